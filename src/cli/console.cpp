@@ -1,0 +1,36 @@
+#include "console.h"
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#define isatty _isatty
+#define fileno _fileno
+#else
+#include <unistd.h>
+#endif
+
+namespace kestrova::cli {
+
+QString terminalSafe(QString text) {
+    for (QChar &c : text) {
+        const char16_t code = c.unicode();
+        if (code < 0x20 || (code >= 0x7F && code < 0xA0) || code == 0x2028 || code == 0x2029)
+            c = QChar::ReplacementCharacter;
+    }
+    return text;
+}
+
+void writeText(std::FILE *stream, const QString &text) {
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+void writeLine(std::FILE *stream, const QString &text) {
+    writeText(stream, text + QLatin1Char('\n'));
+}
+
+bool isTerminal(std::FILE *stream) {
+    return isatty(fileno(stream)) != 0;
+}
+
+} // namespace kestrova::cli

@@ -1,0 +1,169 @@
+#include "event_printer.h"
+
+#include "console.h"
+#include "format.h"
+#include "json_values.h"
+#include "protocol.h"
+
+namespace kestrova::cli {
+
+namespace {
+
+using json::fromQString;
+
+Json optionalText(const std::optional<QString> &text) {
+    return text ? Json(fromQString(*text)) : Json();
+}
+
+class JsonPrinter final : public EventPrinter {
+public:
+    void listening(quint16 port, const AppSettings &settings, const QString &folder,
+                   bool askFirst) override {
+        emitEvent({{"event", "listening"},
+                   {"port", port},
+                   {"deviceId", fromQString(settings.deviceId)},
+                   {"deviceName", fromQString(settings.deviceName)},
+                   {"downloadFolder", fromQString(folder)},
+                   {"askBeforeReceiving", askFirst}});
+    }
+
+    void request(const IncomingRequest &request) override {
+        const Device &sender = request.senderDevice;
+        Json files = Json::array();
+        for (const FileMeta &file : request.files)
+            files.push_back(file.toJson());
+        emitEvent({{"event", "request"},
+                   {"sender",
+                    {{"id", fromQString(sender.id)},
+                     {"name", fromQString(sender.name)},
+                     {"ip", fromQString(sender.ip)},
+                     {"port", sender.port},
+                     {"deviceType", fromQString(protocol::deviceTypeToJson(sender.deviceType))}}},
+                   {"files", std::move(files)},
+                   {"totalBytes", request.totalBytes}});
+    }
+
+    void answered(const IncomingRequest &, bool accepted, const QString &why) override {
+        emitEvent({{"event", "answer"}, {"accepted", accepted}, {"by", fromQString(why)}});
+    }
+
+    void progress(const TransferProgress &p) override {
+        emitEvent({{"event", "progress"},
+                   {"fileIndex", p.fileIndex},
+                   {"fileCount", p.fileCount},
+                   {"fileName", fromQString(p.fileName)},
+                   {"fileBytesDone", p.fileBytesDone},
+                   {"fileSize", p.fileSize},
+                   {"bytesDone", p.bytesDone},
+                   {"totalBytes", p.totalBytes},
+                   {"bytesPerSecond", p.bytesPerSecond}});
+    }
+
+    void complete(const TransferComplete &c) override {
+        emitEvent({{"event", "complete"},
+                   {"result", fromQString(transferResultName(c.result))},
+                   {"reason", optionalText(c.reason)},
+                   {"savedPath", optionalText(c.savedPath)}});
+    }
+
+    void stopped() override { emitEvent({{"event", "stopped"}}); }
+
+private:
+    static void emitEvent(const Json &event) {
+        writeLine(stdout, QString::fromUtf8(protocol::encodeJson(event)));
+    }
+};
+
+class HumanPrinter final : public EventPrinter {
+public:
+    HumanPrinter()
+        : m_liveBar(isTerminal(stdout)) {}
+
+    void listening(quint16 port, const AppSettings &settings, const QString &folder,
+                   bool askFirst) override {
+        say(QStringLiteral("Receiving as \"%1\" (%2) on port %3")
+                .arg(terminalSafe(settings.deviceName), settings.deviceId, QString::number(port)));
+        say(QStringLiteral("Files are saved in %1").arg(folder));
+        say(askFirst ? QStringLiteral("Each request is put to you before anything is received.")
+                     : QStringLiteral("Every request is accepted at once."));
+        say(QStringLiteral("Press Ctrl-C to stop."));
+    }
+
+    void request(const IncomingRequest &request) override {
+        say(QStringLiteral("Request from %1 (%2): %3 files, %4")
+                .arg(terminalSafe(request.senderDevice.name), terminalSafe(request.senderDevice.ip),
+                     QString::number(request.files.size()), formatBytes(request.totalBytes)));
+    }
+
+    void answered(const IncomingRequest &, bool accepted, const QString &why) override {
+        say((accepted ? QStringLiteral("Accepted") : QStringLiteral("Declined")) +
+            (why.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(why)) + QLatin1Char('.'));
+    }
+
+    void progress(const TransferProgress &p) override {
+        if (!m_liveBar) {
+            if (p.fileBytesDone == 0)
+                say(QStringLiteral("Receiving %1 (file %2 of %3, %4)")
+                        .arg(terminalSafe(p.fileName), QString::number(p.fileIndex + 1),
+                             QString::number(p.fileCount), formatBytes(p.fileSize)));
+            return;
+        }
+        constexpr int kWidth = 24;
+        const int filled = static_cast<int>(p.fraction() * kWidth);
+        const QString bar =
+            QString(filled, QLatin1Char('#')) + QString(kWidth - filled, QLatin1Char('-'));
+        QString name = terminalSafe(p.fileName);
+        if (name.size() > 32)
+            name = name.left(31) + QChar(0x2026);
+        writeText(stdout, QStringLiteral("\r\x1b[2K[%1] %2%  file %3/%4  %5  %6  %7 left")
+                              .arg(bar, fixedPoint(p.fraction() * 100, 1),
+                                   QString::number(p.fileIndex + 1), QString::number(p.fileCount),
+                                   name, p.speedFormatted(), p.etaFormatted()));
+        m_barShown = true;
+    }
+
+    void complete(const TransferComplete &c) override {
+        switch (c.result) {
+        case TransferResult::Success:
+            say(QStringLiteral("Transfer complete: files saved in %1")
+                    .arg(c.savedPath.value_or(QString())));
+            break;
+        case TransferResult::Error:
+            say(QStringLiteral("Transfer failed: %1")
+                    .arg(terminalSafe(
+                        c.reason.value_or(QStringLiteral("the sender reported a failure")))));
+            break;
+        case TransferResult::Declined:
+        case TransferResult::Cancelled:
+            say(QStringLiteral("Transfer %1: %2")
+                    .arg(transferResultName(c.result), terminalSafe(c.reason.value_or(QString()))));
+            break;
+        }
+    }
+
+    void stopped() override { say(QStringLiteral("Stopped.")); }
+
+private:
+    void say(const QString &line) {
+        if (m_barShown) {
+            writeText(stdout, QStringLiteral("\r\x1b[2K"));
+            m_barShown = false;
+        }
+        writeLine(stdout, line);
+    }
+
+    bool m_liveBar;
+    bool m_barShown = false;
+};
+
+} // namespace
+
+std::unique_ptr<EventPrinter> EventPrinter::json() {
+    return std::make_unique<JsonPrinter>();
+}
+
+std::unique_ptr<EventPrinter> EventPrinter::human() {
+    return std::make_unique<HumanPrinter>();
+}
+
+} // namespace kestrova::cli

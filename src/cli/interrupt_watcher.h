@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QObject>
+
+namespace kestrova::cli {
+
+// Turns Ctrl-C (and a termination request) into a signal on the event loop, so the program
+// can stop its work and clean up instead of dying mid-write.
+class InterruptWatcher : public QObject {
+    Q_OBJECT
+
+public:
+    explicit InterruptWatcher(QObject *parent = nullptr);
+    ~InterruptWatcher() override;
+
+signals:
+    void interrupted();
+};
+
+} // namespace kestrova::cli

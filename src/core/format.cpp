@@ -1,0 +1,26 @@
+#include "format.h"
+
+#include <array>
+#include <cmath>
+
+namespace kestrova {
+
+QString fixedPoint(double value, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    return QString::number(std::round(value * scale) / scale, 'f', decimals);
+}
+
+QString formatBytes(qint64 bytes) {
+    static constexpr std::array units{"B", "KB", "MB", "GB", "TB"};
+    if (bytes <= 0)
+        return QStringLiteral("0 B");
+    double value = static_cast<double>(bytes);
+    size_t unit = 0;
+    while (value >= 1024.0 && unit + 1 < units.size()) {
+        value /= 1024.0;
+        ++unit;
+    }
+    return fixedPoint(value, unit == 0 ? 0 : 1) + QLatin1Char(' ') + QLatin1String(units[unit]);
+}
+
+} // namespace kestrova

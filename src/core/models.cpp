@@ -1,0 +1,115 @@
+#include "models.h"
+
+#include "format.h"
+#include "json_values.h"
+#include "transfer_error.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kestrova {
+
+Device Device::copyWith(std::optional<QString> newIp, qint64 newLastSeenTimestamp) const {
+    Device copy = *this;
+    if (newIp)
+        copy.ip = std::move(*newIp);
+    copy.lastSeenTimestamp = newLastSeenTimestamp;
+    return copy;
+}
+
+Json FileMeta::toJson() const {
+    return Json{{"id", json::fromQString(id)},
+                {"name", json::fromQString(name)},
+                {"size", size},
+                {"mimeType", json::fromQString(mimeType)}};
+}
+
+FileMeta FileMeta::fromJson(const Json &object) {
+    const auto text = [&object](const char *key) {
+        const auto it = object.find(key);
+        if (it == object.end() || !it->is_string())
+            throw TransferError(TransferError::Kind::Format,
+                                QStringLiteral("File entry needs a text \"%1\"").arg(key));
+        return json::toQString(it->get_ref<const std::string &>());
+    };
+    const auto sizeIt = object.find("size");
+    const auto size = sizeIt == object.end() ? std::nullopt : json::integer(*sizeIt);
+    if (!size)
+        throw TransferError(TransferError::Kind::Format,
+                            QStringLiteral("File entry needs a numeric \"size\""));
+    return FileMeta{text("id"), text("name"), *size, text("mimeType")};
+}
+
+double TransferProgress::fraction() const {
+    if (totalBytes <= 0)
+        return 0.0;
+    return std::clamp(static_cast<double>(bytesDone) / static_cast<double>(totalBytes), 0.0, 1.0);
+}
+
+QString TransferProgress::speedFormatted() const {
+    const double s = bytesPerSecond;
+    if (!(s > 0))
+        return QStringLiteral("Calculating...");
+    if (s < 1024)
+        return fixedPoint(s, 0) + QStringLiteral(" B/s");
+    if (s < 1048576)
+        return fixedPoint(s / 1024, 1) + QStringLiteral(" KB/s");
+    return fixedPoint(s / 1048576, 1) + QStringLiteral(" MB/s");
+}
+
+QString TransferProgress::etaFormatted() const {
+    if (!(bytesPerSecond > 0) || bytesDone >= totalBytes)
+        return QStringLiteral("--");
+    // Kept in floating point: a crawling speed gives more seconds than an integer holds.
+    const double seconds = std::round(static_cast<double>(totalBytes - bytesDone) / bytesPerSecond);
+    if (seconds < 60)
+        return fixedPoint(seconds, 0) + QLatin1Char('s');
+    return fixedPoint(std::floor(seconds / 60), 0) + QStringLiteral("m ") +
+           fixedPoint(std::fmod(seconds, 60), 0) + QLatin1Char('s');
+}
+
+TransferState TransferState::copyWith(std::optional<TransferPhase> newPhase,
+                                      std::optional<TransferProgress> newProgress,
+                                      std::optional<TransferComplete> newResult,
+                                      std::optional<IncomingRequest> newIncomingRequest,
+                                      std::optional<bool> newIsIncoming) const {
+    TransferState copy = *this;
+    if (newPhase)
+        copy.phase = *newPhase;
+    if (newProgress)
+        copy.progress = std::move(newProgress);
+    if (newResult)
+        copy.result = std::move(newResult);
+    if (newIncomingRequest)
+        copy.incomingRequest = std::move(newIncomingRequest);
+    if (newIsIncoming)
+        copy.isIncoming = *newIsIncoming;
+    return copy;
+}
+
+AppSettings AppSettings::copyWith(std::optional<QString> newDeviceName,
+                                  std::optional<bool> newAskBeforeReceiving) const {
+    AppSettings copy = *this;
+    if (newDeviceName)
+        copy.deviceName = std::move(*newDeviceName);
+    if (newAskBeforeReceiving)
+        copy.askBeforeReceiving = *newAskBeforeReceiving;
+    return copy;
+}
+
+QString transferResultName(TransferResult result) {
+    switch (result) {
+    case TransferResult::Success:
+        return QStringLiteral("success");
+    case TransferResult::Declined:
+        return QStringLiteral("declined");
+    case TransferResult::Error:
+        return QStringLiteral("error");
+    case TransferResult::Cancelled:
+        return QStringLiteral("cancelled");
+    }
+    Q_UNREACHABLE();
+    return {};
+}
+
+} // namespace kestrova

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <QHashFunctions>
+#include <QList>
+#include <QString>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+namespace kestrova {
+
+using Json = nlohmann::ordered_json;
+
+// The order is part of the type: views pick a device's icon by position.
+enum class DeviceType { Phone, Tablet, Desktop, Server, Other };
+
+struct Device {
+    QString id;
+    QString name;
+    QString ip;
+    qint64 port = 0;
+    DeviceType deviceType = DeviceType::Other;
+    qint64 lastSeenTimestamp = 0;
+
+    [[nodiscard]] Device copyWith(std::optional<QString> newIp, qint64 newLastSeenTimestamp) const;
+
+    // A device is the same device wherever and whenever it was seen.
+    friend bool operator==(const Device &a, const Device &b) { return a.id == b.id; }
+};
+
+inline size_t qHash(const Device &device, size_t seed = 0) {
+    return qHash(device.id, seed);
+}
+
+struct FileEntry {
+    QString id;
+    QString name;
+    QString path;
+    qint64 size = 0;
+    QString mimeType;
+
+    friend bool operator==(const FileEntry &, const FileEntry &) = default;
+};
+
+struct FileMeta {
+    QString id;
+    QString name;
+    qint64 size = 0;
+    QString mimeType;
+
+    [[nodiscard]] Json toJson() const;
+    // Throws ProtocolError when a key is missing or has the wrong type.
+    static FileMeta fromJson(const Json &object);
+
+    friend bool operator==(const FileMeta &, const FileMeta &) = default;
+};
+
+struct IncomingRequest {
+    Device senderDevice;
+    QList<FileMeta> files;
+    qint64 totalBytes = 0;
+};
+
+struct TransferProgress {
+    qint64 fileIndex = 0;
+    qint64 fileCount = 0;
+    QString fileName;
+    qint64 fileBytesDone = 0;
+    qint64 fileSize = 0;
+    qint64 bytesDone = 0;
+    qint64 totalBytes = 0;
+    double bytesPerSecond = 0.0;
+
+    [[nodiscard]] double fraction() const;
+    [[nodiscard]] QString speedFormatted() const;
+    [[nodiscard]] QString etaFormatted() const;
+
+    friend bool operator==(const TransferProgress &, const TransferProgress &) = default;
+};
+
+enum class TransferResult { Success, Declined, Error, Cancelled };
+
+struct TransferComplete {
+    TransferResult result = TransferResult::Success;
+    std::optional<QString> reason;
+    std::optional<QString> savedPath;
+
+    friend bool operator==(const TransferComplete &, const TransferComplete &) = default;
+};
+
+enum class TransferPhase { Idle, Connecting, Transferring, Done };
+
+struct TransferState {
+    TransferPhase phase = TransferPhase::Idle;
+    std::optional<TransferProgress> progress;
+    std::optional<TransferComplete> result;
+    std::optional<IncomingRequest> incomingRequest;
+    bool isIncoming = false;
+
+    // A value left out keeps the field; clearing means replacing the whole state with
+    // TransferState{}.
+    [[nodiscard]] TransferState copyWith(std::optional<TransferPhase> phase = {},
+                                         std::optional<TransferProgress> progress = {},
+                                         std::optional<TransferComplete> result = {},
+                                         std::optional<IncomingRequest> incomingRequest = {},
+                                         std::optional<bool> isIncoming = {}) const;
+};
+
+struct AppSettings {
+    QString deviceId;
+    QString deviceName;
+    bool askBeforeReceiving = true;
+
+    [[nodiscard]] AppSettings copyWith(std::optional<QString> deviceName = {},
+                                       std::optional<bool> askBeforeReceiving = {}) const;
+
+    friend bool operator==(const AppSettings &, const AppSettings &) = default;
+};
+
+QString transferResultName(TransferResult result);
+
+} // namespace kestrova

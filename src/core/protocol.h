@@ -1,0 +1,43 @@
+#pragma once
+
+#include "models.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <optional>
+
+// Every message that travels between two devices, and nothing else: pure conversions.
+namespace kestrova::protocol {
+
+inline constexpr quint16 kTransferPort = 52526;
+inline constexpr quint16 kDiscoveryPort = 52525;
+inline constexpr qint32 kMaxFrameLength = 10 * 1024 * 1024;
+
+// Compact UTF-8 JSON text of the object, keys in their insertion order.
+QByteArray encodeJson(const Json &object);
+// Four length bytes, big-endian, then the UTF-8 JSON text.
+QByteArray encodeFrame(const Json &object);
+// Parses a frame's payload; throws a format TransferError unless it is UTF-8 JSON holding an
+// object.
+Json decodeFramePayload(QByteArrayView payload);
+
+Json handshakeRequestToJson(const QString &sessionId, const Device &senderDevice,
+                            const QList<FileMeta> &files, qint64 totalBytes);
+std::optional<IncomingRequest> handshakeFromJson(const Json &object);
+
+Json answerToJson(bool accepted);
+Json fileHeaderToJson(const QString &fileId, const QString &name, qint64 size);
+Json checksumToJson(const QString &fileId, const QString &sha256);
+Json verdictToJson(bool matched);
+Json closingToJson(const QString &sessionId);
+
+Json announcementToJson(const QString &deviceId, const QString &deviceName);
+std::optional<Device> deviceFromAnnouncement(const Json &object, const QString &address);
+
+QString deviceTypeToJson(DeviceType type);
+DeviceType deviceTypeFromJson(const QString &text);
+
+QString mimeFromExtension(const QString &fileName);
+
+} // namespace kestrova::protocol

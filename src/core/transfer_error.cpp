@@ -1,0 +1,35 @@
+#include "transfer_error.h"
+
+namespace kestrova {
+
+namespace {
+
+QString label(TransferError::Kind kind) {
+    switch (kind) {
+    case TransferError::Kind::Connection:
+        return QStringLiteral("Connection error");
+    case TransferError::Kind::Format:
+        return QStringLiteral("Format error");
+    case TransferError::Kind::State:
+        return QStringLiteral("State error");
+    case TransferError::Kind::Timeout:
+        return QStringLiteral("Time-out");
+    case TransferError::Kind::FileSystem:
+        return QStringLiteral("File system error");
+    }
+    Q_UNREACHABLE();
+    return {};
+}
+
+} // namespace
+
+TransferError::TransferError(Kind kind, QString message)
+    : m_kind(kind)
+    , m_message(std::move(message))
+    , m_what(text().toUtf8()) {}
+
+QString TransferError::text() const {
+    return label(m_kind) + QStringLiteral(": ") + m_message;
+}
+
+} // namespace kestrova

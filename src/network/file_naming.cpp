@@ -1,0 +1,70 @@
+#include "file_naming.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+namespace kestrova {
+
+namespace {
+
+// Most file systems hold at most 255 bytes in one name.
+constexpr qsizetype kMaxNameBytes = 255;
+
+QString lastComponent(const QString &offered) {
+    QString name = offered.section(QRegularExpression(QStringLiteral("[/\\\\]")), -1);
+    if (name.size() >= 2 && name.at(1) == QLatin1Char(':') && name.at(0).isLetter() &&
+        name.at(0).unicode() < 128)
+        name.remove(0, 2);
+    return name;
+}
+
+bool holdsForbiddenCharacter(const QString &name) {
+    for (const QChar c : name) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            return true;
+#ifdef Q_OS_WIN
+        if (QStringView(u"<>:\"|?*").contains(c))
+            return true;
+#endif
+    }
+    return false;
+}
+
+#ifdef Q_OS_WIN
+bool isReservedOnWindows(const QString &name) {
+    static const QRegularExpression reserved(
+        QStringLiteral("^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9])(\\..*)?$"),
+        QRegularExpression::CaseInsensitiveOption);
+    return reserved.match(name).hasMatch() || name.endsWith(QLatin1Char('.')) ||
+           name.endsWith(QLatin1Char(' '));
+}
+#endif
+
+} // namespace
+
+std::optional<QString> storableFileName(const QString &offered) {
+    const QString name = lastComponent(offered);
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
+        holdsForbiddenCharacter(name) || QFile::encodeName(name).size() > kMaxNameBytes)
+        return std::nullopt;
+    if (name.startsWith(kPartialFilePrefix) && name.endsWith(kPartialFileSuffix))
+        return std::nullopt;
+#ifdef Q_OS_WIN
+    if (isReservedOnWindows(name))
+        return std::nullopt;
+#endif
+    return name;
+}
+
+QString candidateFileName(const QString &name, qint64 attempt) {
+    if (attempt == 0)
+        return name;
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const bool hasExtension = dot > 0;
+    const QString stem = hasExtension ? name.left(dot) : name;
+    const QString extension = hasExtension ? name.mid(dot) : QString();
+    // One pass of arg(): a "%1" inside the stem stays text.
+    return QStringLiteral("%1 (%2)%3").arg(stem, QString::number(attempt), extension);
+}
+
+} // namespace kestrova

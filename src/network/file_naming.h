@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace kestrova {
+
+// Files being received carry this prefix and suffix until they are verified.
+inline constexpr QLatin1StringView kPartialFilePrefix{".kestrova-"};
+inline constexpr QLatin1StringView kPartialFileSuffix{".part"};
+
+// The name under which an offered file may be stored: its last path component, so the file
+// always lands directly in the download folder. None when nothing usable is left ("", ".",
+// ".."), when it holds characters a file name can't hold, or when it is too long.
+std::optional<QString> storableFileName(const QString &offered);
+
+// The name tried at each attempt to store a file: the name itself first, then numbered.
+// "report.pdf" at attempt 2 is "report (2).pdf"; "archive.tar.gz" gives "archive.tar (2).gz";
+// a name whose only dot is its first character has no extension: ".profile (2)".
+QString candidateFileName(const QString &name, qint64 attempt);
+
+} // namespace kestrova

@@ -1,0 +1,26 @@
+#include "frame_reader.h"
+
+#include <QAbstractSocket>
+
+namespace kestrova {
+
+FrameReader::FrameReader(QAbstractSocket *socket)
+    : m_socket(socket) {}
+
+std::optional<Json> FrameReader::readFrame() {
+    for (qint64 wanted = m_assembler.bytesWanted(); wanted > 0;
+         wanted = m_assembler.bytesWanted()) {
+        const QByteArray bytes = readBytes(wanted);
+        if (bytes.isEmpty())
+            return std::nullopt;
+        m_assembler.append(bytes);
+    }
+    return m_assembler.takeFrame();
+}
+
+QByteArray FrameReader::readBytes(qint64 maxBytes) {
+    // Bounded by what has arrived: read() allocates its whole argument up front.
+    return m_socket->read(std::min(maxBytes, m_socket->bytesAvailable()));
+}
+
+} // namespace kestrova

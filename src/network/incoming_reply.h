@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QPointer>
+#include <functional>
+
+namespace kestrova {
+
+class ReceiveSession;
+
+// The receive session's question to its owner, answerable once, at any later time. Copies
+// share the one session; once the session has ended every call is harmless.
+class IncomingReply {
+public:
+    explicit IncomingReply(ReceiveSession *session);
+
+    // Delivered on the next turn of the event loop; only the first answer counts.
+    void answer(bool accepted) const;
+    // True until the session has its answer or has ended.
+    [[nodiscard]] bool isPending() const;
+    // Runs whenWithdrawn once if the sender leaves before it was answered.
+    void onWithdrawn(QObject *context, std::function<void()> whenWithdrawn) const;
+
+private:
+    QPointer<ReceiveSession> m_session;
+};
+
+} // namespace kestrova

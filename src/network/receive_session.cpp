@@ -1,0 +1,344 @@
+#include "receive_session.h"
+
+#include "download_folder.h"
+#include "file_naming.h"
+#include "json_values.h"
+#include "protocol.h"
+#include "transfer_error.h"
+
+#include <QDateTime>
+#include <QTcpSocket>
+#include <functional>
+
+namespace kestrova {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Every read waits this long for the next bytes; a silent peer then fails with a time-out.
+constexpr auto kReadTimeout = 30s;
+// A closed session gives the peer this long to take its last frame before the connection drops.
+constexpr auto kLingerTimeout = 30s;
+constexpr qint64 kReportIntervalMs = 150;
+// The socket's own buffer; while a request waits for its answer the peer is held back here.
+constexpr qint64 kSocketBufferBytes = 1024 * 1024;
+
+TransferError formatError(const QString &message) {
+    return TransferError(TransferError::Kind::Format, message);
+}
+
+// Peer text inside our own messages, with anything that could steer a terminal made visible.
+QString printable(QString text) {
+    for (QChar &c : text) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            c = QChar::ReplacementCharacter;
+    }
+    return text;
+}
+
+// A key present with another type than expected fails the session, even where missing has a
+// default; null counts as missing.
+template<typename Check>
+const Json *typedKey(const Json &frame, const char *key, Check isExpectedType,
+                     const char *typeName) {
+    const Json *value = json::find(frame, key);
+    if (value && !isExpectedType(*value))
+        throw formatError(
+            QStringLiteral("\"%1\" must be %2").arg(QLatin1String(key), QLatin1String(typeName)));
+    return value;
+}
+
+} // namespace
+
+ReceiveSession::ReceiveSession(QTcpSocket *socket, ReceiveCallbacks callbacks, QObject *parent)
+    : QObject(parent)
+    , m_socket(socket)
+    , m_callbacks(std::move(callbacks))
+    , m_reader(socket) {
+    m_socket->setParent(this);
+    m_socket->setReadBufferSize(kSocketBufferBytes);
+    m_readTimer.setSingleShot(true);
+    m_readTimer.setInterval(kReadTimeout);
+    connect(&m_readTimer, &QTimer::timeout, this, [this] {
+        fail(TransferError(TransferError::Kind::Timeout,
+                           QStringLiteral("No data arrived within 30 seconds"))
+                 .text());
+    });
+}
+
+ReceiveSession::~ReceiveSession() = default;
+
+void ReceiveSession::start() {
+    connect(m_socket, &QTcpSocket::readyRead, this, &ReceiveSession::onReadyRead);
+    connect(m_socket, &QTcpSocket::disconnected, this, &ReceiveSession::onConnectionEnded);
+    connect(m_socket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
+        if (error == QAbstractSocket::RemoteHostClosedError)
+            return; // the disconnected signal follows
+        if (m_step == Step::Handshake && !m_anyByteArrived)
+            return finish(); // reset before saying anything: nothing to report
+        fail(TransferError(TransferError::Kind::Connection, m_socket->errorString()).text());
+    });
+    m_readTimer.start();
+    onReadyRead();
+}
+
+void ReceiveSession::onReadyRead() {
+    if (m_socket->bytesAvailable() > 0)
+        m_anyByteArrived = true;
+    // A chunk arrived: the wait for it is over and the next one starts now.
+    if (isWaitingForData())
+        m_readTimer.start();
+    drive();
+}
+
+void ReceiveSession::onConnectionEnded() {
+    drive(); // what arrived before the end is still processed
+    switch (m_step) {
+    case Step::Finished:
+        return;
+    case Step::Handshake:
+        if (!m_anyByteArrived)
+            return finish(); // a reachability probe: connect and close, nothing to report
+        break;
+    case Step::Answer:
+        emit withdrawn();
+        return finish();
+    case Step::Body:
+        return fail(
+            TransferError(TransferError::Kind::Connection,
+                          QStringLiteral("Connection closed prematurely during file transfer"))
+                .text());
+    default:
+        break;
+    }
+    fail(
+        TransferError(TransferError::Kind::Connection, QStringLiteral("Connection closed")).text());
+}
+
+void ReceiveSession::drive() {
+    try {
+        while (advance()) {
+        }
+    } catch (const TransferError &error) {
+        fail(error.text());
+    }
+}
+
+bool ReceiveSession::advance() {
+    switch (m_step) {
+    case Step::Handshake:
+    case Step::Header:
+    case Step::Checksum:
+    case Step::Closing: {
+        const std::optional<Json> frame = m_reader.readFrame();
+        if (!frame)
+            return false;
+        if (m_step == Step::Handshake)
+            handleHandshake(*frame);
+        else if (m_step == Step::Header)
+            handleHeader(*frame);
+        else if (m_step == Step::Checksum)
+            handleChecksum(*frame);
+        else
+            handleClosing(*frame);
+        return true;
+    }
+    case Step::Body:
+        return receiveBody();
+    case Step::Answer:
+    case Step::Finished:
+        return false;
+    }
+    return false;
+}
+
+void ReceiveSession::handleHandshake(const Json &frame) {
+    std::optional<IncomingRequest> request = protocol::handshakeFromJson(frame);
+    if (!request)
+        throw formatError(QStringLiteral("Bad handshake"));
+    m_request = std::move(*request);
+
+    QString address = m_socket->peerAddress().toString().remove(QStringLiteral("::ffff:"));
+    if (address.isEmpty())
+        address = m_request.senderDevice.ip;
+    if (m_callbacks.onPeerSeen)
+        m_callbacks.onPeerSeen(
+            m_request.senderDevice.copyWith(address, QDateTime::currentMSecsSinceEpoch()));
+
+    // The owner may take as long as it likes; no read is waiting meanwhile.
+    m_step = Step::Answer;
+    m_readTimer.stop();
+    const IncomingReply reply(this);
+    if (m_callbacks.onIncoming)
+        m_callbacks.onIncoming(m_request, reply);
+    else
+        reply.answer(false);
+}
+
+void ReceiveSession::onAnswer(bool accepted) {
+    if (m_step != Step::Answer)
+        return;
+    send(protocol::answerToJson(accepted));
+    if (!accepted)
+        return finish();
+    m_folder = getDownloadsDir();
+    m_stopwatch.start();
+    m_fileIndex = -1;
+    beginNextFile();
+    m_readTimer.start();
+    drive();
+}
+
+void ReceiveSession::beginNextFile() {
+    ++m_fileIndex;
+    m_step = m_fileIndex < m_request.files.size() ? Step::Header : Step::Closing;
+}
+
+void ReceiveSession::handleHeader(const Json &frame) {
+    const Json *name = typedKey(frame, "name", std::mem_fn(&Json::is_string), "text");
+    const Json *sizeValue = json::find(frame, "size");
+    const std::optional<qint64> size = sizeValue ? json::integer(*sizeValue) : std::nullopt;
+    if (!size)
+        throw formatError(QStringLiteral("File header has no numeric \"size\""));
+
+    m_fileName = name ? json::toQString(name->get_ref<const std::string &>())
+                      : m_request.files.at(m_fileIndex).name;
+    const std::optional<QString> storedName = storableFileName(m_fileName);
+    if (!storedName)
+        throw formatError(
+            QStringLiteral("Cannot store a file named \"%1\"").arg(printable(m_fileName)));
+    m_storedName = *storedName;
+    m_fileSize = *size;
+    m_fileBytes = 0;
+    m_file = std::make_unique<ReceivedFile>(m_folder, m_storedName);
+    reportProgress(0);
+    m_step = Step::Body;
+}
+
+bool ReceiveSession::receiveBody() {
+    if (m_fileBytes >= m_fileSize) {
+        m_fileDigest = m_file->digestHex();
+        m_step = Step::Checksum;
+        return true;
+    }
+    const QByteArray chunk = m_reader.readBytes(m_fileSize - m_fileBytes);
+    if (chunk.isEmpty())
+        return false;
+    m_file->write(chunk);
+    m_fileBytes += chunk.size();
+    m_sessionBytes += chunk.size();
+    m_windowBytes += chunk.size();
+    reportProgressIfDue();
+    return true;
+}
+
+void ReceiveSession::handleChecksum(const Json &frame) {
+    const Json *digest = typedKey(frame, "sha256", std::mem_fn(&Json::is_string), "text");
+    const QByteArray expected =
+        digest ? QByteArray::fromStdString(digest->get_ref<const std::string &>()).toLower()
+               : QByteArray();
+    if (expected != m_fileDigest) {
+        // The sender learns of the mismatch before the connection closes.
+        send(protocol::verdictToJson(false));
+        m_file.reset();
+        throw TransferError(TransferError::Kind::State,
+                            QStringLiteral("Integrity check failed for ") + printable(m_fileName));
+    }
+    // The file takes its name before the sender hears it arrived.
+    m_file->commit(m_storedName);
+    m_file.reset();
+    send(protocol::verdictToJson(true));
+    beginNextFile();
+}
+
+void ReceiveSession::handleClosing(const Json &frame) {
+    const Json *success =
+        typedKey(frame, "success", std::mem_fn(&Json::is_boolean), "a truth value");
+    const bool succeeded = !success || success->get<bool>();
+    if (m_callbacks.onComplete)
+        m_callbacks.onComplete(TransferComplete{
+            succeeded ? TransferResult::Success : TransferResult::Error, std::nullopt, m_folder});
+    finish();
+}
+
+void ReceiveSession::reportProgressIfDue() {
+    const qint64 now = m_stopwatch.elapsed();
+    if (now - m_lastReportMs < kReportIntervalMs && m_fileBytes < m_fileSize)
+        return;
+    const double interval = static_cast<double>(now - m_lastReportMs) / 1000.0;
+    if (interval > 0) {
+        const double momentary = static_cast<double>(m_windowBytes) / interval;
+        m_smoothedSpeed =
+            m_smoothedSpeed == 0.0 ? momentary : 0.7 * m_smoothedSpeed + 0.3 * momentary;
+    }
+    reportProgress(m_fileBytes);
+    m_windowBytes = 0;
+    m_lastReportMs = now;
+}
+
+void ReceiveSession::reportProgress(qint64 fileBytesDone) {
+    if (!m_callbacks.onProgress)
+        return;
+    m_callbacks.onProgress(TransferProgress{m_fileIndex, m_request.files.size(), m_fileName,
+                                            fileBytesDone, m_fileSize, m_sessionBytes,
+                                            m_request.totalBytes, m_smoothedSpeed});
+}
+
+void ReceiveSession::send(const Json &message) {
+    m_socket->write(protocol::encodeFrame(message));
+    m_socket->flush();
+}
+
+bool ReceiveSession::isWaitingForData() const {
+    return m_step != Step::Answer && m_step != Step::Finished;
+}
+
+void ReceiveSession::fail(const QString &reason) {
+    if (m_step == Step::Finished)
+        return;
+    m_file.reset();
+    // Finished before reporting, so a report that reenters the loop finds a closed session.
+    finish();
+    if (m_callbacks.onComplete)
+        m_callbacks.onComplete(TransferComplete{TransferResult::Error, reason, std::nullopt});
+}
+
+void ReceiveSession::finish() {
+    m_step = Step::Finished;
+    m_readTimer.stop();
+    m_file.reset();
+    disconnect(m_socket, nullptr, this, nullptr);
+    if (m_socket->state() == QAbstractSocket::UnconnectedState)
+        return deleteLater();
+    // Lets the last frame (an answer, a verdict) reach the peer before the connection drops.
+    connect(m_socket, &QTcpSocket::disconnected, this, &QObject::deleteLater);
+    QTimer::singleShot(kLingerTimeout, this, [this] {
+        m_socket->abort();
+        deleteLater();
+    });
+    m_socket->disconnectFromHost();
+}
+
+IncomingReply::IncomingReply(ReceiveSession *session)
+    : m_session(session) {}
+
+void IncomingReply::answer(bool accepted) const {
+    if (!m_session)
+        return;
+    QMetaObject::invokeMethod(
+        m_session, [session = m_session, accepted] { session->onAnswer(accepted); },
+        Qt::QueuedConnection);
+}
+
+bool IncomingReply::isPending() const {
+    return m_session && m_session->m_step == ReceiveSession::Step::Answer;
+}
+
+void IncomingReply::onWithdrawn(QObject *context, std::function<void()> whenWithdrawn) const {
+    if (m_session)
+        QObject::connect(m_session, &ReceiveSession::withdrawn, context, std::move(whenWithdrawn),
+                         Qt::SingleShotConnection);
+}
+
+} // namespace kestrova

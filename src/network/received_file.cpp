@@ -1,0 +1,101 @@
+#include "received_file.h"
+
+#include "file_naming.h"
+#include "platform.h"
+#include "transfer_error.h"
+
+#include <QDir>
+#include <QRandomGenerator>
+
+namespace kestrova {
+
+namespace {
+
+// Dirty pages are handed to the disk in steps of this size while a file arrives.
+constexpr qint64 kWritebackStep = 16 * 1024 * 1024;
+
+QString partialFileName() {
+    const quint64 random = QRandomGenerator::global()->generate64();
+    return kPartialFilePrefix + QString::number(random, 16).rightJustified(16, QLatin1Char('0')) +
+           kPartialFileSuffix;
+}
+
+} // namespace
+
+ReceivedFile::ReceivedFile(const QString &folder, const QString &displayName)
+    : m_folder(folder)
+    , m_displayName(displayName) {
+    // A fresh random name, created exclusively: no other writer can share it.
+    for (int attempt = 0; attempt < 8 && !m_file.isOpen(); ++attempt) {
+        m_file.setFileName(QDir(folder).filePath(partialFileName()));
+        m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered);
+    }
+    if (!m_file.isOpen())
+        fail(QStringLiteral("Cannot create a file for %1 in %2").arg(displayName, folder),
+             m_file.errorString());
+}
+
+ReceivedFile::~ReceivedFile() {
+    discard();
+}
+
+void ReceivedFile::write(QByteArrayView bytes) {
+    if (m_file.write(bytes.data(), bytes.size()) != bytes.size())
+        fail(QStringLiteral("Cannot write %1").arg(m_displayName), m_file.errorString());
+    m_hasher.update(bytes);
+    m_unsyncedBytes += bytes.size();
+    if (m_unsyncedBytes >= kWritebackStep) {
+        platform::startWriteback(m_file);
+        m_unsyncedBytes = 0;
+    }
+}
+
+QByteArray ReceivedFile::digestHex() {
+    return m_hasher.finalHex();
+}
+
+QString ReceivedFile::commit(const QString &name) {
+    if (!platform::syncFile(m_file))
+        fail(QStringLiteral("Cannot save %1").arg(m_displayName), m_file.errorString());
+    m_file.close();
+    const QDir dir(m_folder);
+    // Each attempt takes a name only if it is free at that instant, so a file that exists,
+    // or one another session stores at the same moment, is never replaced.
+    for (qint64 attempt = 0;; ++attempt) {
+        const QString target = dir.filePath(candidateFileName(name, attempt));
+        QString error;
+        switch (platform::moveNoReplace(m_file.fileName(), target, &error)) {
+        case platform::MoveResult::Moved:
+            m_committed = true;
+            platform::syncFolder(m_folder);
+            return target;
+        case platform::MoveResult::TargetExists:
+            break;
+        case platform::MoveResult::Failed:
+            fail(QStringLiteral("Cannot save %1 as %2").arg(m_displayName, target), error);
+        }
+    }
+}
+
+void ReceivedFile::discard() {
+    if (m_committed)
+        return;
+    m_file.close();
+    QFile::remove(m_file.fileName());
+    m_committed = true;
+}
+
+void ReceivedFile::removeLeftovers(const QString &folder) {
+    QDir dir(folder);
+    const QStringList leftovers =
+        dir.entryList({kPartialFilePrefix + QLatin1Char('*') + kPartialFileSuffix},
+                      QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &leftover : leftovers)
+        dir.remove(leftover);
+}
+
+void ReceivedFile::fail(const QString &what, const QString &detail) const {
+    throw TransferError(TransferError::Kind::FileSystem, what + QStringLiteral(": ") + detail);
+}
+
+} // namespace kestrova

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "sha256.h"
+
+#include <QFile>
+#include <QString>
+
+namespace kestrova {
+
+// One file as it arrives: written under a hidden temporary name in the download folder and
+// hashed on the way, it takes its final name only once verified and on disk. Until then it
+// is removed again however the session ends.
+class ReceivedFile {
+public:
+    // Creates the temporary file; throws a file-system TransferError when it can't.
+    ReceivedFile(const QString &folder, const QString &displayName);
+    ~ReceivedFile();
+    ReceivedFile(const ReceivedFile &) = delete;
+    ReceivedFile &operator=(const ReceivedFile &) = delete;
+
+    void write(QByteArrayView bytes);
+    // Ends the digest of everything written: 64 lower-case hexadecimal digits.
+    QByteArray digestHex();
+    // Makes the bytes durable and gives them the first free name of the numbering rule
+    // without replacing any file. Gives the final path.
+    QString commit(const QString &name);
+    void discard();
+
+    // Removes temporary files that a receiver killed mid-file left behind.
+    static void removeLeftovers(const QString &folder);
+
+private:
+    [[noreturn]] void fail(const QString &what, const QString &detail) const;
+
+    QString m_folder;
+    QString m_displayName;
+    QFile m_file;
+    Sha256 m_hasher;
+    qint64 m_unsyncedBytes = 0;
+    bool m_committed = false;
+};
+
+} // namespace kestrova

@@ -1,0 +1,62 @@
+#include "transfer_server.h"
+
+#include "download_folder.h"
+#include "platform.h"
+#include "receive_session.h"
+#include "received_file.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+
+namespace kestrova {
+
+TransferServer::TransferServer(quint16 port, QObject *parent)
+    : QObject(parent)
+    , m_port(port) {}
+
+// Sessions go first: they may still hold files to discard.
+TransferServer::~TransferServer() {
+    qDeleteAll(findChildren<ReceiveSession *>(Qt::FindDirectChildrenOnly));
+}
+
+bool TransferServer::start() {
+    if (m_running)
+        return true;
+    m_running = true;
+    platform::raiseOpenFileLimit();
+
+    auto *listener = new QTcpServer(this);
+    if (!listener->listen(QHostAddress::AnyIPv4, m_port)) {
+        m_error = listener->serverError();
+        m_errorString = listener->errorString();
+        delete listener;
+        m_running = false;
+        return false;
+    }
+    m_errorString.clear();
+    m_listener = listener;
+    connect(m_listener, &QTcpServer::newConnection, this, &TransferServer::handleConnection);
+    // Only the owner of the port receives, so leftovers of an earlier run are nobody's now.
+    ReceivedFile::removeLeftovers(downloadFolderPath());
+    return true;
+}
+
+void TransferServer::stop() {
+    m_running = false;
+    delete m_listener;
+    m_listener = nullptr;
+}
+
+quint16 TransferServer::serverPort() const {
+    return m_listener ? m_listener->serverPort() : 0;
+}
+
+void TransferServer::handleConnection() {
+    while (QTcpSocket *socket = m_listener->nextPendingConnection()) {
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        auto *session = new ReceiveSession(socket, *this, this);
+        session->start();
+    }
+}
+
+} // namespace kestrova

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "protocol.h"
+#include "receive_callbacks.h"
+
+#include <QAbstractSocket>
+#include <QObject>
+#include <QString>
+
+class QTcpServer;
+
+namespace kestrova {
+
+// The receiving end of transfers: listens on all IPv4 interfaces and runs one ReceiveSession
+// per connection. Set the callbacks before start().
+class TransferServer : public QObject, public ReceiveCallbacks {
+    Q_OBJECT
+
+public:
+    explicit TransferServer(quint16 port = protocol::kTransferPort, QObject *parent = nullptr);
+    ~TransferServer() override;
+
+    // Starts listening; does nothing while already listening. On failure gives false and
+    // errorString() says why; a later start() tries again.
+    bool start();
+    // Stops listening. Sessions already running go on to their end.
+    void stop();
+
+    [[nodiscard]] bool isRunning() const { return m_running; }
+    [[nodiscard]] QAbstractSocket::SocketError error() const { return m_error; }
+    [[nodiscard]] QString errorString() const { return m_errorString; }
+    // The port actually listened on (the one the system picked when constructed with 0).
+    [[nodiscard]] quint16 serverPort() const;
+
+private:
+    void handleConnection();
+
+    quint16 m_port;
+    QTcpServer *m_listener = nullptr;
+    bool m_running = false;
+    QAbstractSocket::SocketError m_error = QAbstractSocket::UnknownSocketError;
+    QString m_errorString;
+};
+
+} // namespace kestrova

@@ -1,0 +1,59 @@
+#include "settings_store.h"
+
+#include <QSettings>
+#include <QSysInfo>
+#include <QUuid>
+
+namespace kestrova {
+
+namespace {
+
+const QString kDeviceId = QStringLiteral("device_id");
+const QString kDeviceName = QStringLiteral("device_name");
+const QString kAskBeforeReceiving = QStringLiteral("ask_before_receiving");
+
+QSettings openStore() {
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kestrova"),
+                     QStringLiteral("Kestrova"));
+}
+
+QString statusText(QSettings::Status status) {
+    return status == QSettings::AccessError ? QStringLiteral("the settings file can't be accessed")
+                                            : QStringLiteral("the settings file is malformed");
+}
+
+} // namespace
+
+std::optional<AppSettings> SettingsStore::load() {
+    QSettings settings = openStore();
+    if (settings.status() != QSettings::NoError) {
+        m_errorString = statusText(settings.status());
+        return std::nullopt;
+    }
+    QString deviceId = settings.value(kDeviceId).toString();
+    if (deviceId.isEmpty()) {
+        deviceId = QUuid::createUuid().toString(QUuid::WithoutBraces).left(8);
+        if (!store(kDeviceId, deviceId))
+            return std::nullopt;
+    }
+    return AppSettings{deviceId, settings.value(kDeviceName, defaultDeviceName()).toString(),
+                       settings.value(kAskBeforeReceiving, true).toBool()};
+}
+
+QString SettingsStore::defaultDeviceName() {
+    const QString hostName = QSysInfo::machineHostName();
+    return hostName.isEmpty() ? QStringLiteral("Kestrova PC") : hostName;
+}
+
+bool SettingsStore::store(const QString &key, const QVariant &value) {
+    QSettings settings = openStore();
+    settings.setValue(key, value);
+    settings.sync();
+    if (settings.status() != QSettings::NoError) {
+        m_errorString = statusText(settings.status());
+        return false;
+    }
+    return true;
+}
+
+} // namespace kestrova
