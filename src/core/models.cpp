@@ -60,8 +60,11 @@ QString TransferProgress::speedFormatted() const {
 QString TransferProgress::etaFormatted() const {
     if (!(bytesPerSecond > 0) || bytesDone >= totalBytes)
         return QStringLiteral("--");
-    // Kept in floating point: a crawling speed gives more seconds than an integer holds.
+    // Kept in floating point: a crawling speed gives more seconds than an integer holds, and
+    // one slow enough gives no number at all.
     const double seconds = std::round(static_cast<double>(totalBytes - bytesDone) / bytesPerSecond);
+    if (!std::isfinite(seconds))
+        return QStringLiteral("--");
     if (seconds < 60)
         return fixedPoint(seconds, 0) + QLatin1Char('s');
     return fixedPoint(std::floor(seconds / 60), 0) + QStringLiteral("m ") +

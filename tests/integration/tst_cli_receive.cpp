@@ -1,0 +1,160 @@
+#include "cli_receiver.h"
+#include "test_peer.h"
+
+#include <QTcpServer>
+
+using namespace kestrova;
+using namespace kestrova::test;
+
+class CliReceiveTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void eventsOfATransfer();
+    void askOnTheTerminal_data();
+    void askOnTheTerminal();
+    void failedSessionExitsWithOne();
+    void busyPortIsReported();
+    void peerTextCannotSteerTheTerminal();
+    void unknownCommandIsAUsageError();
+};
+
+namespace {
+
+const QList<OfferedFile> kFiles{{QStringLiteral("a.txt"), "alpha"},
+                                {QStringLiteral("b.bin"), QByteArray(300000, 'b')}};
+
+} // namespace
+
+void CliReceiveTest::eventsOfATransfer() {
+    CliReceiver receiver;
+    receiver.start({"--accept", "--json", "--once"});
+    QVERIFY(receiver.waitForEvent("listening"));
+    const Json listening = receiver.lastEvent("listening");
+    QCOMPARE(listening["port"].get<int>(), 52526);
+    QCOMPARE(QString::fromStdString(listening["downloadFolder"]), receiver.folder());
+    QCOMPARE(listening["deviceId"].get<std::string>().size(), 8u);
+
+    TestPeer peer(52526);
+    peer.sendFrame(handshakeFor(kFiles));
+    QCOMPARE(peer.readFramePayload(), QByteArray(R"({"accepted":true,"reason":null})"));
+    QVERIFY(peer.sendAllFiles(kFiles));
+    QCOMPARE(receiver.waitForExit(), 0);
+
+    QStringList kinds;
+    for (const Json &event : receiver.events())
+        if (kinds.isEmpty() || kinds.last() != QString::fromStdString(event["event"]))
+            kinds.append(QString::fromStdString(event["event"]));
+    QCOMPARE(kinds, (QStringList{"listening", "request", "answer", "progress", "complete"}));
+    const Json request = receiver.lastEvent("request");
+    QCOMPARE(request["sender"]["name"], "Test Peer");
+    QCOMPARE(request["files"].size(), 2u);
+    QCOMPARE(request["totalBytes"].get<qint64>(), 300005);
+    const Json progress = receiver.lastEvent("progress");
+    QCOMPARE(progress["bytesDone"].get<qint64>(), 300005);
+    QCOMPARE(
+        QString::fromStdString(protocol::encodeJson(receiver.lastEvent("complete")).toStdString()),
+        QStringLiteral(R"({"event":"complete","result":"success","reason":null,"savedPath":"%1"})")
+            .arg(receiver.folder()));
+    QFile stored(QDir(receiver.folder()).filePath(QStringLiteral("b.bin")));
+    QVERIFY(stored.open(QIODevice::ReadOnly));
+    QCOMPARE(stored.readAll(), kFiles[1].content);
+}
+
+void CliReceiveTest::askOnTheTerminal_data() {
+    QTest::addColumn<QByteArray>("typed");
+    QTest::addColumn<bool>("closeInput");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("by");
+
+    QTest::newRow("yes") << QByteArray("y\n") << false << true << "by you";
+    QTest::newRow("YES in capitals") << QByteArray("YES\n") << false << true << "by you";
+    QTest::newRow("no") << QByteArray("n\n") << false << false << "by you";
+    QTest::newRow("just Enter") << QByteArray("\n") << false << false << "by you";
+    QTest::newRow("input closed") << QByteArray() << true << false << "no terminal input";
+}
+
+void CliReceiveTest::askOnTheTerminal() {
+    QFETCH(QByteArray, typed);
+    QFETCH(bool, closeInput);
+    QFETCH(bool, accepted);
+    QFETCH(QString, by);
+
+    CliReceiver receiver;
+    receiver.start({"--ask", "--json", "--once"});
+    QVERIFY(receiver.waitForEvent("listening"));
+    TestPeer peer(52526);
+    peer.sendFrame(handshakeFor(kFiles));
+    QVERIFY(receiver.waitForEvent("request"));
+    QTRY_VERIFY(
+        receiver.standardError().contains("Accept 2 files (293.0 KB) from Test Peer? [y/N] "));
+    receiver.process().write(typed);
+    if (closeInput)
+        receiver.process().closeWriteChannel();
+
+    const std::optional<QByteArray> answer = peer.readFramePayload();
+    QCOMPARE(answer, accepted ? QByteArray(R"({"accepted":true,"reason":null})")
+                              : QByteArray(R"({"accepted":false,"reason":"Declined"})"));
+    if (accepted)
+        QVERIFY(peer.sendAllFiles(kFiles));
+    QCOMPARE(receiver.waitForExit(), accepted ? 0 : 1);
+    QCOMPARE(receiver.lastEvent("answer")["accepted"].get<bool>(), accepted);
+    QCOMPARE(QString::fromStdString(receiver.lastEvent("answer")["by"]), by);
+    QCOMPARE(receiver.lastEvent("complete")["result"], accepted ? "success" : "declined");
+}
+
+void CliReceiveTest::failedSessionExitsWithOne() {
+    CliReceiver receiver;
+    receiver.start({"--accept", "--json", "--once"});
+    QVERIFY(receiver.waitForEvent("listening"));
+    TestPeer peer(52526);
+    peer.sendFrame(handshakeFor(kFiles));
+    QVERIFY(peer.readFramePayload().has_value());
+    peer.sendFrame(
+        protocol::fileHeaderToJson(QStringLiteral("file-0"), QStringLiteral("a.txt"), 5));
+    peer.sendRaw("alpha");
+    peer.sendFrame(protocol::checksumToJson(QStringLiteral("file-0"), QStringLiteral("00")));
+    QCOMPARE(receiver.waitForExit(), 1);
+    const Json complete = receiver.lastEvent("complete");
+    QCOMPARE(complete["result"], "error");
+    QCOMPARE(complete["reason"], "State error: Integrity check failed for a.txt");
+    QVERIFY(complete["savedPath"].is_null());
+}
+
+void CliReceiveTest::busyPortIsReported() {
+    QTcpServer occupant;
+    QVERIFY(occupant.listen(QHostAddress::AnyIPv4, 52526));
+    CliReceiver receiver;
+    receiver.start({"--accept"});
+    QCOMPARE(receiver.waitForExit(), 1);
+    QCOMPARE(receiver.standardError(), QByteArray("kestrova-cli: port 52526 is already in use\n"));
+}
+
+void CliReceiveTest::peerTextCannotSteerTheTerminal() {
+    CliReceiver receiver;
+    receiver.start({"--accept", "--once"});
+    QTRY_VERIFY(receiver.standardOutput().contains("Press Ctrl-C"));
+    TestPeer peer(52526);
+    const QString name = QStringLiteral("x\x1b[2J.txt");
+    Json handshake = handshakeFor({{name, "x"}});
+    handshake["senderDevice"]["name"] = "Evil\x1b]0;pwned\x07\x1b[2J";
+    peer.sendFrame(handshake);
+    QVERIFY(peer.readFramePayload().has_value());
+    peer.sendFrame(protocol::fileHeaderToJson(QStringLiteral("file-0"), name, 1));
+    QCOMPARE(receiver.waitForExit(), 1); // a control character in a file name fails the session
+    const QByteArray output = receiver.standardOutput();
+    QVERIFY2(output.contains("Request from Evil"), output.constData());
+    QVERIFY2(output.contains("Transfer failed: Format error: Cannot store a file named"),
+             output.constData());
+    QVERIFY2(!output.contains('\x1b') && !output.contains('\x07'), output.constData());
+}
+
+void CliReceiveTest::unknownCommandIsAUsageError() {
+    CliReceiver receiver;
+    receiver.process().start(QStringLiteral(KESTROVA_CLI_PATH), {"fly"});
+    QCOMPARE(receiver.waitForExit(), 2);
+    QVERIFY(receiver.standardError().startsWith("kestrova-cli: unknown command: fly"));
+}
+
+QTEST_GUILESS_MAIN(CliReceiveTest)
+#include "tst_cli_receive.moc"

@@ -1,0 +1,449 @@
+#include "download_folder.h"
+#include "server_fixture.h"
+#include "test_peer.h"
+
+#include <QFile>
+#include <QSet>
+#include <QTest>
+
+using namespace kestrova;
+using namespace kestrova::test;
+
+Q_DECLARE_METATYPE(QList<kestrova::test::OfferedFile>)
+
+namespace {
+
+QByteArray pattern(qsizetype size, char seed) {
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (qsizetype i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>(seed + i * 31 + (i >> 8));
+    return bytes;
+}
+
+const QByteArray kAccepted = R"({"accepted":true,"reason":null})";
+const QByteArray kMatched = R"({"matched":true,"reason":null})";
+
+} // namespace
+
+class TransferServerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void receivesFilesByteIdentical();
+    void declinesWithoutReport_data();
+    void declinesWithoutReport();
+    void failuresAreReported_data();
+    void failuresAreReported();
+    void silentPeerTimesOutAndLeavesNoFile();
+    void probeConnectionChangesNothing_data();
+    void probeConnectionChangesNothing();
+    void namesNeverOverwrite_data();
+    void namesNeverOverwrite();
+    void headerNameAndOffset();
+    void mismatchOnSecondOfThree();
+    void concurrentSessionsGetDistinctNames();
+    void startAndStop();
+    void leftoversRemovedAtStart();
+    void documentsFolderWithoutHome();
+};
+
+void TransferServerTest::receivesFilesByteIdentical() {
+    ServerFixture fixture;
+    QVERIFY(fixture.start());
+    const QList<OfferedFile> files{{QStringLiteral("photo.jpg"), pattern(3 * 1024 * 1024 + 7, 1)},
+                                   {QStringLiteral("empty.txt"), QByteArray()},
+                                   {QStringLiteral("notes \u00e9\u6f22.txt"), "hello"}};
+    TestPeer peer(fixture.port());
+    QVERIFY(peer.deliver(files));
+    QVERIFY(peer.waitForClose());
+
+    QTRY_COMPARE(fixture.completes.size(), 1);
+    const TransferComplete &complete = fixture.completes.first();
+    QCOMPARE(complete.result, TransferResult::Success);
+    QCOMPARE(complete.reason, std::nullopt);
+    QCOMPARE(QDir(*complete.savedPath), QDir(fixture.folder()));
+    for (const OfferedFile &file : files)
+        QCOMPARE(fixture.fileContent(file.name), file.content);
+    QCOMPARE(fixture.folderEntries().size(), files.size());
+
+    QCOMPARE(fixture.peers.size(), 1);
+    QCOMPARE(fixture.peers.first().id, QStringLiteral("peer-1"));
+    QCOMPARE(fixture.peers.first().ip, QStringLiteral("127.0.0.1"));
+    QVERIFY(fixture.peers.first().lastSeenTimestamp > 1);
+
+    // Each file opens with a report at 0 and a non-empty one ends at its full size; the empty
+    // file has only its opening report.
+    QList<TransferProgress> opening, closing;
+    for (const TransferProgress &p : fixture.progress) {
+        QCOMPARE(p.fileCount, 3);
+        QCOMPARE(p.totalBytes, 3 * 1024 * 1024 + 7 + 5);
+        QVERIFY(p.fileBytesDone <= p.fileSize);
+        (p.fileBytesDone == 0 ? opening : closing).append(p);
+    }
+    QCOMPARE(opening.size(), 3);
+    QCOMPARE(closing.last().bytesDone, closing.last().totalBytes);
+    QCOMPARE(closing.last().fileName, files[2].name);
+    QVERIFY(closing.last().bytesPerSecond > 0);
+}
+
+void TransferServerTest::declinesWithoutReport_data() {
+    QTest::addColumn<bool>("withHandler");
+    QTest::newRow("owner declines") << true;
+    QTest::newRow("no one to ask") << false;
+}
+
+void TransferServerTest::declinesWithoutReport() {
+    QFETCH(bool, withHandler);
+    ServerFixture fixture;
+    fixture.answer = false;
+    if (!withHandler)
+        fixture.server().onIncoming = nullptr;
+    QVERIFY(fixture.start());
+    TestPeer peer(fixture.port());
+    peer.sendFrame(handshakeFor({{QStringLiteral("a.txt"), "abc"}}));
+    QCOMPARE(peer.readFramePayload(), QByteArray(R"({"accepted":false,"reason":"Declined"})"));
+    QVERIFY(peer.waitForClose());
+    QTest::qWait(50);
+    QVERIFY(fixture.completes.isEmpty());
+    QVERIFY(fixture.progress.isEmpty());
+    QVERIFY(fixture.folderEntries().isEmpty());
+}
+
+void TransferServerTest::failuresAreReported_data() {
+    QTest::addColumn<QByteArray>("opening");
+    QTest::addColumn<QByteArray>("afterAnswer");
+    QTest::addColumn<bool>("closeAfter");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QStringList>("filesLeft");
+
+    const QList<OfferedFile> two{{QStringLiteral("a.txt"), "first"},
+                                 {QStringLiteral("b.txt"), "second"}};
+    const QByteArray handshake = protocol::encodeFrame(handshakeFor(two));
+    const auto frame = [](const char *json) {
+        return protocol::encodeFrame(Json::parse(json));
+    };
+    const QByteArray firstFile =
+        frame(R"({"fileId":"file-0","name":"a.txt","size":5,"offset":0})") + "first" +
+        protocol::encodeFrame(
+            protocol::checksumToJson("file-0", QString::fromLatin1(Sha256::hexOf("first"))));
+    const QString lengthError = QStringLiteral("Format error: Invalid frame length");
+
+    QTest::newRow("handshake lacks sessionId")
+        << frame(R"({"senderDevice":{"id":"x","name":"y"},"files":[],"totalBytes":0})")
+        << QByteArray() << false << QStringLiteral("Format error: Bad handshake") << QStringList();
+    QTest::newRow("length 0") << QByteArray::fromHex("00000000") << QByteArray() << false
+                              << lengthError << QStringList();
+    QTest::newRow("length over 10 MiB, no payload sent")
+        << QByteArray::fromHex("00a00001") << QByteArray() << false << lengthError << QStringList();
+    QTest::newRow("negative length")
+        << QByteArray::fromHex("80000001") << QByteArray() << false << lengthError << QStringList();
+    QTest::newRow("payload not JSON")
+        << QByteArray::fromHex("00000003") + "{x}" << QByteArray() << false
+        << QStringLiteral("Format error: Frame is not valid UTF-8 JSON") << QStringList();
+    QTest::newRow("payload invalid UTF-8")
+        << QByteArray::fromHex("00000008") + QByteArray("{\"a\":\"\xff\"}", 8) << QByteArray()
+        << false << QStringLiteral("Format error: Frame is not valid UTF-8 JSON") << QStringList();
+    QTest::newRow("payload an array")
+        << frame("[1,2]") << QByteArray() << false
+        << QStringLiteral("Format error: Frame does not hold a JSON object") << QStringList();
+    QTest::newRow("handshake cut short")
+        << handshake.left(20) << QByteArray() << true
+        << QStringLiteral("Connection error: Connection closed") << QStringList();
+    QTest::newRow("closed mid-file")
+        << handshake << firstFile + frame(R"({"fileId":"file-1","name":"b.txt","size":6})") + "sec"
+        << true
+        << QStringLiteral("Connection error: Connection closed prematurely during file transfer")
+        << QStringList{"a.txt"};
+    QTest::newRow("closed before checksum")
+        << handshake << frame(R"({"name":"a.txt","size":5})") + "first" << true
+        << QStringLiteral("Connection error: Connection closed") << QStringList();
+    QTest::newRow("header without size")
+        << handshake << frame(R"({"name":"a.txt"})") << false
+        << QStringLiteral("Format error: File header has no numeric \"size\"") << QStringList();
+    QTest::newRow("header size as text")
+        << handshake << frame(R"({"name":"a.txt","size":"5"})") << false
+        << QStringLiteral("Format error: File header has no numeric \"size\"") << QStringList();
+    QTest::newRow("header name a number")
+        << handshake << frame(R"({"name":7,"size":5})") << false
+        << QStringLiteral("Format error: \"name\" must be text") << QStringList();
+    QTest::newRow("checksum of wrong type")
+        << handshake << frame(R"({"name":"a.txt","size":5})") + "first" + frame(R"({"sha256":5})")
+        << false << QStringLiteral("Format error: \"sha256\" must be text") << QStringList();
+    QTest::newRow("checksum of wrong length")
+        << handshake
+        << frame(R"({"name":"a.txt","size":5})") + "first" + frame(R"({"sha256":"abc"})") << false
+        << QStringLiteral("State error: Integrity check failed for a.txt") << QStringList();
+    QTest::newRow("checksum missing")
+        << handshake << frame(R"({"name":"a.txt","size":5})") + "first" + frame(R"({"fileId":"x"})")
+        << false << QStringLiteral("State error: Integrity check failed for a.txt")
+        << QStringList();
+    QTest::newRow("closing success of wrong type")
+        << protocol::encodeFrame(handshakeFor({})) << frame(R"({"success":"yes"})") << false
+        << QStringLiteral("Format error: \"success\" must be a truth value") << QStringList();
+    QTest::newRow("name with only dots")
+        << handshake << frame(R"({"name":"..","size":5})") << false
+        << QStringLiteral("Format error: Cannot store a file named \"..\"") << QStringList();
+    QTest::newRow("name with a control character")
+        << handshake << frame(R"({"name":"a\u0007b.txt","size":5})") << false
+        << QStringLiteral("Format error: Cannot store a file named \"a\uFFFDb.txt\"")
+        << QStringList();
+    QTest::newRow("name empty after its folder")
+        << handshake << frame(R"({"name":"dir/","size":5})") << false
+        << QStringLiteral("Format error: Cannot store a file named \"dir/\"") << QStringList();
+    QTest::newRow("name of 300 bytes")
+        << handshake << frame((R"({"name":")" + std::string(300, 'n') + R"(","size":5})").c_str())
+        << false
+        << QStringLiteral("Format error: Cannot store a file named \"%1\"")
+               .arg(QString(300, QLatin1Char('n')))
+        << QStringList();
+}
+
+void TransferServerTest::failuresAreReported() {
+    QFETCH(QByteArray, opening);
+    QFETCH(QByteArray, afterAnswer);
+    QFETCH(bool, closeAfter);
+    QFETCH(QString, reason);
+    QFETCH(QStringList, filesLeft);
+
+    ServerFixture fixture;
+    QVERIFY(fixture.start());
+    {
+        TestPeer peer(fixture.port());
+        QVERIFY(peer.isConnected());
+        peer.sendRaw(opening);
+        if (!afterAnswer.isEmpty()) {
+            QCOMPARE(peer.readFramePayload(), kAccepted);
+            peer.sendRaw(afterAnswer);
+        }
+        if (closeAfter)
+            peer.close();
+        QTRY_COMPARE(fixture.completes.size(), 1);
+        QVERIFY(peer.waitForClose());
+    }
+    const TransferComplete &complete = fixture.completes.first();
+    QCOMPARE(complete.result, TransferResult::Error);
+    QCOMPARE(complete.reason.value_or(QString()), reason);
+    QCOMPARE(complete.savedPath, std::nullopt);
+    QCOMPARE(fixture.folderEntries(), filesLeft);
+
+    // The server goes on serving.
+    TestPeer next(fixture.port());
+    QVERIFY(next.deliver({{QStringLiteral("after.txt"), "still serving"}}));
+    QTRY_COMPARE(fixture.completes.size(), 2);
+    QCOMPARE(fixture.completes.last().result, TransferResult::Success);
+}
+
+void TransferServerTest::silentPeerTimesOutAndLeavesNoFile() {
+    ServerFixture fixture;
+    QVERIFY(fixture.start());
+    const QList<OfferedFile> files{{QStringLiteral("big.bin"), pattern(100000, 3)}};
+    TestPeer peer(fixture.port());
+    peer.sendFrame(handshakeFor(files));
+    QCOMPARE(peer.readFramePayload(), kAccepted);
+    peer.sendFrame(protocol::fileHeaderToJson(QStringLiteral("file-0"), files[0].name, 100000));
+    peer.sendRaw(files[0].content.left(40000));
+    QTRY_VERIFY_WITH_TIMEOUT(!fixture.completes.isEmpty(), 40000);
+    QCOMPARE(fixture.completes.first().reason,
+             QStringLiteral("Time-out: No data arrived within 30 seconds"));
+    QVERIFY(fixture.folderEntries().isEmpty());
+    QVERIFY(peer.waitForClose());
+}
+
+void TransferServerTest::probeConnectionChangesNothing_data() {
+    QTest::addColumn<bool>("reset");
+    QTest::newRow("closed") << false;
+    QTest::newRow("reset") << true;
+}
+
+void TransferServerTest::probeConnectionChangesNothing() {
+    QFETCH(bool, reset);
+    ServerFixture fixture;
+    QVERIFY(fixture.start());
+    {
+        TestPeer peer(fixture.port());
+        QVERIFY(peer.isConnected());
+        reset ? peer.reset() : peer.close();
+    }
+    QTest::qWait(200);
+    QVERIFY(fixture.completes.isEmpty());
+    QVERIFY(fixture.peers.isEmpty());
+    QVERIFY(fixture.requests.isEmpty());
+    QVERIFY(!QDir(fixture.folder()).exists() || fixture.folderEntries().isEmpty());
+}
+
+void TransferServerTest::namesNeverOverwrite_data() {
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<QStringList>("offered");
+    QTest::addColumn<QStringList>("stored");
+
+    QTest::newRow("numbered after an existing file")
+        << QStringList{"report.pdf"} << QStringList{"report.pdf", "report.pdf"}
+        << QStringList{"report (1).pdf", "report (2).pdf"};
+    QTest::newRow("double extension")
+        << QStringList{"archive.tar.gz"} << QStringList{"archive.tar.gz"}
+        << QStringList{"archive.tar (1).gz"};
+    QTest::newRow("leading dot only")
+        << QStringList{".profile"} << QStringList{".profile"} << QStringList{".profile (1)"};
+    QTest::newRow("folder parts dropped")
+        << QStringList{}
+        << QStringList{"../../x.txt", "C:\\x.txt", "/etc/passwd", "\\\\server\\share\\y"}
+        << QStringList{"x.txt", "x (1).txt", "passwd", "y"};
+    QTest::newRow("markup kept as text")
+        << QStringList{} << QStringList{"<img src=x>.txt"} << QStringList{"<img src=x>.txt"};
+}
+
+void TransferServerTest::namesNeverOverwrite() {
+    QFETCH(QStringList, existing);
+    QFETCH(QStringList, offered);
+    QFETCH(QStringList, stored);
+
+    ServerFixture fixture;
+    QVERIFY(QDir().mkpath(fixture.folder()));
+    for (const QString &name : existing) {
+        QFile file(QDir(fixture.folder()).filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("original");
+    }
+    QVERIFY(fixture.start());
+    for (const QString &name : offered) {
+        TestPeer peer(fixture.port());
+        QVERIFY(peer.deliver({{name, name.toUtf8()}}));
+        QVERIFY(peer.waitForClose());
+    }
+    QTRY_COMPARE(fixture.completes.size(), offered.size());
+    for (const QString &name : existing)
+        QCOMPARE(fixture.fileContent(name), QByteArray("original"));
+    for (qsizetype i = 0; i < stored.size(); ++i)
+        QCOMPARE(fixture.fileContent(stored[i]), offered[i].toUtf8());
+    QCOMPARE(fixture.folderEntries().size(), existing.size() + stored.size());
+    // Nothing escaped the download folder.
+    QVERIFY(!QFile::exists(QDir(fixture.homePath()).filePath(QStringLiteral("Downloads/x.txt"))));
+}
+
+void TransferServerTest::headerNameAndOffset() {
+    ServerFixture fixture;
+    QVERIFY(fixture.start());
+    TestPeer peer(fixture.port());
+    peer.sendFrame(handshakeFor({{QStringLiteral("from-handshake.txt"), "0123456789"}}));
+    QCOMPARE(peer.readFramePayload(), kAccepted);
+    // No name in the header, and an offset that must not matter.
+    peer.sendFrame(Json{{"fileId", "file-0"}, {"size", 10}, {"offset", 4}});
+    peer.sendRaw("0123456789");
+    peer.sendFrame(protocol::checksumToJson(
+        QStringLiteral("file-0"), QString::fromLatin1(Sha256::hexOf("0123456789").toUpper())));
+    QCOMPARE(peer.readFramePayload(), kMatched);
+    peer.sendFrame(Json{{"sessionId", "s"}}); // "success" missing counts as true
+    QTRY_COMPARE(fixture.completes.size(), 1);
+    QCOMPARE(fixture.completes.first().result, TransferResult::Success);
+    QCOMPARE(fixture.fileContent(QStringLiteral("from-handshake.txt")), QByteArray("0123456789"));
+}
+
+void TransferServerTest::mismatchOnSecondOfThree() {
+    ServerFixture fixture;
+    QVERIFY(fixture.start());
+    const QList<OfferedFile> files{{QStringLiteral("one.txt"), "1111"},
+                                   {QStringLiteral("two.txt"), "2222"},
+                                   {QStringLiteral("three.txt"), "3333"}};
+    TestPeer peer(fixture.port());
+    peer.sendFrame(handshakeFor(files));
+    QCOMPARE(peer.readFramePayload(), kAccepted);
+    peer.sendFile(0, files[0]);
+    QCOMPARE(peer.readFramePayload(), kMatched);
+    peer.sendFrame(protocol::fileHeaderToJson(QStringLiteral("file-1"), files[1].name, 4));
+    peer.sendRaw(files[1].content);
+    peer.sendFrame(
+        protocol::checksumToJson(QStringLiteral("file-1"), QString(64, QLatin1Char('0'))));
+    // The sender hears of the mismatch before the connection ends.
+    QCOMPARE(peer.readFramePayload(),
+             QByteArray(R"({"matched":false,"reason":"SHA-256 mismatch"})"));
+    QVERIFY(peer.waitForClose());
+    QTRY_COMPARE(fixture.completes.size(), 1);
+    QCOMPARE(fixture.completes.first().reason,
+             QStringLiteral("State error: Integrity check failed for two.txt"));
+    QCOMPARE(fixture.folderEntries(), QStringList{"one.txt"});
+}
+
+void TransferServerTest::concurrentSessionsGetDistinctNames() {
+    ServerFixture fixture;
+    QVERIFY(fixture.start());
+    const QList<OfferedFile> first{{QStringLiteral("same.txt"), pattern(200000, 5)}};
+    const QList<OfferedFile> second{{QStringLiteral("same.txt"), pattern(200000, 9)}};
+    TestPeer a(fixture.port());
+    TestPeer b(fixture.port());
+    a.sendFrame(handshakeFor(first));
+    b.sendFrame(handshakeFor(second));
+    QCOMPARE(a.readFramePayload(), kAccepted);
+    QCOMPARE(b.readFramePayload(), kAccepted);
+    // Both files are on their way before either is verified.
+    a.sendFrame(
+        protocol::fileHeaderToJson(QStringLiteral("file-0"), QStringLiteral("same.txt"), 200000));
+    b.sendFrame(
+        protocol::fileHeaderToJson(QStringLiteral("file-0"), QStringLiteral("same.txt"), 200000));
+    a.sendRaw(first[0].content);
+    b.sendRaw(second[0].content);
+    b.sendFrame(protocol::checksumToJson(QStringLiteral("file-0"),
+                                         QString::fromLatin1(Sha256::hexOf(second[0].content))));
+    a.sendFrame(protocol::checksumToJson(QStringLiteral("file-0"),
+                                         QString::fromLatin1(Sha256::hexOf(first[0].content))));
+    QCOMPARE(a.readFramePayload(), kMatched);
+    QCOMPARE(b.readFramePayload(), kMatched);
+    a.sendFrame(protocol::closingToJson(QStringLiteral("a")));
+    b.sendFrame(protocol::closingToJson(QStringLiteral("b")));
+    QTRY_COMPARE(fixture.completes.size(), 2);
+    QCOMPARE(fixture.folderEntries(), (QStringList{"same (1).txt", "same.txt"}));
+    const QSet<QByteArray> contents{fixture.fileContent(QStringLiteral("same.txt")),
+                                    fixture.fileContent(QStringLiteral("same (1).txt"))};
+    QCOMPARE(contents, (QSet<QByteArray>{first[0].content, second[0].content}));
+}
+
+void TransferServerTest::startAndStop() {
+    ServerFixture fixture;
+    QVERIFY(fixture.start());
+    const quint16 port = fixture.port();
+    QVERIFY(fixture.start());
+    QCOMPARE(fixture.port(), port);
+
+    TransferServer rival(port);
+    QVERIFY(!rival.start());
+    QCOMPARE(rival.error(), QAbstractSocket::AddressInUseError);
+    QVERIFY(!rival.isRunning());
+
+    fixture.server().stop();
+    QVERIFY(!fixture.server().isRunning());
+    QVERIFY(rival.start()); // a failed start may be tried again
+    QCOMPARE(rival.serverPort(), port);
+}
+
+void TransferServerTest::leftoversRemovedAtStart() {
+    ServerFixture fixture;
+    QVERIFY(QDir().mkpath(fixture.folder()));
+    for (const char *name :
+         {".kestrova-0123456789abcdef.part", "keep.part", ".kestrova-notes.txt"}) {
+        QFile file(QDir(fixture.folder()).filePath(QLatin1String(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(fixture.start());
+    QCOMPARE(fixture.folderEntries(), (QStringList{".kestrova-notes.txt", "keep.part"}));
+}
+
+void TransferServerTest::documentsFolderWithoutHome() {
+    ServerFixture fixture;
+    QTemporaryDir config;
+    const QString documents = QDir(config.path()).filePath(QStringLiteral("Docs"));
+    QVERIFY(QDir().mkpath(documents));
+    QFile dirs(QDir(config.path()).filePath(QStringLiteral("user-dirs.dirs")));
+    QVERIFY(dirs.open(QIODevice::WriteOnly));
+    dirs.write("XDG_DOCUMENTS_DIR=\"" + documents.toUtf8() + "\"\n");
+    dirs.close();
+    const QByteArray savedHome = qgetenv("HOME");
+    qunsetenv("HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    const QString folder = getDownloadsDir();
+    qputenv("HOME", savedHome);
+    qunsetenv("XDG_CONFIG_HOME");
+    QCOMPARE(folder, QDir(documents).filePath(QStringLiteral("Downloads/Kestrova")));
+    QVERIFY(QDir(folder).exists());
+}
+
+QTEST_GUILESS_MAIN(TransferServerTest)
+#include "tst_transfer_server.moc"

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "transfer_server.h"
+
+#include <QDir>
+#include <QList>
+#include <QTemporaryDir>
+
+namespace kestrova::test {
+
+// A receive server on a port the system picks, with a home folder of its own, recording
+// everything it reports.
+class ServerFixture {
+public:
+    ServerFixture()
+        : m_server(0) {
+        qunsetenv("USERPROFILE");
+        qputenv("HOME", m_home.path().toUtf8());
+        m_server.onIncoming = [this](const IncomingRequest &request, IncomingReply reply) {
+            requests.append(request);
+            if (answer)
+                reply.answer(*answer);
+            else
+                pendingReplies.append(reply);
+        };
+        m_server.onProgress = [this](const TransferProgress &p) {
+            progress.append(p);
+        };
+        m_server.onComplete = [this](const TransferComplete &c) {
+            completes.append(c);
+        };
+        m_server.onPeerSeen = [this](const Device &d) {
+            peers.append(d);
+        };
+    }
+
+    bool start() { return m_server.start(); }
+    TransferServer &server() { return m_server; }
+    quint16 port() const { return m_server.serverPort(); }
+    QString homePath() const { return m_home.path(); }
+    QString folder() const {
+        return QDir(m_home.path()).filePath(QStringLiteral("Downloads/Kestrova"));
+    }
+
+    // Every entry of the download folder, hidden ones included, sorted.
+    QStringList folderEntries() const {
+        QStringList entries = QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden |
+                                                       QDir::System | QDir::NoDotAndDotDot);
+        entries.sort();
+        return entries;
+    }
+
+    QByteArray fileContent(const QString &name) const {
+        QFile file(QDir(folder()).filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // None leaves each request waiting in pendingReplies.
+    std::optional<bool> answer = true;
+    QList<IncomingRequest> requests;
+    QList<IncomingReply> pendingReplies;
+    QList<TransferProgress> progress;
+    QList<TransferComplete> completes;
+    QList<Device> peers;
+
+private:
+    QTemporaryDir m_home;
+    TransferServer m_server;
+};
+
+} // namespace kestrova::test

@@ -1,0 +1,141 @@
+#include "file_naming.h"
+
+#include <QTest>
+
+using namespace kestrova;
+
+class TstFileNaming : public QObject {
+    Q_OBJECT
+
+private slots:
+    void storableFileName_data();
+    void storableFileName();
+    void candidateFileName_data();
+    void candidateFileName();
+};
+
+void TstFileNaming::storableFileName_data() {
+    QTest::addColumn<QString>("offered");
+    QTest::addColumn<bool>("storable");
+    QTest::addColumn<QString>("name");
+
+    const auto kept = [](const char *row, const QString &offered, const QString &name) {
+        QTest::newRow(row) << offered << true << name;
+    };
+    const auto refused = [](const char *row, const QString &offered) {
+        QTest::newRow(row) << offered << false << QString();
+    };
+    const auto withChar = [](char16_t c) {
+        return QStringLiteral("a") + QChar(c) + QStringLiteral("b.txt");
+    };
+
+    kept("plain", QStringLiteral("report.pdf"), QStringLiteral("report.pdf"));
+    kept("non-ASCII", QStringLiteral("Ünïcødé 日本.txt"), QStringLiteral("Ünïcødé 日本.txt"));
+    kept("hidden file", QStringLiteral(".profile"), QStringLiteral(".profile"));
+#ifndef Q_OS_WIN
+    // Characters only Windows forbids stay on other systems.
+    kept("markup is only text", QStringLiteral("<img src=x>.txt"),
+         QStringLiteral("<img src=x>.txt"));
+    kept("dots inside", QStringLiteral("..a..b.."), QStringLiteral("..a..b.."));
+#endif
+
+    // Whatever the path, the file lands directly in the download folder.
+    kept("parent folders", QStringLiteral("../../x.txt"), QStringLiteral("x.txt"));
+    kept("absolute path", QStringLiteral("/etc/passwd"), QStringLiteral("passwd"));
+    kept("back up after descending", QStringLiteral("a/../../b"), QStringLiteral("b"));
+    kept("backslashes", QStringLiteral("..\\..\\Windows\\evil.dll"), QStringLiteral("evil.dll"));
+    kept("mixed separators", QStringLiteral("a\\b/c\\d.txt"), QStringLiteral("d.txt"));
+    kept("drive and path", QStringLiteral("C:\\x.txt"), QStringLiteral("x.txt"));
+    kept("drive relative", QStringLiteral("C:x.txt"), QStringLiteral("x.txt"));
+    kept("lower-case drive", QStringLiteral("d:x.txt"), QStringLiteral("x.txt"));
+    kept("network share", QStringLiteral("\\\\server\\share\\x"), QStringLiteral("x"));
+    kept("only the last component is checked", QStringLiteral("bad\x01/ok.txt"),
+         QStringLiteral("ok.txt"));
+
+    refused("empty", QString());
+    refused("dot", QStringLiteral("."));
+    refused("dot dot", QStringLiteral(".."));
+    refused("ends in parent", QStringLiteral("x/.."));
+    refused("ends in dot", QStringLiteral("x\\."));
+    refused("folder", QStringLiteral("dir/"));
+    refused("slash", QStringLiteral("/"));
+    refused("backslash", QStringLiteral("\\"));
+    refused("drive only", QStringLiteral("C:"));
+    refused("drive root", QStringLiteral("C:\\"));
+    refused("drive and dot dot", QStringLiteral("C:.."));
+
+    refused("NUL", withChar(0x00));
+    refused("tab", withChar(0x09));
+    refused("newline", withChar(0x0A));
+    refused("unit separator", withChar(0x1F));
+    refused("DEL", withChar(0x7F));
+    refused("only a control character", QString(QChar(0x1B)));
+
+    // The limit is in UTF-8 bytes, not in characters or UTF-16 units.
+    kept("255 bytes", QString(255, u'a'), QString(255, u'a'));
+    refused("256 bytes", QString(256, u'a'));
+    refused("300 bytes", QString(300, u'a'));
+    kept("255 bytes, two-byte characters", QString(127, u'é') + u'a', QString(127, u'é') + u'a');
+    refused("256 bytes, two-byte characters", QString(128, u'é'));
+    kept("255 bytes, four-byte characters", QStringLiteral("😀").repeated(63) + "abc",
+         QStringLiteral("😀").repeated(63) + "abc");
+    refused("256 bytes, four-byte characters", QStringLiteral("😀").repeated(64));
+    kept("long path, short name", QString(300, u'd') + u'/' + QString(255, u'a'),
+         QString(255, u'a'));
+
+    // Names of files still being received are reserved.
+    refused("partial file", QStringLiteral(".kestrova-abc.part"));
+    refused("partial file, empty middle", QStringLiteral(".kestrova-.part"));
+    refused("partial file behind a path", QStringLiteral("x/../.kestrova-abc.part"));
+    kept("partial prefix only", QStringLiteral(".kestrova-abc.part.txt"),
+         QStringLiteral(".kestrova-abc.part.txt"));
+    kept("without the leading dot", QStringLiteral("kestrova-abc.part"),
+         QStringLiteral("kestrova-abc.part"));
+}
+
+void TstFileNaming::storableFileName() {
+    QFETCH(QString, offered);
+    QFETCH(bool, storable);
+    QFETCH(QString, name);
+
+    const auto stored = kestrova::storableFileName(offered);
+    QCOMPARE(stored.has_value(), storable);
+    if (stored)
+        QCOMPARE(*stored, name);
+}
+
+void TstFileNaming::candidateFileName_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qint64>("attempt");
+    QTest::addColumn<QString>("candidate");
+
+    const auto row = [](const char *name, qint64 attempt, const char *candidate) {
+        QTest::addRow("%s, %lld", name, static_cast<long long>(attempt))
+            << QString::fromUtf8(name) << attempt << QString::fromUtf8(candidate);
+    };
+    row("report.pdf", 0, "report.pdf");
+    row(".profile", 0, ".profile");
+    row("report.pdf", 1, "report (1).pdf");
+    row("report.pdf", 2, "report (2).pdf");
+    row("report.pdf", 10, "report (10).pdf");
+    row("archive.tar.gz", 1, "archive.tar (1).gz");
+    row(".profile", 1, ".profile (1)");
+    row(".config.json", 1, ".config (1).json");
+    row("noext", 2, "noext (2)");
+    row("trailing.", 1, "trailing (1).");
+    row("Ünïcødé.txt", 3, "Ünïcødé (3).txt");
+    // Placeholders in a name are text, not formatting.
+    row("100%1 done.txt", 1, "100%1 done (1).txt");
+    row("%2%3.%1", 4, "%2%3 (4).%1");
+    row("a%1", 1, "a%1 (1)");
+}
+
+void TstFileNaming::candidateFileName() {
+    QFETCH(QString, name);
+    QFETCH(qint64, attempt);
+    QFETCH(QString, candidate);
+    QCOMPARE(kestrova::candidateFileName(name, attempt), candidate);
+}
+
+QTEST_APPLESS_MAIN(TstFileNaming)
+#include "tst_file_naming.moc"
