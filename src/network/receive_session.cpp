@@ -162,9 +162,12 @@ void ReceiveSession::handleHandshake(const Json &frame) {
     QString address = m_socket->peerAddress().toString().remove(QStringLiteral("::ffff:"));
     if (address.isEmpty())
         address = m_request.senderDevice.ip;
+    // The request names the sender where it actually connected from, not where it claims to
+    // be, so whoever decides on it sees the real address.
+    m_request.senderDevice =
+        m_request.senderDevice.copyWith(address, QDateTime::currentMSecsSinceEpoch());
     if (m_callbacks.onPeerSeen)
-        m_callbacks.onPeerSeen(
-            m_request.senderDevice.copyWith(address, QDateTime::currentMSecsSinceEpoch()));
+        m_callbacks.onPeerSeen(m_request.senderDevice);
 
     // The owner may take as long as it likes; no read is waiting meanwhile.
     m_step = Step::Answer;

@@ -69,6 +69,8 @@ void TransferServerTest::receivesFilesByteIdentical() {
     QCOMPARE(fixture.peers.size(), 1);
     QCOMPARE(fixture.peers.first().id, QStringLiteral("peer-1"));
     QCOMPARE(fixture.peers.first().ip, QStringLiteral("127.0.0.1"));
+    // Whoever decides sees where the request really came from.
+    QCOMPARE(fixture.requests.first().senderDevice.ip, QStringLiteral("127.0.0.1"));
     QVERIFY(fixture.peers.first().lastSeenTimestamp > 1);
 
     // Each file opens with a report at 0 and a non-empty one ends at its full size; the empty
