@@ -76,8 +76,9 @@ private:
 
 class HumanPrinter final : public EventPrinter {
 public:
-    HumanPrinter()
-        : m_liveBar(isTerminal(stdout)) {}
+    explicit HumanPrinter(Direction direction)
+        : m_direction(direction)
+        , m_liveBar(isTerminal(stdout)) {}
 
     void listening(quint16 port, const AppSettings &settings, const QString &folder,
                    bool askFirst) override {
@@ -103,8 +104,10 @@ public:
     void progress(const TransferProgress &p) override {
         if (!m_liveBar) {
             if (p.fileBytesDone == 0)
-                say(QStringLiteral("Receiving %1 (file %2 of %3, %4)")
-                        .arg(terminalSafe(p.fileName), QString::number(p.fileIndex + 1),
+                say(QStringLiteral("%1 %2 (file %3 of %4, %5)")
+                        .arg(m_direction == Direction::Receiving ? QStringLiteral("Receiving")
+                                                                 : QStringLiteral("Sending"),
+                             terminalSafe(p.fileName), QString::number(p.fileIndex + 1),
                              QString::number(p.fileCount), formatBytes(p.fileSize)));
             return;
         }
@@ -123,47 +126,64 @@ public:
     }
 
     void complete(const TransferComplete &c) override {
-        switch (c.result) {
-        case TransferResult::Success:
-            say(QStringLiteral("Transfer complete: files saved in %1")
-                    .arg(c.savedPath.value_or(QString())));
-            break;
-        case TransferResult::Error:
-            say(QStringLiteral("Transfer failed: %1")
-                    .arg(terminalSafe(
-                        c.reason.value_or(QStringLiteral("the sender reported a failure")))));
-            break;
-        case TransferResult::Declined:
-        case TransferResult::Cancelled:
-            say(QStringLiteral("Transfer %1: %2")
-                    .arg(transferResultName(c.result), terminalSafe(c.reason.value_or(QString()))));
-            break;
+        if (c.result == TransferResult::Success) {
+            return say(
+                c.savedPath
+                    ? QStringLiteral("Transfer complete: files saved in %1").arg(*c.savedPath)
+                    : QStringLiteral("Transfer complete."));
         }
+        endBar();
+        writeLine(stderr, outcomeText(c));
     }
 
     void stopped() override { say(QStringLiteral("Stopped.")); }
 
 private:
     void say(const QString &line) {
+        endBar();
+        writeLine(stdout, line);
+    }
+
+    void endBar() {
         if (m_barShown) {
             writeText(stdout, QStringLiteral("\r\x1b[2K"));
             m_barShown = false;
         }
-        writeLine(stdout, line);
     }
 
+    Direction m_direction;
     bool m_liveBar;
     bool m_barShown = false;
 };
 
 } // namespace
 
+QString EventPrinter::outcomeText(const TransferComplete &c) {
+    const QString reason = terminalSafe(c.reason.value_or(QString()));
+    switch (c.result) {
+    case TransferResult::Success:
+        return QStringLiteral("Transfer complete");
+    case TransferResult::Cancelled:
+        return QStringLiteral("Transfer cancelled");
+    case TransferResult::Declined:
+        // A reason that only repeats the decline adds nothing.
+        if (reason.isEmpty() || reason == QLatin1String("Declined") ||
+            reason == QLatin1String("Transfer declined"))
+            return QStringLiteral("Transfer declined");
+        return QStringLiteral("Transfer declined: ") + reason;
+    case TransferResult::Error:
+        break;
+    }
+    return QStringLiteral("Transfer failed: ") +
+           (reason.isEmpty() ? QStringLiteral("the sender reported a failure") : reason);
+}
+
 std::unique_ptr<EventPrinter> EventPrinter::json() {
     return std::make_unique<JsonPrinter>();
 }
 
-std::unique_ptr<EventPrinter> EventPrinter::human() {
-    return std::make_unique<HumanPrinter>();
+std::unique_ptr<EventPrinter> EventPrinter::human(Direction direction) {
+    return std::make_unique<HumanPrinter>(direction);
 }
 
 } // namespace kestrova::cli

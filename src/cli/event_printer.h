@@ -10,6 +10,8 @@ namespace kestrova::cli {
 // What the terminal tool tells its user or the program reading its output.
 class EventPrinter {
 public:
+    enum class Direction { Receiving, Sending };
+
     virtual ~EventPrinter() = default;
 
     virtual void listening(quint16 port, const AppSettings &settings, const QString &folder,
@@ -20,10 +22,14 @@ public:
     virtual void complete(const TransferComplete &complete) = 0;
     virtual void stopped() = 0;
 
+    // The outcome in one sentence, for the error stream when it is not a success.
+    static QString outcomeText(const TransferComplete &complete);
+
     // JSON lines on standard output, one object per event, each flushed as written.
     static std::unique_ptr<EventPrinter> json();
     // Sentences for people; a progress bar redrawn in place when the output is a terminal.
-    static std::unique_ptr<EventPrinter> human();
+    // A transfer that did not succeed is told on the error stream.
+    static std::unique_ptr<EventPrinter> human(Direction direction);
 };
 
 } // namespace kestrova::cli

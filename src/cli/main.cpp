@@ -1,5 +1,6 @@
 #include "interrupt_watcher.h"
 #include "receive_command.h"
+#include "send_command.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -9,10 +10,23 @@ using namespace kestrova::cli;
 
 namespace {
 
-int usageError(QCommandLineParser &parser, const QString &message) {
+constexpr int kUsageError = 64;
+
+int usageError(const QCommandLineParser &parser, const QString &message) {
     std::fprintf(stderr, "kestrova-cli: %s\n\n%s", qPrintable(message),
                  qPrintable(parser.helpText()));
-    return 2;
+    return kUsageError;
+}
+
+// Runs a command until it finishes; Ctrl-C interrupts it.
+template<typename Command> int run(Command &command) {
+    InterruptWatcher interrupts;
+    QObject::connect(&interrupts, &InterruptWatcher::interrupted, &command, &Command::interrupt);
+    QObject::connect(&command, &Command::finished, qApp, &QCoreApplication::exit,
+                     Qt::QueuedConnection);
+    if (!command.start())
+        return 1;
+    return QCoreApplication::exec();
 }
 
 } // namespace
@@ -26,44 +40,74 @@ int main(int argc, char *argv[]) {
     parser.setApplicationDescription(QStringLiteral(
         "Kestrova from the terminal.\n\n"
         "Commands:\n"
-        "  receive   Receive files from devices on this network into the download folder."));
+        "  receive                         Receive files from devices on this network.\n"
+        "  send --to ADDRESS[:PORT] FILE...  Send files to a device."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("receive"));
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("receive or send"));
     const QCommandLineOption accept(QStringLiteral("accept"),
                                     QStringLiteral("receive: accept every request."));
     const QCommandLineOption ask(
         QStringLiteral("ask"),
         QStringLiteral("receive: ask on the terminal (declined after 25 seconds)."));
-    const QCommandLineOption json(QStringLiteral("json"),
-                                  QStringLiteral("Print one JSON object per line for each event."));
     const QCommandLineOption once(
         QStringLiteral("once"), QStringLiteral("receive: exit after the first finished session."));
-    parser.addOptions({accept, ask, json, once});
+    const QCommandLineOption to(QStringLiteral("to"), QStringLiteral("send: the receiving device."),
+                                QStringLiteral("ADDRESS[:PORT]"));
+    const QCommandLineOption maxRate(QStringLiteral("max-rate"),
+                                     QStringLiteral("send: at most this many bytes per second."),
+                                     QStringLiteral("BYTES_PER_SECOND"));
+    const QCommandLineOption noLimit(QStringLiteral("no-limit"),
+                                     QStringLiteral("send: as fast as the network allows."));
+    const QCommandLineOption json(QStringLiteral("json"),
+                                  QStringLiteral("Print one JSON object per line for each event."));
+    parser.addOptions({accept, ask, once, to, maxRate, noLimit, json});
     parser.process(app);
 
-    const QStringList arguments = parser.positionalArguments();
+    QStringList arguments = parser.positionalArguments();
     if (arguments.isEmpty())
         return usageError(parser, QStringLiteral("a command is needed"));
-    if (arguments.first() != QLatin1String("receive") || arguments.size() > 1)
-        return usageError(
-            parser, QStringLiteral("unknown command: %1").arg(arguments.join(QLatin1Char(' '))));
-    if (parser.isSet(accept) && parser.isSet(ask))
-        return usageError(parser, QStringLiteral("--accept and --ask exclude each other"));
+    const QString commandName = arguments.takeFirst();
 
-    ReceiveCommand::Options options;
-    if (parser.isSet(accept) || parser.isSet(ask))
-        options.askFirst = parser.isSet(ask);
-    options.json = parser.isSet(json);
-    options.once = parser.isSet(once);
+    if (commandName == QLatin1String("receive")) {
+        if (!arguments.isEmpty())
+            return usageError(parser, QStringLiteral("receive takes no files"));
+        if (parser.isSet(accept) && parser.isSet(ask))
+            return usageError(parser, QStringLiteral("--accept and --ask exclude each other"));
+        ReceiveCommand::Options options;
+        if (parser.isSet(accept) || parser.isSet(ask))
+            options.askFirst = parser.isSet(ask);
+        options.json = parser.isSet(json);
+        options.once = parser.isSet(once);
+        ReceiveCommand command(options);
+        return run(command);
+    }
 
-    ReceiveCommand command(options);
-    InterruptWatcher interrupts;
-    QObject::connect(&interrupts, &InterruptWatcher::interrupted, &command,
-                     &ReceiveCommand::interrupt);
-    QObject::connect(&command, &ReceiveCommand::finished, &app, &QCoreApplication::exit,
-                     Qt::QueuedConnection);
-    if (!command.start())
-        return 1;
-    return QCoreApplication::exec();
+    if (commandName == QLatin1String("send")) {
+        if (!parser.isSet(to))
+            return usageError(parser, QStringLiteral("send needs --to ADDRESS[:PORT]"));
+        if (arguments.isEmpty())
+            return usageError(parser, QStringLiteral("send needs at least one file"));
+        if (parser.isSet(maxRate) && parser.isSet(noLimit))
+            return usageError(parser,
+                              QStringLiteral("--max-rate and --no-limit exclude each other"));
+        SendCommand::Options options;
+        options.to = parser.value(to);
+        options.files = arguments;
+        options.json = parser.isSet(json);
+        if (parser.isSet(noLimit))
+            options.maxBytesPerSecond = 0;
+        if (parser.isSet(maxRate)) {
+            bool ok = false;
+            options.maxBytesPerSecond = parser.value(maxRate).toLongLong(&ok);
+            if (!ok || options.maxBytesPerSecond < 1)
+                return usageError(
+                    parser,
+                    QStringLiteral("--max-rate needs a positive number of bytes per second"));
+        }
+        SendCommand command(options);
+        return run(command);
+    }
+
+    return usageError(parser, QStringLiteral("unknown command: %1").arg(commandName));
 }

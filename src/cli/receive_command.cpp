@@ -18,7 +18,8 @@ constexpr int kExitInterrupted = 130;
 ReceiveCommand::ReceiveCommand(Options options, QObject *parent)
     : QObject(parent)
     , m_options(options)
-    , m_printer(options.json ? EventPrinter::json() : EventPrinter::human()) {
+    , m_printer(options.json ? EventPrinter::json()
+                             : EventPrinter::human(EventPrinter::Direction::Receiving)) {
     m_server.onIncoming = [this](const IncomingRequest &request, IncomingReply reply) {
         onIncoming(request, reply);
     };

@@ -11,7 +11,9 @@ namespace {
 constexpr qsizetype kMaxNameBytes = 255;
 
 QString lastComponent(const QString &offered) {
-    QString name = offered.section(QRegularExpression(QStringLiteral("[/\\\\]")), -1);
+    const qsizetype separator =
+        std::max(offered.lastIndexOf(QLatin1Char('/')), offered.lastIndexOf(QLatin1Char('\\')));
+    QString name = offered.mid(separator + 1);
     if (name.size() >= 2 && name.at(1) == QLatin1Char(':') && name.at(0).isLetter() &&
         name.at(0).unicode() < 128)
         name.remove(0, 2);

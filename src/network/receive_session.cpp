@@ -4,6 +4,7 @@
 #include "file_naming.h"
 #include "json_values.h"
 #include "protocol.h"
+#include "socket_closing.h"
 #include "transfer_error.h"
 
 #include <QDateTime>
@@ -18,8 +19,6 @@ using namespace std::chrono_literals;
 
 // Every read waits this long for the next bytes; a silent peer then fails with a time-out.
 constexpr auto kReadTimeout = 30s;
-// A closed session gives the peer this long to take its last frame before the connection drops.
-constexpr auto kLingerTimeout = 30s;
 constexpr qint64 kReportIntervalMs = 150;
 // The socket's own buffer; while a request waits for its answer the peer is held back here.
 constexpr qint64 kSocketBufferBytes = 1024 * 1024;
@@ -311,16 +310,9 @@ void ReceiveSession::finish() {
     m_step = Step::Finished;
     m_readTimer.stop();
     m_file.reset();
-    disconnect(m_socket, nullptr, this, nullptr);
-    if (m_socket->state() == QAbstractSocket::UnconnectedState)
-        return deleteLater();
-    // Lets the last frame (an answer, a verdict) reach the peer before the connection drops.
-    connect(m_socket, &QTcpSocket::disconnected, this, &QObject::deleteLater);
-    QTimer::singleShot(kLingerTimeout, this, [this] {
-        m_socket->abort();
-        deleteLater();
-    });
-    m_socket->disconnectFromHost();
+    // The last frame (an answer, a verdict) still reaches the peer.
+    closeWhenFlushed(m_socket);
+    deleteLater();
 }
 
 IncomingReply::IncomingReply(ReceiveSession *session)

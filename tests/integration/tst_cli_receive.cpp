@@ -144,15 +144,14 @@ void CliReceiveTest::peerTextCannotSteerTheTerminal() {
     QCOMPARE(receiver.waitForExit(), 1); // a control character in a file name fails the session
     const QByteArray output = receiver.standardOutput();
     QVERIFY2(output.contains("Request from Evil"), output.constData());
-    QVERIFY2(output.contains("Transfer failed: Format error: Cannot store a file named"),
-             output.constData());
+    QVERIFY(receiver.standardError().contains("Transfer failed: Format error: Cannot store a file named"));
     QVERIFY2(!output.contains('\x1b') && !output.contains('\x07'), output.constData());
 }
 
 void CliReceiveTest::unknownCommandIsAUsageError() {
     CliReceiver receiver;
     receiver.process().start(QStringLiteral(KESTROVA_CLI_PATH), {"fly"});
-    QCOMPARE(receiver.waitForExit(), 2);
+    QCOMPARE(receiver.waitForExit(), 64);
     QVERIFY(receiver.standardError().startsWith("kestrova-cli: unknown command: fly"));
 }
 

@@ -1,0 +1,103 @@
+#include "send_command.h"
+
+#include "console.h"
+#include "protocol.h"
+#include "settings_store.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QUuid>
+
+namespace kestrova::cli {
+
+namespace {
+
+constexpr int kExitSuccess = 0;
+constexpr int kExitFailure = 1;
+constexpr int kExitDeclined = 2;
+constexpr int kExitCancelled = 3;
+
+// "host", "host:port", "[v6 address]:port" or a bare IPv6 address.
+Device targetFrom(const QString &to) {
+    QString host = to.trimmed();
+    qint64 port = protocol::kTransferPort;
+    const qsizetype colon = host.lastIndexOf(QLatin1Char(':'));
+    const bool bracketed = host.startsWith(QLatin1Char('['));
+    if (colon > 0 && (bracketed || host.indexOf(QLatin1Char(':')) == colon)) {
+        bool ok = false;
+        const int parsed = host.mid(colon + 1).toInt(&ok);
+        if (ok) {
+            port = parsed;
+            host.truncate(colon);
+        }
+    }
+    if (bracketed && host.endsWith(QLatin1Char(']')))
+        host = host.mid(1, host.size() - 2);
+    return Device{QString(), QString(), host, port, DeviceType::Other, 0};
+}
+
+} // namespace
+
+SendCommand::SendCommand(Options options, QObject *parent)
+    : QObject(parent)
+    , m_options(std::move(options))
+    , m_printer(m_options.json ? EventPrinter::json()
+                               : EventPrinter::human(EventPrinter::Direction::Sending))
+    , m_client(m_options.maxBytesPerSecond) {}
+
+bool SendCommand::start() {
+    QList<FileEntry> entries;
+    for (const QString &path : std::as_const(m_options.files)) {
+        const QFileInfo info(path);
+        QFile file(path);
+        if (!info.exists() || info.isDir() || !file.open(QIODevice::ReadOnly)) {
+            writeLine(stderr, QStringLiteral("kestrova-cli: cannot read %1: %2")
+                                  .arg(path, !info.exists() ? QStringLiteral("no such file")
+                                             : info.isDir() ? QStringLiteral("it is a folder")
+                                                            : file.errorString()));
+            return false;
+        }
+        entries.append({QUuid::createUuid().toString(QUuid::WithoutBraces), info.fileName(),
+                        info.absoluteFilePath(), info.size(),
+                        protocol::mimeFromExtension(info.absoluteFilePath())});
+    }
+
+    SettingsStore store;
+    const std::optional<AppSettings> settings = store.load();
+    if (!settings) {
+        writeLine(
+            stderr,
+            QStringLiteral("kestrova-cli: cannot read the settings: %1").arg(store.errorString()));
+        return false;
+    }
+    const Device self{settings->deviceId,  settings->deviceName,
+                      QString(),           protocol::kTransferPort,
+                      DeviceType::Desktop, QDateTime::currentMSecsSinceEpoch()};
+    m_client.sendFiles(
+        entries, [this](const TransferComplete &complete) { onComplete(complete); },
+        [this](const TransferProgress &progress) { m_printer->progress(progress); }, self,
+        targetFrom(m_options.to));
+    return true;
+}
+
+void SendCommand::interrupt() {
+    m_client.cancel();
+}
+
+void SendCommand::onComplete(const TransferComplete &complete) {
+    m_printer->complete(complete);
+    if (m_options.json && complete.result != TransferResult::Success)
+        writeLine(stderr, EventPrinter::outcomeText(complete));
+    switch (complete.result) {
+    case TransferResult::Success:
+        return emit finished(kExitSuccess);
+    case TransferResult::Declined:
+        return emit finished(kExitDeclined);
+    case TransferResult::Cancelled:
+        return emit finished(kExitCancelled);
+    case TransferResult::Error:
+        return emit finished(kExitFailure);
+    }
+}
+
+} // namespace kestrova::cli

@@ -1,0 +1,300 @@
+#include "send_session.h"
+
+#include "json_values.h"
+#include "protocol.h"
+#include "socket_closing.h"
+#include "transfer_error.h"
+
+#include <QFileInfo>
+#include <QTcpSocket>
+#include <QUuid>
+#include <algorithm>
+
+namespace kestrova {
+
+namespace {
+
+constexpr qint64 kChunkBytes = 131072;
+constexpr qint64 kReportIntervalMs = 150;
+constexpr qint64 kRateWindowMs = 1000;
+
+QString errorText(TransferError::Kind kind, const QString &message) {
+    return TransferError(kind, message).text();
+}
+
+// A present key of another type fails the send; missing or null counts as false.
+bool truthValue(const Json &frame, const char *key) {
+    const Json *value = json::find(frame, key);
+    if (!value)
+        return false;
+    if (!value->is_boolean())
+        throw TransferError(TransferError::Kind::Format,
+                            QStringLiteral("\"%1\" must be a truth value").arg(QLatin1String(key)));
+    return value->get<bool>();
+}
+
+} // namespace
+
+SendSession::SendSession(QList<FileEntry> files, Device localDevice, Device target,
+                         qint64 maxBytesPerSecond, Limits limits, Callbacks callbacks,
+                         QObject *parent)
+    : QObject(parent)
+    , m_files(std::move(files))
+    , m_localDevice(std::move(localDevice))
+    , m_target(std::move(target))
+    , m_maxBytesPerSecond(maxBytesPerSecond)
+    , m_limits(limits)
+    , m_callbacks(std::move(callbacks))
+    , m_socket(new QTcpSocket(this))
+    , m_reader(m_socket) {
+    m_deadline.setSingleShot(true);
+    m_ratePause.setSingleShot(true);
+    connect(&m_deadline, &QTimer::timeout, this, [this] {
+        fail(errorText(TransferError::Kind::Timeout,
+                       m_step == Step::Connecting
+                           ? QStringLiteral("No connection within %1 seconds")
+                                 .arg(m_limits.connect.count() / 1000.0)
+                           : QStringLiteral("No answer from the receiver within %1 seconds")
+                                 .arg(m_limits.answer.count() / 1000.0)));
+    });
+    connect(&m_ratePause, &QTimer::timeout, this, &SendSession::continueAfterPause);
+}
+
+QString SendSession::normalisedAddress(const QString &address) {
+    QString normalised = address.trimmed();
+    normalised.remove(QLatin1Char('/')).remove(QStringLiteral("::ffff:"));
+    return normalised.section(QLatin1Char('%'), 0, 0);
+}
+
+void SendSession::start() {
+    m_sessionId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    for (const FileEntry &file : std::as_const(m_files))
+        m_totalBytes += file.size;
+
+    connect(m_socket, &QTcpSocket::connected, this, &SendSession::onConnected);
+    connect(m_socket, &QTcpSocket::readyRead, this, &SendSession::drive);
+    connect(m_socket, &QTcpSocket::bytesWritten, this, &SendSession::onBytesWritten);
+    connect(m_socket, &QTcpSocket::errorOccurred, this, &SendSession::onSocketError);
+    const quint16 port = m_target.port < 1 || m_target.port > 65535
+                             ? protocol::kTransferPort
+                             : static_cast<quint16>(m_target.port);
+    m_deadline.start(m_limits.connect);
+    m_socket->connectToHost(normalisedAddress(m_target.ip), port);
+}
+
+void SendSession::cancel() {
+    m_cancelled = true;
+    fail(QString());
+}
+
+void SendSession::onConnected() {
+    m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    QList<FileMeta> metas;
+    for (const FileEntry &file : std::as_const(m_files))
+        metas.append({file.id, file.name, file.size, file.mimeType});
+    send(protocol::handshakeRequestToJson(m_sessionId, m_localDevice, metas, m_totalBytes));
+    m_step = Step::Answer;
+    awaitFrame();
+}
+
+void SendSession::onSocketError() {
+    if (m_step == Step::Finished)
+        return;
+    if (m_socket->error() == QAbstractSocket::RemoteHostClosedError) {
+        drive(); // a frame that arrived with the close still counts
+        return fail(errorText(TransferError::Kind::Connection,
+                              m_step == Step::Answer || m_step == Step::Verdict
+                                  ? QStringLiteral("Connection closed during frame read")
+                                  : QStringLiteral("Connection closed")));
+    }
+    fail(errorText(TransferError::Kind::Connection, m_socket->errorString()));
+}
+
+void SendSession::drive() {
+    if (m_step != Step::Answer && m_step != Step::Verdict)
+        return; // nothing is expected now; it is read when it is
+    try {
+        const std::optional<Json> frame = m_reader.readFrame();
+        if (!frame)
+            return;
+        m_deadline.stop();
+        if (m_step == Step::Answer)
+            handleAnswer(*frame);
+        else
+            handleVerdict(*frame);
+    } catch (const TransferError &error) {
+        fail(error.text());
+    }
+}
+
+void SendSession::handleAnswer(const Json &frame) {
+    if (!truthValue(frame, "accepted")) {
+        const Json *reason = json::find(frame, "reason");
+        return complete({TransferResult::Declined,
+                         reason && reason->is_string()
+                             ? json::toQString(reason->get_ref<const std::string &>())
+                             : QStringLiteral("Transfer declined"),
+                         std::nullopt});
+    }
+    m_stopwatch.start();
+    beginFile();
+}
+
+void SendSession::beginFile() {
+    ++m_fileIndex;
+    if (m_fileIndex == m_files.size()) {
+        send(protocol::closingToJson(m_sessionId));
+        return complete({TransferResult::Success, std::nullopt, std::nullopt});
+    }
+    if (m_cancelled)
+        return fail(QString());
+    const FileEntry &entry = m_files.at(m_fileIndex);
+    if (!QFileInfo::exists(entry.path))
+        return fail(errorText(TransferError::Kind::FileSystem,
+                              QStringLiteral("File does not exist: ") + entry.path));
+    m_file.setFileName(entry.path);
+    if (!m_file.open(QIODevice::ReadOnly))
+        return fail(
+            errorText(TransferError::Kind::FileSystem,
+                      QStringLiteral("Cannot open %1: %2").arg(entry.path, m_file.errorString())));
+    send(protocol::fileHeaderToJson(entry.id, entry.name, entry.size));
+    m_hasher = Sha256();
+    m_fileSent = 0;
+    m_bytesBeforeFile = m_bytesSent;
+    m_rateWindowStartMs = m_stopwatch.elapsed();
+    m_rateWindowBytes = 0;
+    m_step = Step::Body;
+    report(0, m_bytesSent);
+    sendChunk();
+}
+
+void SendSession::sendChunk() {
+    if (m_cancelled)
+        return fail(QString());
+    const FileEntry &entry = m_files.at(m_fileIndex);
+    const qint64 wanted = std::min(kChunkBytes, entry.size - m_fileSent);
+    if (wanted <= 0)
+        return finishFile();
+    const QByteArray chunk = m_file.read(wanted);
+    if (chunk.isEmpty()) {
+        if (m_file.error() != QFileDevice::NoError)
+            return fail(errorText(
+                TransferError::Kind::FileSystem,
+                QStringLiteral("Cannot read %1: %2").arg(entry.path, m_file.errorString())));
+        return finishFile(); // the file shrank since it was picked
+    }
+    m_hasher.update(chunk);
+    m_chunkInFlight = chunk.size();
+    m_socket->write(chunk);
+}
+
+void SendSession::onBytesWritten() {
+    // One chunk at a time: the next is read only once this one has left the program.
+    if (m_step != Step::Body || m_chunkInFlight == 0 || m_socket->bytesToWrite() > 0)
+        return;
+    const qint64 count = std::exchange(m_chunkInFlight, 0);
+    m_fileSent += count;
+    m_windowBytes += count;
+    m_pendingReport = count;
+    if (m_maxBytesPerSecond > 0) {
+        m_rateWindowBytes += count;
+        const qint64 dueMs = m_rateWindowBytes * 1000 / m_maxBytesPerSecond;
+        const qint64 elapsedMs = m_stopwatch.elapsed() - m_rateWindowStartMs;
+        if (elapsedMs < dueMs)
+            return m_ratePause.start(std::chrono::milliseconds(dueMs - elapsedMs));
+    }
+    continueAfterPause();
+}
+
+void SendSession::continueAfterPause() {
+    const qint64 now = m_stopwatch.elapsed();
+    if (now - m_rateWindowStartMs >= kRateWindowMs) {
+        m_rateWindowStartMs = now;
+        m_rateWindowBytes = 0;
+    }
+    reportChunkProgress(std::exchange(m_pendingReport, 0));
+    sendChunk();
+}
+
+void SendSession::reportChunkProgress(qint64 count) {
+    const qint64 now = m_stopwatch.elapsed();
+    if (now - m_lastReportMs >= kReportIntervalMs) {
+        const double interval = static_cast<double>(now - m_lastReportMs) / 1000.0;
+        const double momentary = static_cast<double>(m_windowBytes) / interval;
+        m_smoothedSpeed =
+            m_smoothedSpeed == 0.0 ? momentary : 0.7 * m_smoothedSpeed + 0.3 * momentary;
+        // A file shows as complete only once the receiver has verified it.
+        const auto shown = static_cast<qint64>(
+            0.95 * static_cast<double>(std::min(m_fileSent, m_files.at(m_fileIndex).size)));
+        report(shown, m_bytesBeforeFile + shown);
+        m_lastReportMs = now;
+        m_windowBytes = 0;
+    }
+    m_bytesSent += count;
+}
+
+void SendSession::finishFile() {
+    m_file.close();
+    send(protocol::checksumToJson(m_files.at(m_fileIndex).id,
+                                  QString::fromLatin1(m_hasher.finalHex())));
+    m_step = Step::Verdict;
+    awaitFrame();
+    drive();
+}
+
+void SendSession::handleVerdict(const Json &frame) {
+    if (!truthValue(frame, "matched")) {
+        const Json *reason = json::find(frame, "reason");
+        const QString text = !reason ? QStringLiteral("null")
+                             : reason->is_string()
+                                 ? json::toQString(reason->get_ref<const std::string &>())
+                                 : QString::fromUtf8(protocol::encodeJson(*reason));
+        return fail(errorText(TransferError::Kind::State,
+                              QStringLiteral("Receiver reported integrity failure: ") + text));
+    }
+    report(m_files.at(m_fileIndex).size, m_bytesSent);
+    beginFile();
+}
+
+void SendSession::report(qint64 fileBytesDone, qint64 bytesDone) {
+    if (!m_callbacks.onProgress)
+        return;
+    const FileEntry &entry = m_files.at(m_fileIndex);
+    m_callbacks.onProgress(TransferProgress{m_fileIndex, m_files.size(), entry.name, fileBytesDone,
+                                            entry.size, bytesDone, m_totalBytes, m_smoothedSpeed});
+}
+
+void SendSession::send(const Json &message) {
+    m_socket->write(protocol::encodeFrame(message));
+    m_socket->flush();
+}
+
+void SendSession::awaitFrame() {
+    m_deadline.start(m_limits.answer);
+}
+
+void SendSession::fail(const QString &reason) {
+    if (m_step == Step::Finished)
+        return;
+    // Whatever went wrong after a cancel is the cancel.
+    complete(m_cancelled ? TransferComplete{TransferResult::Cancelled, std::nullopt, std::nullopt}
+                         : TransferComplete{TransferResult::Error, reason, std::nullopt});
+}
+
+void SendSession::complete(const TransferComplete &outcome) {
+    if (m_step == Step::Finished)
+        return;
+    m_step = Step::Finished;
+    m_deadline.stop();
+    m_ratePause.stop();
+    m_file.close();
+    if (outcome.result == TransferResult::Success)
+        closeWhenFlushed(m_socket); // the closing frame still reaches the receiver
+    else
+        m_socket->abort();
+    deleteLater();
+    if (m_callbacks.onComplete)
+        m_callbacks.onComplete(outcome);
+}
+
+} // namespace kestrova

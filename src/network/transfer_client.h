@@ -1,0 +1,35 @@
+#pragma once
+
+#include "models.h"
+#include "send_session.h"
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+namespace kestrova {
+
+// The sending end of transfers: one send at a time, each reporting exactly one outcome.
+class TransferClient : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr qint64 kDefaultMaxBytesPerSecond = 3145728;
+
+    // maxBytesPerSecond 0 sends as fast as the connection takes it.
+    explicit TransferClient(qint64 maxBytesPerSecond = kDefaultMaxBytesPerSecond,
+                            SendSession::Limits limits = {}, QObject *parent = nullptr);
+
+    void sendFiles(QList<FileEntry> files, std::function<void(const TransferComplete &)> onComplete,
+                   std::function<void(const TransferProgress &)> onProgress,
+                   const Device &localDevice, const Device &target);
+    // Ends the send in progress, which reports cancelled before this returns.
+    void cancel();
+
+private:
+    qint64 m_maxBytesPerSecond;
+    SendSession::Limits m_limits;
+    QPointer<SendSession> m_session;
+};
+
+} // namespace kestrova
