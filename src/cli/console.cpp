@@ -1,5 +1,7 @@
 #include "console.h"
 
+#include "settings_store.h"
+
 #ifdef Q_OS_WIN
 #include <io.h>
 #define isatty _isatty
@@ -31,6 +33,16 @@ void writeLine(std::FILE *stream, const QString &text) {
 
 bool isTerminal(std::FILE *stream) {
     return isatty(fileno(stream)) != 0;
+}
+
+std::optional<AppSettings> loadSettings() {
+    SettingsStore store;
+    std::optional<AppSettings> settings = store.load();
+    if (!settings)
+        writeLine(
+            stderr,
+            QStringLiteral("kestrova-cli: cannot read the settings: %1").arg(store.errorString()));
+    return settings;
 }
 
 } // namespace kestrova::cli

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "models.h"
+
 #include <QString>
 #include <cstdio>
+#include <optional>
 
 namespace kestrova::cli {
 
@@ -15,5 +18,8 @@ void writeLine(std::FILE *stream, const QString &text);
 void writeText(std::FILE *stream, const QString &text);
 
 bool isTerminal(std::FILE *stream);
+
+// The stored settings, made on the first run; none after telling the error stream why not.
+std::optional<AppSettings> loadSettings();
 
 } // namespace kestrova::cli

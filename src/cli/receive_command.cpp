@@ -2,7 +2,6 @@
 
 #include "console.h"
 #include "download_folder.h"
-#include "settings_store.h"
 #include "terminal_prompter.h"
 
 #include <QDir>
@@ -34,14 +33,9 @@ ReceiveCommand::ReceiveCommand(Options options, QObject *parent)
 ReceiveCommand::~ReceiveCommand() = default;
 
 bool ReceiveCommand::start() {
-    SettingsStore store;
-    const std::optional<AppSettings> settings = store.load();
-    if (!settings) {
-        writeLine(
-            stderr,
-            QStringLiteral("kestrova-cli: cannot read the settings: %1").arg(store.errorString()));
+    const std::optional<AppSettings> settings = loadSettings();
+    if (!settings)
         return false;
-    }
     m_askFirst = m_options.askFirst.value_or(settings->askBeforeReceiving);
 
     const QString folder = downloadFolderPath();

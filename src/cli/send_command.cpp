@@ -2,7 +2,6 @@
 
 #include "console.h"
 #include "protocol.h"
-#include "settings_store.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -62,14 +61,9 @@ bool SendCommand::start() {
                         protocol::mimeFromExtension(info.absoluteFilePath())});
     }
 
-    SettingsStore store;
-    const std::optional<AppSettings> settings = store.load();
-    if (!settings) {
-        writeLine(
-            stderr,
-            QStringLiteral("kestrova-cli: cannot read the settings: %1").arg(store.errorString()));
+    const std::optional<AppSettings> settings = loadSettings();
+    if (!settings)
         return false;
-    }
     const Device self{settings->deviceId,  settings->deviceName,
                       QString(),           protocol::kTransferPort,
                       DeviceType::Desktop, QDateTime::currentMSecsSinceEpoch()};

@@ -19,7 +19,6 @@ using namespace std::chrono_literals;
 
 // Every read waits this long for the next bytes; a silent peer then fails with a time-out.
 constexpr auto kReadTimeout = 30s;
-constexpr qint64 kReportIntervalMs = 150;
 // The socket's own buffer; while a request waits for its answer the peer is held back here.
 constexpr qint64 kSocketBufferBytes = 1024 * 1024;
 
@@ -185,7 +184,7 @@ void ReceiveSession::onAnswer(bool accepted) {
     if (!accepted)
         return finish();
     m_folder = getDownloadsDir();
-    m_stopwatch.start();
+    m_pacer.start();
     m_fileIndex = -1;
     beginNextFile();
     m_readTimer.start();
@@ -230,7 +229,7 @@ bool ReceiveSession::receiveBody() {
     m_file->write(chunk);
     m_fileBytes += chunk.size();
     m_sessionBytes += chunk.size();
-    m_windowBytes += chunk.size();
+    m_pacer.addBytes(chunk.size());
     reportProgressIfDue();
     return true;
 }
@@ -265,18 +264,9 @@ void ReceiveSession::handleClosing(const Json &frame) {
 }
 
 void ReceiveSession::reportProgressIfDue() {
-    const qint64 now = m_stopwatch.elapsed();
-    if (now - m_lastReportMs < kReportIntervalMs && m_fileBytes < m_fileSize)
-        return;
-    const double interval = static_cast<double>(now - m_lastReportMs) / 1000.0;
-    if (interval > 0) {
-        const double momentary = static_cast<double>(m_windowBytes) / interval;
-        m_smoothedSpeed =
-            m_smoothedSpeed == 0.0 ? momentary : 0.7 * m_smoothedSpeed + 0.3 * momentary;
-    }
-    reportProgress(m_fileBytes);
-    m_windowBytes = 0;
-    m_lastReportMs = now;
+    // The last chunk of a file is always reported, so every file reaches its full size.
+    if (m_pacer.takeReport(m_fileBytes >= m_fileSize))
+        reportProgress(m_fileBytes);
 }
 
 void ReceiveSession::reportProgress(qint64 fileBytesDone) {
@@ -284,7 +274,7 @@ void ReceiveSession::reportProgress(qint64 fileBytesDone) {
         return;
     m_callbacks.onProgress(TransferProgress{m_fileIndex, m_request.files.size(), m_fileName,
                                             fileBytesDone, m_fileSize, m_sessionBytes,
-                                            m_request.totalBytes, m_smoothedSpeed});
+                                            m_request.totalBytes, m_pacer.bytesPerSecond()});
 }
 
 void ReceiveSession::send(const Json &message) {

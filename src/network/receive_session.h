@@ -2,10 +2,10 @@
 
 #include "frame_reader.h"
 #include "models.h"
+#include "progress_pacer.h"
 #include "receive_callbacks.h"
 #include "received_file.h"
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 #include <memory>
@@ -64,11 +64,8 @@ private:
 
     IncomingRequest m_request;
     QString m_folder;
-    QElapsedTimer m_stopwatch;
+    ProgressPacer m_pacer;
     qint64 m_sessionBytes = 0;
-    qint64 m_windowBytes = 0;
-    qint64 m_lastReportMs = 0;
-    double m_smoothedSpeed = 0.0;
 
     qsizetype m_fileIndex = 0;
     QString m_fileName;

@@ -15,7 +15,6 @@ namespace kestrova {
 namespace {
 
 constexpr qint64 kChunkBytes = 131072;
-constexpr qint64 kReportIntervalMs = 150;
 constexpr qint64 kRateWindowMs = 1000;
 
 QString errorText(TransferError::Kind kind, const QString &message) {
@@ -136,7 +135,7 @@ void SendSession::handleAnswer(const Json &frame) {
                              : QStringLiteral("Transfer declined"),
                          std::nullopt});
     }
-    m_stopwatch.start();
+    m_pacer.start();
     beginFile();
 }
 
@@ -161,7 +160,7 @@ void SendSession::beginFile() {
     m_hasher = Sha256();
     m_fileSent = 0;
     m_bytesBeforeFile = m_bytesSent;
-    m_rateWindowStartMs = m_stopwatch.elapsed();
+    m_rateWindowStartMs = m_pacer.elapsedMs();
     m_rateWindowBytes = 0;
     m_step = Step::Body;
     report(0, m_bytesSent);
@@ -194,12 +193,12 @@ void SendSession::onBytesWritten() {
         return;
     const qint64 count = std::exchange(m_chunkInFlight, 0);
     m_fileSent += count;
-    m_windowBytes += count;
+    m_pacer.addBytes(count);
     m_pendingReport = count;
     if (m_maxBytesPerSecond > 0) {
         m_rateWindowBytes += count;
         const qint64 dueMs = m_rateWindowBytes * 1000 / m_maxBytesPerSecond;
-        const qint64 elapsedMs = m_stopwatch.elapsed() - m_rateWindowStartMs;
+        const qint64 elapsedMs = m_pacer.elapsedMs() - m_rateWindowStartMs;
         if (elapsedMs < dueMs)
             return m_ratePause.start(std::chrono::milliseconds(dueMs - elapsedMs));
     }
@@ -207,7 +206,7 @@ void SendSession::onBytesWritten() {
 }
 
 void SendSession::continueAfterPause() {
-    const qint64 now = m_stopwatch.elapsed();
+    const qint64 now = m_pacer.elapsedMs();
     if (now - m_rateWindowStartMs >= kRateWindowMs) {
         m_rateWindowStartMs = now;
         m_rateWindowBytes = 0;
@@ -217,18 +216,11 @@ void SendSession::continueAfterPause() {
 }
 
 void SendSession::reportChunkProgress(qint64 count) {
-    const qint64 now = m_stopwatch.elapsed();
-    if (now - m_lastReportMs >= kReportIntervalMs) {
-        const double interval = static_cast<double>(now - m_lastReportMs) / 1000.0;
-        const double momentary = static_cast<double>(m_windowBytes) / interval;
-        m_smoothedSpeed =
-            m_smoothedSpeed == 0.0 ? momentary : 0.7 * m_smoothedSpeed + 0.3 * momentary;
+    if (m_pacer.takeReport()) {
         // A file shows as complete only once the receiver has verified it.
         const auto shown = static_cast<qint64>(
             0.95 * static_cast<double>(std::min(m_fileSent, m_files.at(m_fileIndex).size)));
         report(shown, m_bytesBeforeFile + shown);
-        m_lastReportMs = now;
-        m_windowBytes = 0;
     }
     m_bytesSent += count;
 }
@@ -261,7 +253,8 @@ void SendSession::report(qint64 fileBytesDone, qint64 bytesDone) {
         return;
     const FileEntry &entry = m_files.at(m_fileIndex);
     m_callbacks.onProgress(TransferProgress{m_fileIndex, m_files.size(), entry.name, fileBytesDone,
-                                            entry.size, bytesDone, m_totalBytes, m_smoothedSpeed});
+                                            entry.size, bytesDone, m_totalBytes,
+                                            m_pacer.bytesPerSecond()});
 }
 
 void SendSession::send(const Json &message) {

@@ -2,9 +2,9 @@
 
 #include "frame_reader.h"
 #include "models.h"
+#include "progress_pacer.h"
 #include "sha256.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QObject>
 #include <QTimer>
@@ -76,11 +76,8 @@ private:
 
     QString m_sessionId;
     qint64 m_totalBytes = 0;
-    QElapsedTimer m_stopwatch;
+    ProgressPacer m_pacer;
     qint64 m_bytesSent = 0;
-    qint64 m_windowBytes = 0;
-    qint64 m_lastReportMs = 0;
-    double m_smoothedSpeed = 0.0;
 
     qsizetype m_fileIndex = -1;
     QFile m_file;
