@@ -1,4 +1,5 @@
 #include "interrupt_watcher.h"
+#include "peers_command.h"
 #include "receive_command.h"
 #include "send_command.h"
 
@@ -41,10 +42,12 @@ int main(int argc, char *argv[]) {
         "Kestrova from the terminal.\n\n"
         "Commands:\n"
         "  receive                         Receive files from devices on this network.\n"
-        "  send --to ADDRESS[:PORT] FILE...  Send files to a device."));
+        "  send --to ADDRESS[:PORT] FILE...  Send files to a device.\n"
+        "  peers                           List the devices found on this network."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("receive or send"));
+    parser.addPositionalArgument(QStringLiteral("command"),
+                                 QStringLiteral("receive, send or peers"));
     const QCommandLineOption accept(QStringLiteral("accept"),
                                     QStringLiteral("receive: accept every request."));
     const QCommandLineOption ask(
@@ -61,7 +64,13 @@ int main(int argc, char *argv[]) {
                                      QStringLiteral("send: as fast as the network allows."));
     const QCommandLineOption json(QStringLiteral("json"),
                                   QStringLiteral("Print one JSON object per line for each event."));
-    parser.addOptions({accept, ask, once, to, maxRate, noLimit, json});
+    const QCommandLineOption timeout(QStringLiteral("timeout"),
+                                     QStringLiteral("peers: exit after this many seconds."),
+                                     QStringLiteral("SECONDS"));
+    const QCommandLineOption probe(QStringLiteral("probe"),
+                                   QStringLiteral("peers: also look for a device at this address."),
+                                   QStringLiteral("ADDRESS"));
+    parser.addOptions({accept, ask, once, to, maxRate, noLimit, timeout, probe, json});
     parser.process(app);
 
     QStringList arguments = parser.positionalArguments();
@@ -106,6 +115,23 @@ int main(int argc, char *argv[]) {
                     QStringLiteral("--max-rate needs a positive number of bytes per second"));
         }
         SendCommand command(options);
+        return run(command);
+    }
+
+    if (commandName == QLatin1String("peers")) {
+        if (!arguments.isEmpty())
+            return usageError(parser, QStringLiteral("peers takes no arguments"));
+        PeersCommand::Options options;
+        options.json = parser.isSet(json);
+        options.probe = parser.value(probe);
+        if (parser.isSet(timeout)) {
+            bool ok = false;
+            options.timeoutSeconds = parser.value(timeout).toInt(&ok);
+            if (!ok || *options.timeoutSeconds < 1)
+                return usageError(parser,
+                                  QStringLiteral("--timeout needs a positive number of seconds"));
+        }
+        PeersCommand command(options);
         return run(command);
     }
 

@@ -25,6 +25,9 @@ ReceiveCommand::ReceiveCommand(Options options, QObject *parent)
     m_server.onProgress = [this](const TransferProgress &progress) {
         m_printer->progress(progress);
     };
+    m_server.onPeerSeen = [this](const Device &sender) {
+        m_discovery.addOrUpdatePeer(sender);
+    };
     m_server.onComplete = [this](const TransferComplete &complete) {
         onComplete(complete);
     };
@@ -62,11 +65,13 @@ bool ReceiveCommand::start() {
                         QStringLiteral("The sender withdrew the request"), std::nullopt});
         });
     }
+    m_discovery.start(settings->deviceId, settings->deviceName);
     m_printer->listening(m_server.serverPort(), *settings, folder, m_askFirst);
     return true;
 }
 
 void ReceiveCommand::interrupt() {
+    m_discovery.stop();
     m_server.stop();
     m_printer->stopped();
     emit finished(kExitInterrupted);

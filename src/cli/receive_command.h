@@ -1,5 +1,6 @@
 #pragma once
 
+#include "discovery_service.h"
 #include "event_printer.h"
 #include "transfer_server.h"
 
@@ -42,6 +43,8 @@ private:
     Options m_options;
     std::unique_ptr<EventPrinter> m_printer;
     TransferServer m_server;
+    // Makes this receiver visible to senders, and learns the senders it hears from.
+    DiscoveryService m_discovery{nullptr};
     TerminalPrompter *m_prompter = nullptr;
     bool m_askFirst = true;
 };

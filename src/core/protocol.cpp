@@ -209,4 +209,10 @@ QString mimeFromExtension(const QString &fileName) {
     return types.value(extension, QStringLiteral("application/octet-stream"));
 }
 
+QString normalisedAddress(const QString &address) {
+    QString normalised = address.trimmed();
+    normalised.remove(QLatin1Char('/')).remove(QStringLiteral("::ffff:"));
+    return normalised.section(QLatin1Char('%'), 0, 0);
+}
+
 } // namespace kestrova::protocol

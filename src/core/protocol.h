@@ -40,4 +40,8 @@ DeviceType deviceTypeFromJson(const QString &text);
 
 QString mimeFromExtension(const QString &fileName);
 
+// A peer's address as text, cleaned of what sockets and users add: blanks, "/", the "::ffff:"
+// of an IPv4 address seen through IPv6, and an IPv6 zone ("%eth0").
+QString normalisedAddress(const QString &address);
+
 } // namespace kestrova::protocol

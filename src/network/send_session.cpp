@@ -60,9 +60,7 @@ SendSession::SendSession(QList<FileEntry> files, Device localDevice, Device targ
 }
 
 QString SendSession::normalisedAddress(const QString &address) {
-    QString normalised = address.trimmed();
-    normalised.remove(QLatin1Char('/')).remove(QStringLiteral("::ffff:"));
-    return normalised.section(QLatin1Char('%'), 0, 0);
+    return protocol::normalisedAddress(address);
 }
 
 void SendSession::start() {

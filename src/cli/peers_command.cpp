@@ -1,0 +1,65 @@
+#include "peers_command.h"
+
+#include "console.h"
+#include "json_values.h"
+#include "protocol.h"
+
+namespace kestrova::cli {
+
+PeersCommand::PeersCommand(Options options, QObject *parent)
+    : QObject(parent)
+    , m_options(std::move(options))
+    , m_discovery([this](const QList<Device> &devices) { print(devices); }) {
+    m_timeout.setSingleShot(true);
+    // Ends without stopping discovery, whose last word would be an empty list.
+    connect(&m_timeout, &QTimer::timeout, this, [this] { emit finished(0); });
+}
+
+bool PeersCommand::start() {
+    const std::optional<AppSettings> settings = loadSettings();
+    if (!settings)
+        return false;
+    if (m_options.timeoutSeconds)
+        m_timeout.start(std::chrono::seconds(*m_options.timeoutSeconds));
+    m_discovery.start(settings->deviceId, settings->deviceName);
+    if (!m_options.probe.isEmpty())
+        m_discovery.pingIp(m_options.probe);
+    if (!m_options.json)
+        writeLine(stdout, QStringLiteral("Looking for devices as \"%1\"; press Ctrl-C to stop.")
+                              .arg(terminalSafe(settings->deviceName)));
+    return true;
+}
+
+void PeersCommand::interrupt() {
+    m_timeout.stop();
+    emit finished(130);
+}
+
+void PeersCommand::print(const QList<Device> &devices) {
+    if (m_options.json) {
+        Json list = Json::array();
+        for (const Device &d : devices)
+            list.push_back(
+                {{"id", json::fromQString(d.id)},
+                 {"name", json::fromQString(d.name)},
+                 {"ip", json::fromQString(d.ip)},
+                 {"port", d.port},
+                 {"deviceType", json::fromQString(protocol::deviceTypeToJson(d.deviceType))},
+                 {"lastSeenTimestamp", d.lastSeenTimestamp}});
+        return writeLine(stdout, QString::fromUtf8(protocol::encodeJson(
+                                     Json{{"event", "peers"}, {"devices", std::move(list)}})));
+    }
+    if (devices.isEmpty())
+        return writeLine(stdout, QStringLiteral("No devices found."));
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    QStringList lines{QStringLiteral("%1 device(s):").arg(devices.size())};
+    for (const Device &d : devices)
+        lines.append(
+            QStringLiteral("  %1  %2  %3  seen %4 s ago")
+                .arg(terminalSafe(d.name), terminalSafe(d.ip),
+                     protocol::deviceTypeToJson(d.deviceType).toLower(),
+                     QString::number(std::max<qint64>(0, now - d.lastSeenTimestamp) / 1000)));
+    writeLine(stdout, lines.join(QLatin1Char('\n')));
+}
+
+} // namespace kestrova::cli

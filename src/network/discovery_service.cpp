@@ -1,0 +1,282 @@
+#include "discovery_service.h"
+
+#include "json_values.h"
+#include "protocol.h"
+
+#include <QNetworkDatagram>
+#include <QTcpSocket>
+#include <QUdpSocket>
+
+namespace kestrova {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kAnnounceInterval = 1200ms;
+constexpr auto kReapInterval = 2500ms;
+constexpr auto kSweepInterval = 8s;
+constexpr auto kRebindDelay = 2s;
+constexpr auto kProbeTimeout = 350ms;
+// A peer silent for longer than this leaves the table; one exactly this old stays.
+constexpr qint64 kPeerLifetimeMs = 180000;
+
+bool sameAsSeen(const Device &a, const Device &b) {
+    return a.name == b.name && a.ip == b.ip && a.port == b.port && a.deviceType == b.deviceType;
+}
+
+} // namespace
+
+DiscoveryService::DiscoveryService(std::function<void(const QList<Device> &)> onDevicesChanged,
+                                   DiscoveryEnvironment environment,
+                                   std::unique_ptr<UdpSenders> senders, QObject *parent)
+    : QObject(parent)
+    , m_onDevicesChanged(std::move(onDevicesChanged))
+    , m_environment(std::move(environment))
+    , m_senders(std::move(senders)) {
+    m_announceTimer.setInterval(kAnnounceInterval);
+    m_reapTimer.setInterval(kReapInterval);
+    m_sweepTimer.setInterval(kSweepInterval);
+    connect(&m_announceTimer, &QTimer::timeout, this, &DiscoveryService::broadcast);
+    connect(&m_reapTimer, &QTimer::timeout, this, &DiscoveryService::reap);
+    connect(&m_sweepTimer, &QTimer::timeout, this, &DiscoveryService::triggerSubnetSweep);
+}
+
+DiscoveryService::~DiscoveryService() = default;
+
+void DiscoveryService::start(const QString &deviceId, const QString &deviceName) {
+    m_deviceId = deviceId;
+    m_deviceName = deviceName;
+    m_running = true;
+    refreshInterfaces();
+    bindRxSocket();
+    initSenders();
+    m_announceTimer.start();
+    m_reapTimer.start();
+    m_sweepTimer.start();
+    broadcast();
+    triggerSubnetSweep();
+}
+
+void DiscoveryService::stop() {
+    m_running = false;
+    m_announceTimer.stop();
+    m_reapTimer.stop();
+    m_sweepTimer.stop();
+    delete std::exchange(m_rxSocket, nullptr);
+    m_senders->closeAll();
+    m_peers.clear();
+    publish();
+}
+
+void DiscoveryService::setDeviceName(const QString &deviceName) {
+    m_deviceName = deviceName;
+}
+
+void DiscoveryService::bindRxSocket() {
+    delete std::exchange(m_rxSocket, nullptr);
+    auto *socket = new QUdpSocket(this);
+    if (!socket->bind(QHostAddress::AnyIPv4, m_environment.discoveryPort,
+                      QAbstractSocket::ShareAddress)) {
+        delete socket;
+        return scheduleRebind();
+    }
+    socket->setSocketOption(QAbstractSocket::MulticastTtlOption, 1);
+    m_rxSocket = socket;
+    connect(socket, &QUdpSocket::readyRead, this, &DiscoveryService::readDatagrams);
+    connect(socket, &QUdpSocket::errorOccurred, this, [this, socket] {
+        if (m_rxSocket != socket)
+            return;
+        m_rxSocket = nullptr;
+        socket->deleteLater();
+        scheduleRebind();
+    });
+}
+
+void DiscoveryService::scheduleRebind() {
+    // Nothing is heard until the port is free again; announcing goes on meanwhile.
+    QTimer::singleShot(kRebindDelay, this, [this] {
+        if (m_running && !m_rxSocket)
+            bindRxSocket();
+    });
+}
+
+void DiscoveryService::refreshInterfaces() {
+    m_interfaces = usableTargets(m_environment.interfaces(), m_environment.canBind);
+}
+
+void DiscoveryService::initSenders() {
+    QList<QHostAddress> addresses;
+    for (const InterfaceTarget &target : std::as_const(m_interfaces))
+        addresses.append(target.address);
+    m_senders->rebind(addresses);
+}
+
+QByteArray DiscoveryService::announcementPayload() const {
+    return protocol::encodeJson(
+        protocol::announcementToJson(m_deviceId.value_or(QStringLiteral("kestrova-pc")),
+                                     m_deviceName.value_or(QStringLiteral("Kestrova PC"))));
+}
+
+void DiscoveryService::broadcast() {
+    if (!m_deviceId)
+        return;
+    const QByteArray payload = announcementPayload();
+    const quint16 port = m_environment.discoveryPort;
+    for (const InterfaceTarget &target : std::as_const(m_interfaces)) {
+        const QString from = target.addressText();
+        if (!m_senders->hasSender(from))
+            continue;
+        // The limited broadcast is skipped when the subnet's own one already failed.
+        if (m_senders->send(from, payload, target.broadcast, port))
+            m_senders->send(from, payload, QHostAddress::Broadcast, port);
+    }
+    m_senders->send(QString(), payload, QHostAddress::Broadcast, port);
+}
+
+void DiscoveryService::readDatagrams() {
+    while (m_rxSocket && m_rxSocket->hasPendingDatagrams()) {
+        const QNetworkDatagram datagram = m_rxSocket->receiveDatagram();
+        onDatagram(datagram.data(), datagram.senderAddress());
+    }
+}
+
+void DiscoveryService::onDatagram(const QByteArray &bytes, const QHostAddress &source) {
+    // Anything malformed is dropped without a trace: peers are not obliged to make sense.
+    const Json object = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    if (!object.is_object())
+        return;
+    const auto id = object.find("deviceId");
+    if (id == object.end() || !id->is_string() ||
+        (m_deviceId && json::toQString(id->get_ref<const std::string &>()) == *m_deviceId))
+        return;
+    const std::optional<Device> announced =
+        protocol::deviceFromAnnouncement(object, protocol::normalisedAddress(source.toString()));
+    if (!announced)
+        return;
+    const Device device = announced->copyWith(std::nullopt, m_environment.now());
+    const auto previous = std::find(m_peers.cbegin(), m_peers.cend(), device);
+    const bool changed = previous == m_peers.cend() || !sameAsSeen(*previous, device);
+    store(device);
+    if (!changed)
+        return;
+    publish();
+    replyDirectlyToPeer(source);
+}
+
+void DiscoveryService::replyDirectlyToPeer(const QHostAddress &address) {
+    if (!m_deviceId)
+        return;
+    const QByteArray payload = announcementPayload();
+    const QString text = address.toString();
+    bool sent = false;
+    // Through every local address in the peer's /24: with two of them, the peer gets two.
+    for (const InterfaceTarget &target : std::as_const(m_interfaces)) {
+        const QString from = target.addressText();
+        if (target.covers(text) && m_senders->hasSender(from))
+            sent = m_senders->send(from, payload, address, m_environment.discoveryPort) || sent;
+    }
+    if (!sent)
+        m_senders->send(QString(), payload, address, m_environment.discoveryPort);
+}
+
+void DiscoveryService::addOrUpdatePeer(const Device &device) {
+    if (m_deviceId && device.id == *m_deviceId)
+        return;
+    store(device);
+    publish();
+    QHostAddress address;
+    if (address.setAddress(device.ip))
+        replyDirectlyToPeer(address);
+}
+
+void DiscoveryService::store(const Device &device) {
+    const auto existing = std::find(m_peers.begin(), m_peers.end(), device);
+    if (existing == m_peers.end())
+        m_peers.append(device);
+    else
+        *existing = device; // a newer record keeps the peer's place in the list
+}
+
+void DiscoveryService::reap() {
+    const qint64 now = m_environment.now();
+    const qsizetype removed = m_peers.removeIf(
+        [now](const Device &peer) { return now - peer.lastSeenTimestamp > kPeerLifetimeMs; });
+    if (removed > 0)
+        publish();
+}
+
+void DiscoveryService::triggerSubnetSweep() {
+    if (!m_deviceId)
+        return;
+    const QByteArray payload = announcementPayload();
+    for (const InterfaceTarget &target : std::as_const(m_interfaces)) {
+        const QString from = target.addressText();
+        if (!m_senders->hasSender(from))
+            continue;
+        for (int host = 1; host <= 254; ++host) {
+            if (host == target.host)
+                continue;
+            const QHostAddress address(target.prefix + QLatin1Char('.') + QString::number(host));
+            if (m_senders->send(from, payload, address, m_environment.discoveryPort))
+                probeTcpDevice(address);
+        }
+    }
+}
+
+void DiscoveryService::pingIp(const QString &text) {
+    QHostAddress address;
+    if (!address.setAddress(text.trimmed()))
+        return;
+    replyDirectlyToPeer(address);
+    probeTcpDevice(address);
+}
+
+void DiscoveryService::rescan() {
+    refreshInterfaces();
+    initSenders();
+    broadcast();
+    triggerSubnetSweep();
+}
+
+void DiscoveryService::probeTcpDevice(const QHostAddress &address) {
+    auto *socket = new QTcpSocket(this);
+    auto *deadline = new QTimer(socket);
+    deadline->setSingleShot(true);
+    const auto end = [socket] {
+        socket->disconnect();
+        socket->abort();
+        socket->deleteLater();
+    };
+    connect(deadline, &QTimer::timeout, socket, end);
+    connect(socket, &QTcpSocket::errorOccurred, socket, end);
+    connect(socket, &QTcpSocket::connected, this, [this, address, end] {
+        // Connect and close at once, saying nothing: the peer's server takes it for a probe.
+        end();
+        onProbeConnected(address);
+    });
+    deadline->start(kProbeTimeout);
+    socket->connectToHost(address, m_environment.transferPort);
+}
+
+void DiscoveryService::onProbeConnected(const QHostAddress &address) {
+    const QString text = address.toString();
+    const auto known = std::find_if(m_peers.cbegin(), m_peers.cend(),
+                                    [&text](const Device &peer) { return peer.ip == text; });
+    const qint64 now = m_environment.now();
+    const Device found = known != m_peers.cend() ? *known
+                                                 : Device{QStringLiteral("tcp-") + text,
+                                                          QStringLiteral("Device (%1)").arg(text),
+                                                          text,
+                                                          protocol::kTransferPort,
+                                                          DeviceType::Phone,
+                                                          now};
+    addOrUpdatePeer(found.copyWith(std::nullopt, now));
+}
+
+void DiscoveryService::publish() {
+    if (m_onDevicesChanged)
+        m_onDevicesChanged(m_peers);
+}
+
+} // namespace kestrova
