@@ -12,15 +12,6 @@
 
 namespace kestrova::cli {
 
-QString terminalSafe(QString text) {
-    for (QChar &c : text) {
-        const char16_t code = c.unicode();
-        if (code < 0x20 || (code >= 0x7F && code < 0xA0) || code == 0x2028 || code == 0x2029)
-            c = QChar::ReplacementCharacter;
-    }
-    return text;
-}
-
 void writeText(std::FILE *stream, const QString &text) {
     const QByteArray bytes = text.toUtf8();
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);

@@ -8,10 +8,6 @@
 
 namespace kestrova::cli {
 
-// Peer text made safe for a terminal: control characters, escape sequences among them, can't
-// move the cursor, recolour the screen or fake another line.
-QString terminalSafe(QString text);
-
 // Writes the text and a line end, and flushes at once, so a reader of the pipe sees it now.
 void writeLine(std::FILE *stream, const QString &text);
 // Writes without a line end (a progress bar redrawn in place) and flushes.

@@ -83,7 +83,7 @@ public:
     void listening(quint16 port, const AppSettings &settings, const QString &folder,
                    bool askFirst) override {
         say(QStringLiteral("Receiving as \"%1\" (%2) on port %3")
-                .arg(terminalSafe(settings.deviceName), settings.deviceId, QString::number(port)));
+                .arg(visibleText(settings.deviceName), settings.deviceId, QString::number(port)));
         say(QStringLiteral("Files are saved in %1").arg(folder));
         say(askFirst ? QStringLiteral("Each request is put to you before anything is received.")
                      : QStringLiteral("Every request is accepted at once."));
@@ -92,7 +92,7 @@ public:
 
     void request(const IncomingRequest &request) override {
         say(QStringLiteral("Request from %1 (%2): %3 files, %4")
-                .arg(terminalSafe(request.senderDevice.name), terminalSafe(request.senderDevice.ip),
+                .arg(visibleText(request.senderDevice.name), visibleText(request.senderDevice.ip),
                      QString::number(request.files.size()), formatBytes(request.totalBytes)));
     }
 
@@ -107,7 +107,7 @@ public:
                 say(QStringLiteral("%1 %2 (file %3 of %4, %5)")
                         .arg(m_direction == Direction::Receiving ? QStringLiteral("Receiving")
                                                                  : QStringLiteral("Sending"),
-                             terminalSafe(p.fileName), QString::number(p.fileIndex + 1),
+                             visibleText(p.fileName), QString::number(p.fileIndex + 1),
                              QString::number(p.fileCount), formatBytes(p.fileSize)));
             return;
         }
@@ -115,7 +115,7 @@ public:
         const int filled = static_cast<int>(p.fraction() * kWidth);
         const QString bar =
             QString(filled, QLatin1Char('#')) + QString(kWidth - filled, QLatin1Char('-'));
-        QString name = terminalSafe(p.fileName);
+        QString name = visibleText(p.fileName);
         if (name.size() > 32)
             name = name.left(31) + QChar(0x2026);
         writeText(stdout, QStringLiteral("\r\x1b[2K[%1] %2%  file %3/%4  %5  %6  %7 left")
@@ -159,7 +159,7 @@ private:
 } // namespace
 
 QString EventPrinter::outcomeText(const TransferComplete &c) {
-    const QString reason = terminalSafe(c.reason.value_or(QString()));
+    const QString reason = visibleText(c.reason.value_or(QString()));
     switch (c.result) {
     case TransferResult::Success:
         return QStringLiteral("Transfer complete");

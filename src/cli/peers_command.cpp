@@ -1,6 +1,7 @@
 #include "peers_command.h"
 
 #include "console.h"
+#include "format.h"
 #include "json_values.h"
 #include "protocol.h"
 
@@ -26,7 +27,7 @@ bool PeersCommand::start() {
         m_discovery.pingIp(m_options.probe);
     if (!m_options.json)
         writeLine(stdout, QStringLiteral("Looking for devices as \"%1\"; press Ctrl-C to stop.")
-                              .arg(terminalSafe(settings->deviceName)));
+                              .arg(visibleText(settings->deviceName)));
     return true;
 }
 
@@ -56,7 +57,7 @@ void PeersCommand::print(const QList<Device> &devices) {
     for (const Device &d : devices)
         lines.append(
             QStringLiteral("  %1  %2  %3  seen %4 s ago")
-                .arg(terminalSafe(d.name), terminalSafe(d.ip),
+                .arg(visibleText(d.name), visibleText(d.ip),
                      protocol::deviceTypeToJson(d.deviceType).toLower(),
                      QString::number(std::max<qint64>(0, now - d.lastSeenTimestamp) / 1000)));
     writeLine(stdout, lines.join(QLatin1Char('\n')));

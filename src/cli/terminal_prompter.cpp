@@ -53,7 +53,7 @@ void TerminalPrompter::showNext() {
     writeText(m_promptStream,
               QStringLiteral("Accept %1 files (%2) from %3? [y/N] ")
                   .arg(QString::number(request.files.size()), formatBytes(request.totalBytes),
-                       terminalSafe(request.senderDevice.name)));
+                       visibleText(request.senderDevice.name)));
     m_frontShown = true;
     onInput(); // a line typed ahead answers at once
 }

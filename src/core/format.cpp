@@ -23,4 +23,13 @@ QString formatBytes(qint64 bytes) {
     return fixedPoint(value, unit == 0 ? 0 : 1) + QLatin1Char(' ') + QLatin1String(units[unit]);
 }
 
+QString visibleText(QString text) {
+    for (QChar &c : text) {
+        const char16_t code = c.unicode();
+        if (code < 0x20 || (code >= 0x7F && code < 0xA0) || code == 0x2028 || code == 0x2029)
+            c = QChar::ReplacementCharacter;
+    }
+    return text;
+}
+
 } // namespace kestrova

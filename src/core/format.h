@@ -10,4 +10,8 @@ QString formatBytes(qint64 bytes);
 // A number in fixed-point notation, an exact half rounded away from zero ("1.25" gives "1.3").
 QString fixedPoint(double value, int decimals);
 
+// Text from a peer made safe to show: control characters, escape sequences among them, are
+// replaced by U+FFFD, so they can't steer a terminal or fake another line.
+QString visibleText(QString text);
+
 } // namespace kestrova

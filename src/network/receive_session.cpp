@@ -2,6 +2,7 @@
 
 #include "download_folder.h"
 #include "file_naming.h"
+#include "format.h"
 #include "json_values.h"
 #include "protocol.h"
 #include "socket_closing.h"
@@ -24,15 +25,6 @@ constexpr qint64 kSocketBufferBytes = 1024 * 1024;
 
 TransferError formatError(const QString &message) {
     return TransferError(TransferError::Kind::Format, message);
-}
-
-// Peer text inside our own messages, with anything that could steer a terminal made visible.
-QString printable(QString text) {
-    for (QChar &c : text) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            c = QChar::ReplacementCharacter;
-    }
-    return text;
 }
 
 // A key present with another type than expected fails the session, even where missing has a
@@ -208,7 +200,7 @@ void ReceiveSession::handleHeader(const Json &frame) {
     const std::optional<QString> storedName = storableFileName(m_fileName);
     if (!storedName)
         throw formatError(
-            QStringLiteral("Cannot store a file named \"%1\"").arg(printable(m_fileName)));
+            QStringLiteral("Cannot store a file named \"%1\"").arg(visibleText(m_fileName)));
     m_storedName = *storedName;
     m_fileSize = *size;
     m_fileBytes = 0;
@@ -244,7 +236,8 @@ void ReceiveSession::handleChecksum(const Json &frame) {
         send(protocol::verdictToJson(false));
         m_file.reset();
         throw TransferError(TransferError::Kind::State,
-                            QStringLiteral("Integrity check failed for ") + printable(m_fileName));
+                            QStringLiteral("Integrity check failed for ") +
+                                visibleText(m_fileName));
     }
     // The file takes its name before the sender hears it arrived.
     m_file->commit(m_storedName);
