@@ -71,7 +71,13 @@ int main(int argc, char *argv[]) {
                                    QStringLiteral("peers: also look for a device at this address."),
                                    QStringLiteral("ADDRESS"));
     parser.addOptions({accept, ask, once, to, maxRate, noLimit, timeout, probe, json});
-    parser.process(app);
+    // Parsed here rather than by process(), which ends the program with its own status.
+    if (!parser.parse(QCoreApplication::arguments()))
+        return usageError(parser, parser.errorText());
+    if (parser.isSet(QStringLiteral("help")))
+        parser.showHelp(0);
+    if (parser.isSet(QStringLiteral("version")))
+        parser.showVersion();
 
     QStringList arguments = parser.positionalArguments();
     if (arguments.isEmpty())
@@ -101,7 +107,12 @@ int main(int argc, char *argv[]) {
             return usageError(parser,
                               QStringLiteral("--max-rate and --no-limit exclude each other"));
         SendCommand::Options options;
-        options.to = parser.value(to);
+        const std::optional<kestrova::Device> target = SendCommand::targetFrom(parser.value(to));
+        if (!target)
+            return usageError(
+                parser,
+                QStringLiteral("--to needs an address, with a port from 1 to 65535 if any"));
+        options.target = *target;
         options.files = arguments;
         options.json = parser.isSet(json);
         if (parser.isSet(noLimit))

@@ -16,26 +16,28 @@ constexpr int kExitFailure = 1;
 constexpr int kExitDeclined = 2;
 constexpr int kExitCancelled = 3;
 
-// "host", "host:port", "[v6 address]:port" or a bare IPv6 address.
-Device targetFrom(const QString &to) {
+} // namespace
+
+std::optional<Device> SendCommand::targetFrom(const QString &to) {
     QString host = to.trimmed();
     qint64 port = protocol::kTransferPort;
-    const qsizetype colon = host.lastIndexOf(QLatin1Char(':'));
     const bool bracketed = host.startsWith(QLatin1Char('['));
-    if (colon > 0 && (bracketed || host.indexOf(QLatin1Char(':')) == colon)) {
+    const qsizetype colon = host.lastIndexOf(QLatin1Char(':'));
+    const bool hasPort = bracketed ? host.lastIndexOf(QLatin1Char(']')) == colon - 1
+                                   : colon > 0 && host.indexOf(QLatin1Char(':')) == colon;
+    if (hasPort) {
         bool ok = false;
-        const int parsed = host.mid(colon + 1).toInt(&ok);
-        if (ok) {
-            port = parsed;
-            host.truncate(colon);
-        }
+        port = host.mid(colon + 1).toInt(&ok);
+        if (!ok || port < 1 || port > 65535)
+            return std::nullopt;
+        host.truncate(colon);
     }
     if (bracketed && host.endsWith(QLatin1Char(']')))
         host = host.mid(1, host.size() - 2);
+    if (host.isEmpty())
+        return std::nullopt;
     return Device{QString(), QString(), host, port, DeviceType::Other, 0};
 }
-
-} // namespace
 
 SendCommand::SendCommand(Options options, QObject *parent)
     : QObject(parent)
@@ -70,7 +72,7 @@ bool SendCommand::start() {
     m_client.sendFiles(
         entries, [this](const TransferComplete &complete) { onComplete(complete); },
         [this](const TransferProgress &progress) { m_printer->progress(progress); }, self,
-        targetFrom(m_options.to));
+        m_options.target);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 namespace kestrova::cli {
 
@@ -15,13 +16,17 @@ class SendCommand : public QObject {
 
 public:
     struct Options {
-        QString to;
+        Device target;
         QStringList files;
         qint64 maxBytesPerSecond = TransferClient::kDefaultMaxBytesPerSecond;
         bool json = false;
     };
 
     explicit SendCommand(Options options, QObject *parent = nullptr);
+
+    // "host", "host:port", "[IPv6 address]:port" or a bare IPv6 address; none when the port
+    // is not one or nothing names a host.
+    static std::optional<Device> targetFrom(const QString &to);
 
     // Checks the files and starts sending; false after printing the reason when it can't.
     bool start();

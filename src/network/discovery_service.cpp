@@ -65,6 +65,8 @@ void DiscoveryService::stop() {
     m_sweepTimer.stop();
     delete std::exchange(m_rxSocket, nullptr);
     m_senders->closeAll();
+    // A probe still under way would otherwise add its host after the table was emptied.
+    qDeleteAll(findChildren<QTcpSocket *>(Qt::FindDirectChildrenOnly));
     m_peers.clear();
     publish();
 }

@@ -59,10 +59,6 @@ SendSession::SendSession(QList<FileEntry> files, Device localDevice, Device targ
     connect(&m_ratePause, &QTimer::timeout, this, &SendSession::continueAfterPause);
 }
 
-QString SendSession::normalisedAddress(const QString &address) {
-    return protocol::normalisedAddress(address);
-}
-
 void SendSession::start() {
     m_sessionId = QUuid::createUuid().toString(QUuid::WithoutBraces);
     for (const FileEntry &file : std::as_const(m_files))
@@ -76,7 +72,7 @@ void SendSession::start() {
                              ? protocol::kTransferPort
                              : static_cast<quint16>(m_target.port);
     m_deadline.start(m_limits.connect);
-    m_socket->connectToHost(normalisedAddress(m_target.ip), port);
+    m_socket->connectToHost(protocol::normalisedAddress(m_target.ip), port);
 }
 
 void SendSession::cancel() {

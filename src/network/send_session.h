@@ -37,9 +37,6 @@ public:
     // Ends the send at once; it reports cancelled, whatever it was doing.
     void cancel();
 
-    // "/::ffff:192.168.1.20%eth0 " is connected at 192.168.1.20.
-    static QString normalisedAddress(const QString &address);
-
 private:
     enum class Step { Connecting, Answer, Body, Verdict, Finished };
 

@@ -144,7 +144,8 @@ void CliReceiveTest::peerTextCannotSteerTheTerminal() {
     QCOMPARE(receiver.waitForExit(), 1); // a control character in a file name fails the session
     const QByteArray output = receiver.standardOutput();
     QVERIFY2(output.contains("Request from Evil"), output.constData());
-    QVERIFY(receiver.standardError().contains("Transfer failed: Format error: Cannot store a file named"));
+    QVERIFY(receiver.standardError().contains(
+        "Transfer failed: Format error: Cannot store a file named"));
     QVERIFY2(!output.contains('\x1b') && !output.contains('\x07'), output.constData());
 }
 

@@ -13,13 +13,6 @@ Q_DECLARE_METATYPE(QList<kestrova::test::OfferedFile>)
 
 namespace {
 
-QByteArray pattern(qsizetype size, char seed) {
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (qsizetype i = 0; i < size; ++i)
-        bytes[i] = static_cast<char>(seed + i * 31 + (i >> 8));
-    return bytes;
-}
-
 const QByteArray kAccepted = R"({"accepted":true,"reason":null})";
 const QByteArray kMatched = R"({"matched":true,"reason":null})";
 
