@@ -41,9 +41,9 @@ int main(int argc, char *argv[]) {
     parser.setApplicationDescription(QStringLiteral(
         "Kestrova from the terminal.\n\n"
         "Commands:\n"
-        "  receive                         Receive files from devices on this network.\n"
+        "  receive                           Receive files from devices on this network.\n"
         "  send --to ADDRESS[:PORT] FILE...  Send files to a device.\n"
-        "  peers                           List the devices found on this network."));
+        "  peers                             List the devices found on this network."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("command"),
