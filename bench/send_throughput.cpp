@@ -1,0 +1,569 @@
+// Throughput of our client sending to our server over loopback, both on this thread's event
+// loop as in the product, against references measured in the same run: one large file against
+// min(SHA-256 rate, durable write rate), many small files next to direct create+write+fsync,
+// and one file at the default rate cap against the cap. Exits non-zero only when a send fails,
+// a file arrives wrong or memory grows with the file; never on speed.
+
+#include "download_folder.h"
+#include "file_naming.h"
+#include "sha256.h"
+#include "transfer_client.h"
+#include "transfer_server.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <optional>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using kestrova::TransferComplete;
+using kestrova::TransferProgress;
+using kestrova::TransferResult;
+
+constexpr qint64 kMiB = 1024 * 1024;
+constexpr double kMB = 1e6;
+constexpr qint64 kChunk = kMiB;
+// Offsets into the pattern stay below this, so every chunk is a slice of one buffer.
+constexpr qint64 kPatternWindow = kMiB;
+// A send still running after this long is cancelled and counts as failed, instead of
+// hanging the run; the slowest expected send (1 GiB) takes well under a minute.
+constexpr std::chrono::minutes kSendLimit{20};
+constexpr std::chrono::seconds kReceiverGrace{5};
+constexpr qint64 kCap = kestrova::TransferClient::kDefaultMaxBytesPerSecond;
+
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double threadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+double peakRssMiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+#ifdef __APPLE__
+    return static_cast<double>(usage.ru_maxrss) / kMiB;
+#else
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+#endif
+}
+
+std::string systemError(const char *what) {
+    return std::string(what) + ": " + std::strerror(errno);
+}
+
+// File contents made on the fly: chunk k of the file with seed s is a slice of one fixed
+// pseudo-random buffer at an offset depending on s and k, so no two files or neighbouring
+// chunks are alike and nothing larger than the buffer is ever held.
+class Pattern {
+public:
+    Pattern()
+        : m_bytes(kPatternWindow + kChunk, Qt::Uninitialized) {
+        std::mt19937_64 generator(20240611);
+        for (qsizetype i = 0; i < m_bytes.size(); i += 8) {
+            const quint64 value = generator();
+            std::memcpy(m_bytes.data() + i, &value, sizeof value);
+        }
+    }
+
+    [[nodiscard]] QByteArrayView chunk(qint64 seed, qint64 index, qint64 length) const {
+        const qint64 offset = (seed * 1'000'003 + index * 7'919) % kPatternWindow;
+        return {m_bytes.constData() + offset, length};
+    }
+
+    template<typename Use> void forEachChunk(qint64 seed, qint64 size, Use use) const {
+        for (qint64 index = 0, done = 0; done < size; ++index, done += kChunk)
+            use(chunk(seed, index, std::min(kChunk, size - done)));
+    }
+
+private:
+    QByteArray m_bytes;
+};
+
+struct ShaRate {
+    double bytesPerSecond = 0.0;
+    // Below 1 when other work on the machine kept this thread off the CPU.
+    double cpuShare = 0.0;
+};
+
+ShaRate shaRate(const Pattern &pattern, qint64 size) {
+    // The first few hundred milliseconds of hashing run slower (the core is still clocking
+    // up), which would flatter every ratio against this rate.
+    kestrova::Sha256 hasher;
+    const Clock::time_point warmUp = Clock::now();
+    for (qint64 index = 0; secondsSince(warmUp) < 0.5; ++index)
+        hasher.update(pattern.chunk(0, index, kChunk));
+    hasher = kestrova::Sha256();
+    const double cpuStart = threadCpuSeconds();
+    const Clock::time_point start = Clock::now();
+    pattern.forEachChunk(0, size, [&](QByteArrayView bytes) { hasher.update(bytes); });
+    hasher.finalHex();
+    const double seconds = secondsSince(start);
+    return {static_cast<double>(size) / seconds, (threadCpuSeconds() - cpuStart) / seconds};
+}
+
+QByteArray fileDigest(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    kestrova::Sha256 hasher;
+    QByteArray buffer(kChunk, Qt::Uninitialized);
+    for (;;) {
+        const qint64 got = file.read(buffer.data(), buffer.size());
+        if (got < 0)
+            return {};
+        if (got == 0)
+            break;
+        hasher.update(QByteArrayView(buffer.constData(), got));
+    }
+    return hasher.finalHex();
+}
+
+struct SourceFile {
+    QString name;
+    QString path;
+    qint64 size = 0;
+};
+
+// Writes a source file into the download folder (create, 1 MiB writes, fsync, close), which
+// makes the timing a durable write into that very folder, then moves it to the source folder
+// on the same file system. Nothing is deleted: large deletes slow this file system down for
+// minutes, which would bias whatever runs next. Gives the seconds up to the close.
+double writeSource(const Pattern &pattern, const QString &downloadFolder, const SourceFile &file,
+                   qint64 seed) {
+    const QByteArray staging =
+        QFile::encodeName(QDir(downloadFolder).filePath(QStringLiteral("staging-") + file.name));
+    const Clock::time_point start = Clock::now();
+    const int fd = ::open(staging.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0)
+        throw std::runtime_error(systemError("create a source file"));
+    pattern.forEachChunk(seed, file.size, [&](QByteArrayView bytes) {
+        if (::write(fd, bytes.data(), static_cast<size_t>(bytes.size())) != bytes.size())
+            throw std::runtime_error(systemError("write a source file"));
+    });
+    if (::fsync(fd) != 0)
+        throw std::runtime_error(systemError("fsync a source file"));
+    ::close(fd);
+    const double seconds = secondsSince(start);
+    if (::rename(staging.constData(), QFile::encodeName(file.path).constData()) != 0)
+        throw std::runtime_error(systemError("move a source file"));
+    return seconds;
+}
+
+// Everything both ends reported during one send.
+struct SendRun {
+    std::optional<TransferComplete> outcome;
+    std::optional<TransferProgress> lastProgress;
+    qint64 progressReports = 0;
+    // From sendFiles to the sender's outcome.
+    double seconds = 0.0;
+    // This thread's CPU time over the same span: both ends.
+    double cpuSeconds = 0.0;
+    bool timedOut = false;
+
+    int requests = 0;
+    qint64 receivedBytesDone = 0;
+    std::optional<TransferComplete> received;
+};
+
+// Our server on this thread, answering yes to every request, and sends to it from our client.
+class Harness {
+public:
+    Harness()
+        : m_server(0) {
+        m_server.onIncoming = [this](const kestrova::IncomingRequest &,
+                                     kestrova::IncomingReply reply) {
+            ++m_run->requests;
+            reply.answer(true);
+        };
+        m_server.onProgress = [this](const TransferProgress &progress) {
+            m_run->receivedBytesDone = progress.bytesDone;
+        };
+        m_server.onComplete = [this](const TransferComplete &complete) {
+            m_run->received = complete;
+            quitWhenDone();
+        };
+    }
+
+    bool start() { return m_server.start(); }
+    [[nodiscard]] QString errorString() const { return m_server.errorString(); }
+    [[nodiscard]] quint16 port() const { return m_server.serverPort(); }
+
+    SendRun send(qint64 maxBytesPerSecond, const std::vector<SourceFile> &files) {
+        QList<kestrova::FileEntry> entries;
+        for (std::size_t i = 0; i < files.size(); ++i)
+            entries.append({QString::number(i), files[i].name, files[i].path, files[i].size,
+                            QStringLiteral("application/octet-stream")});
+        const kestrova::Device self{QStringLiteral("bench-sender"), QStringLiteral("Bench sender"),
+                                    QStringLiteral("127.0.0.1"),    0,
+                                    kestrova::DeviceType::Desktop,  0};
+        const kestrova::Device target{
+            QStringLiteral("bench-receiver"), QStringLiteral("Bench receiver"),
+            QStringLiteral("127.0.0.1"),      port(),
+            kestrova::DeviceType::Desktop,    0};
+
+        SendRun run;
+        QEventLoop loop;
+        m_run = &run;
+        m_loop = &loop;
+        kestrova::TransferClient client(maxBytesPerSecond);
+        QTimer::singleShot(kSendLimit, &loop, [&] {
+            run.timedOut = true;
+            client.cancel();
+            loop.quit();
+        });
+        const double cpuStart = threadCpuSeconds();
+        const Clock::time_point start = Clock::now();
+        client.sendFiles(
+            entries,
+            [&](const TransferComplete &outcome) {
+                run.seconds = secondsSince(start);
+                run.cpuSeconds = threadCpuSeconds() - cpuStart;
+                run.outcome = outcome;
+                quitWhenDone();
+            },
+            [&](const TransferProgress &progress) {
+                ++run.progressReports;
+                run.lastProgress = progress;
+            },
+            self, target);
+        // The receiver reports after the sender: it still reads the closing frame.
+        if (!run.outcome || !run.received)
+            loop.exec();
+        // Finished sessions delete themselves on a later turn: gone before the next send.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_run = &m_idle;
+        m_loop = nullptr;
+        return run;
+    }
+
+private:
+    void quitWhenDone() {
+        if (!m_loop || !m_run->outcome)
+            return;
+        if (m_run->received)
+            return m_loop->quit();
+        // After a failed send the receiver may never report (it never heard of the send); when
+        // it does, its report belongs to this send, not to the next.
+        if (m_run->outcome->result != TransferResult::Success)
+            QTimer::singleShot(kReceiverGrace, m_loop, &QEventLoop::quit);
+    }
+
+    kestrova::TransferServer m_server;
+    // Takes reports that arrive between sends.
+    SendRun m_idle;
+    SendRun *m_run = &m_idle;
+    QEventLoop *m_loop = nullptr;
+};
+
+QString outcomeText(const TransferComplete &outcome) {
+    QString text = kestrova::transferResultName(outcome.result);
+    if (outcome.reason)
+        text += QStringLiteral(": ") + *outcome.reason;
+    return text;
+}
+
+// Checks that both ends report success and that the download folder holds each sent file
+// byte-identical to its source, and nothing else besides the files of earlier sends.
+QStringList verify(const SendRun &run, const QString &folder, const std::vector<SourceFile> &files,
+                   QSet<QString> &stored) {
+    QStringList problems;
+    if (run.timedOut)
+        problems << QStringLiteral("no outcome within %1 minutes").arg(kSendLimit.count());
+    if (!run.outcome)
+        problems << QStringLiteral("the sender reported no outcome");
+    else if (run.outcome->result != TransferResult::Success)
+        problems << QStringLiteral("the sender reported %1").arg(outcomeText(*run.outcome));
+    if (run.requests != 1)
+        problems << QStringLiteral("%1 incoming requests instead of 1").arg(run.requests);
+    if (!run.received)
+        problems << QStringLiteral("the receiver reported no outcome");
+    else if (run.received->result != TransferResult::Success)
+        problems << QStringLiteral("the receiver reported %1").arg(outcomeText(*run.received));
+
+    qint64 totalBytes = 0;
+    for (const SourceFile &file : files)
+        totalBytes += file.size;
+    if (run.outcome && run.outcome->result == TransferResult::Success) {
+        const auto lastIndex = static_cast<qint64>(files.size()) - 1;
+        if (!run.lastProgress)
+            problems << QStringLiteral("the sender made no progress report");
+        else if (run.lastProgress->bytesDone != totalBytes ||
+                 run.lastProgress->fileIndex != lastIndex ||
+                 run.lastProgress->fileBytesDone != files.back().size)
+            problems << QStringLiteral("the sender's last progress report shows file %1, %2 of "
+                                       "%3 bytes; %4 of %5 in all")
+                            .arg(run.lastProgress->fileIndex)
+                            .arg(run.lastProgress->fileBytesDone)
+                            .arg(files.back().size)
+                            .arg(run.lastProgress->bytesDone)
+                            .arg(totalBytes);
+        if (run.receivedBytesDone != totalBytes)
+            problems << QStringLiteral("the receiver's last progress report counted %1 of %2 bytes")
+                            .arg(run.receivedBytesDone)
+                            .arg(totalBytes);
+    }
+
+    const QDir dir(folder);
+    for (const SourceFile &file : files) {
+        stored.insert(file.name);
+        const QFileInfo info(dir.filePath(file.name));
+        if (!info.exists())
+            problems << QStringLiteral("%1 was not stored").arg(file.name);
+        else if (info.size() != file.size)
+            problems << QStringLiteral("%1 holds %2 bytes instead of %3")
+                            .arg(file.name)
+                            .arg(info.size())
+                            .arg(file.size);
+        else if (fileDigest(info.filePath()) != fileDigest(file.path))
+            problems << QStringLiteral("%1 differs from its source").arg(file.name);
+    }
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (name.startsWith(kestrova::kPartialFilePrefix))
+            problems << QStringLiteral("a partial file was left behind: %1").arg(name);
+        else if (!stored.contains(name))
+            problems << QStringLiteral("an unexpected file was stored: %1").arg(name);
+    }
+    return problems;
+}
+
+void printProblems(const char *what, const QStringList &problems) {
+    if (problems.isEmpty()) {
+        std::printf("  verified: every file byte-identical to its source (SHA-256 of both)\n");
+        return;
+    }
+    constexpr qsizetype kShown = 10;
+    for (const QString &problem : problems.first(std::min(kShown, problems.size())))
+        std::printf("  FAILURE (%s): %s\n", what, qPrintable(problem));
+    if (problems.size() > kShown)
+        std::printf("  FAILURE (%s): %lld more problems\n", what,
+                    static_cast<long long>(problems.size() - kShown));
+}
+
+void printRun(const SendRun &run) {
+    std::printf("  this thread's CPU (both ends) %.2f s = %.0f%% of the wall time; %lld sender "
+                "progress reports\n",
+                run.cpuSeconds, run.seconds > 0 ? 100.0 * run.cpuSeconds / run.seconds : 0.0,
+                static_cast<long long>(run.progressReports));
+}
+
+// Other work on the machine takes cores from both ends and from the references alike.
+void printLoad(const char *when) {
+    double load[1] = {0.0};
+    if (getloadavg(load, 1) == 1)
+        std::printf("load average %s: %.2f on %d cores\n", when, load[0],
+                    QThread::idealThreadCount());
+}
+
+// Per second over the send; none when the send did not succeed.
+double rateOf(const SendRun &run, double amount) {
+    const bool succeeded = run.outcome && run.outcome->result == TransferResult::Success;
+    return succeeded && run.seconds > 0 ? amount / run.seconds : 0.0;
+}
+
+const char *verdict(bool met) {
+    return met ? "goal met" : "goal missed";
+}
+
+double lastShownSpeed(const SendRun &run) {
+    return run.lastProgress ? run.lastProgress->bytesPerSecond : 0.0;
+}
+
+struct Options {
+    bool quick = false;
+};
+
+int runBenchmark(const Options &options, const QString &folder, const QString &sourceFolder) {
+    const qint64 largeSize = options.quick ? 64 * kMiB : 1024 * kMiB;
+    const int smallCount = options.quick ? 100 : 1000;
+    constexpr qint64 kSmallSize = 4 * 1024;
+    const qint64 cappedSize = options.quick ? 3 * kMiB : 30 * kMiB;
+
+    const auto source = [&](const QString &name, qint64 size) {
+        return SourceFile{name, QDir(sourceFolder).filePath(name), size};
+    };
+    const std::vector<SourceFile> large{source(QStringLiteral("large.bin"), largeSize)};
+    std::vector<SourceFile> small;
+    for (int i = 0; i < smallCount; ++i)
+        small.push_back(
+            source(QStringLiteral("small-%1.bin").arg(i, 4, 10, QLatin1Char('0')), kSmallSize));
+    const std::vector<SourceFile> capped{source(QStringLiteral("capped.bin"), cappedSize)};
+
+    Harness harness;
+    if (!harness.start()) {
+        std::fprintf(stderr, "cannot listen: %s\n", qPrintable(harness.errorString()));
+        return 1;
+    }
+    std::printf("Send throughput, our client to our server over 127.0.0.1:%u%s (MB = 10^6 bytes)\n",
+                harness.port(), options.quick ? ", quick" : "");
+    std::printf("both ends run on this thread's Qt event loop in one process, as in the product\n");
+    std::printf("download folder: %s\nsource folder:   %s\n", qPrintable(folder),
+                qPrintable(sourceFolder));
+    printLoad("at the start");
+    std::printf("\n");
+    std::fflush(stdout);
+
+    const Pattern pattern;
+    QSet<QString> stored;
+
+    const ShaRate shaBefore = shaRate(pattern, largeSize);
+    const double disk =
+        static_cast<double>(largeSize) / writeSource(pattern, folder, large.front(), 0);
+    std::printf("references for (a), %lld MiB\n", static_cast<long long>(largeSize / kMiB));
+    std::printf("  SHA-256, one core, 1 MiB chunks from memory:        %.1f MB/s (on the CPU "
+                "%.0f%% of the time)\n",
+                shaBefore.bytesPerSecond / kMB, 100.0 * shaBefore.cpuShare);
+    std::printf("  durable write into the download folder, 1 MiB writes + fsync: %.1f MB/s "
+                "(this wrote the source file)\n",
+                disk / kMB);
+    std::fflush(stdout);
+
+    const double rssBefore = peakRssMiB();
+    const SendRun largeRun = harness.send(0, large);
+    const double rssAfter = peakRssMiB();
+    // Measured again so a change in the machine's speed during the run shows up; the ratio
+    // uses the mean of both.
+    const ShaRate shaAfter = shaRate(pattern, largeSize);
+    const double sha = (shaBefore.bytesPerSecond + shaAfter.bytesPerSecond) / 2;
+    const double largeRate = rateOf(largeRun, static_cast<double>(largeSize));
+    const double largeRatio = largeRate / std::min(sha, disk);
+    std::printf("(a) one file of %lld MiB, no rate cap\n",
+                static_cast<long long>(largeSize / kMiB));
+    std::printf("  sendFiles to success in %.2f s: %.1f MB/s\n", largeRun.seconds, largeRate / kMB);
+    std::printf("  SHA-256 measured again: %.1f MB/s (on the CPU %.0f%% of the time); the ratio "
+                "uses the mean, %.1f MB/s\n",
+                shaAfter.bytesPerSecond / kMB, 100.0 * shaAfter.cpuShare, sha / kMB);
+    std::printf("  ratio against min(SHA-256, durable write) = %.2f (goal >= 0.6): %s\n",
+                largeRatio, verdict(largeRatio >= 0.6));
+    std::printf("  both ends hash every byte on this one thread, so it can reach at most half "
+                "the SHA-256 rate (%.1f MB/s, ratio %.2f) before any copying\n",
+                sha / 2 / kMB, sha / 2 / std::min(sha, disk));
+    std::printf("  speed in the sender's last progress report: %.1f MB/s\n",
+                lastShownSpeed(largeRun) / kMB);
+    printRun(largeRun);
+    std::printf("  peak RSS before %.1f MiB, after %.1f MiB (+%.1f MiB)\n", rssBefore, rssAfter,
+                rssAfter - rssBefore);
+    QStringList largeProblems = verify(largeRun, folder, large, stored);
+    // Chunks of a few hundred KiB are all either end should hold at a time; a quarter of the
+    // file leaves ample room for allocator noise and still catches a file held whole.
+    if (rssAfter - rssBefore > static_cast<double>(largeSize / 4) / kMiB)
+        largeProblems << QStringLiteral("peak RSS grew by %1 MiB while sending %2 MiB")
+                             .arg(rssAfter - rssBefore, 0, 'f', 1)
+                             .arg(largeSize / kMiB);
+    printProblems("a", largeProblems);
+    std::fflush(stdout);
+
+    double directSeconds = 0.0;
+    for (std::size_t i = 0; i < small.size(); ++i)
+        directSeconds += writeSource(pattern, folder, small[i], static_cast<qint64>(i) + 1);
+    const double directRate = smallCount / directSeconds;
+    const SendRun smallRun = harness.send(0, small);
+    const double smallRate = rateOf(smallRun, smallCount);
+    std::printf("(b) %d files of 4 KiB in one send, no rate cap\n", smallCount);
+    std::printf("  sendFiles to success in %.2f s: %.0f files/s (no goal)\n", smallRun.seconds,
+                smallRate);
+    std::printf("  for context, create + write + fsync + close in the download folder: %.0f "
+                "files/s (ratio %.2f)\n",
+                directRate, smallRate / directRate);
+    printRun(smallRun);
+    const QStringList smallProblems = verify(smallRun, folder, small, stored);
+    printProblems("b", smallProblems);
+    std::fflush(stdout);
+
+    writeSource(pattern, folder, capped.front(), 1'000'000);
+    const SendRun cappedRun = harness.send(kCap, capped);
+    const double cappedRate = rateOf(cappedRun, static_cast<double>(cappedSize));
+    const double cappedRatio = cappedRate / static_cast<double>(kCap);
+    const bool cappedMet = cappedRatio >= 0.97 && cappedRatio <= 1.0;
+    const double shown = lastShownSpeed(cappedRun);
+    const double shownRatio = cappedRate > 0 ? shown / cappedRate : 0.0;
+    std::printf("(c) one file of %lld MiB at the default cap of %lld B/s\n",
+                static_cast<long long>(cappedSize / kMiB), static_cast<long long>(kCap));
+    std::printf("  sendFiles to success in %.2f s: %.0f B/s\n", cappedRun.seconds, cappedRate);
+    std::printf("  ratio against the cap = %.4f (goal 0.97 to 1.0): %s\n", cappedRatio,
+                verdict(cappedMet));
+    std::printf("  speed in the sender's last progress report %.0f B/s against the true %.0f "
+                "B/s: ratio %.3f\n",
+                shown, cappedRate, shownRatio);
+    printRun(cappedRun);
+    const QStringList cappedProblems = verify(cappedRun, folder, capped, stored);
+    printProblems("c", cappedProblems);
+
+    std::printf("\nsummary: (a) %.1f MB/s, ratio %.2f, %s; (b) %.0f files/s; (c) %.4f of the "
+                "cap, %s, shown speed %.3f of true; peak RSS +%.1f MiB over (a)\n",
+                largeRate / kMB, largeRatio, verdict(largeRatio >= 0.6), smallRate, cappedRatio,
+                verdict(cappedMet), shownRatio, rssAfter - rssBefore);
+    printLoad("at the end");
+    std::fflush(stdout);
+    return largeProblems.isEmpty() && smallProblems.isEmpty() && cappedProblems.isEmpty() ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--quick") == 0) {
+            options.quick = true;
+        } else {
+            std::fprintf(stderr,
+                         "usage: %s [--quick]\n"
+                         "  --quick  64 MiB, 100 files and 3 MiB capped instead of 1 GiB, 1,000 "
+                         "files and 30 MiB capped\n",
+                         argv[0]);
+            return std::strcmp(argv[i], "--help") == 0 ? 0 : 2;
+        }
+    }
+
+    // Declared first so it is removed last, after both ends have let go of every file.
+    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/send-throughput-XXXXXX"));
+    if (!home.isValid()) {
+        std::fprintf(stderr, "cannot create a temporary folder: %s\n",
+                     qPrintable(home.errorString()));
+        return 1;
+    }
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qunsetenv("USERPROFILE");
+
+    QCoreApplication app(argc, argv);
+    const QString folder = kestrova::downloadFolderPath();
+    // Inside the same temporary folder, so on the same file system as the download folder.
+    const QString sourceFolder = QDir(home.path()).filePath(QStringLiteral("source"));
+    // Never write into a real user's folder.
+    if (!QDir(folder).absolutePath().startsWith(QDir(home.path()).absolutePath() + u'/') ||
+        !QDir().mkpath(folder) || !QDir().mkpath(sourceFolder)) {
+        std::fprintf(stderr, "unexpected download folder: %s\n", qPrintable(folder));
+        return 1;
+    }
+    try {
+        return runBenchmark(options, folder, sourceFolder);
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "FAILURE: %s\n", error.what());
+        return 1;
+    }
+}
