@@ -2,6 +2,7 @@
 // one large file against min(SHA-256 rate, durable write rate), many small files against
 // direct create+write+fsync. Exits non-zero only when a file arrives wrong or a transfer fails.
 
+#include "bench_support.h"
 #include "download_folder.h"
 #include "file_naming.h"
 #include "protocol.h"
@@ -23,15 +24,12 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <optional>
-#include <random>
 #include <stdexcept>
 #include <string>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -39,71 +37,13 @@
 
 namespace {
 
+using namespace bench;
 using kestrova::Json;
-using Clock = std::chrono::steady_clock;
 
-constexpr qint64 kMiB = 1024 * 1024;
-constexpr double kMB = 1e6;
-constexpr qint64 kChunk = kMiB;
-// Offsets into the pattern stay below this, so every chunk is a slice of one buffer.
-constexpr qint64 kPatternWindow = kMiB;
 // Small writes (frames, small bodies) are coalesced up to this size before a send.
 constexpr qsizetype kCoalesceBytes = 64 * 1024;
 // A sender that hears nothing for this long gives up instead of hanging the run.
 constexpr int kSocketTimeoutSeconds = 120;
-
-double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-double threadCpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
-
-double peakRssMiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-#ifdef __APPLE__
-    return static_cast<double>(usage.ru_maxrss) / kMiB;
-#else
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
-#endif
-}
-
-std::string systemError(const char *what) {
-    return std::string(what) + ": " + std::strerror(errno);
-}
-
-// File contents made on the fly: chunk k of the file with seed s is a slice of one fixed
-// pseudo-random buffer at an offset depending on s and k, so no two files or neighbouring
-// chunks are alike and nothing larger than the buffer is ever held.
-class Pattern {
-public:
-    Pattern()
-        : m_bytes(kPatternWindow + kChunk, Qt::Uninitialized) {
-        std::mt19937_64 generator(20240611);
-        for (qsizetype i = 0; i < m_bytes.size(); i += 8) {
-            const quint64 value = generator();
-            std::memcpy(m_bytes.data() + i, &value, sizeof value);
-        }
-    }
-
-    [[nodiscard]] QByteArrayView chunk(qint64 seed, qint64 index, qint64 length) const {
-        const qint64 offset = (seed * 1'000'003 + index * 7'919) % kPatternWindow;
-        return {m_bytes.constData() + offset, length};
-    }
-
-    // Calls use(view) for each chunk of the file, in order.
-    template<typename Use> void forEachChunk(qint64 seed, qint64 size, Use use) const {
-        for (qint64 index = 0, done = 0; done < size; ++index, done += kChunk)
-            use(chunk(seed, index, std::min(kChunk, size - done)));
-    }
-
-private:
-    QByteArray m_bytes;
-};
 
 struct BenchFile {
     QString name;
@@ -325,23 +265,6 @@ ReceiveRun receive(quint16 port, Observed &observed, const Pattern &pattern,
     return run;
 }
 
-QByteArray fileDigest(const QString &path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    kestrova::Sha256 hasher;
-    QByteArray buffer(kChunk, Qt::Uninitialized);
-    for (;;) {
-        const qint64 got = file.read(buffer.data(), buffer.size());
-        if (got < 0)
-            return {};
-        if (got == 0)
-            break;
-        hasher.update(QByteArrayView(buffer.constData(), got));
-    }
-    return hasher.finalHex();
-}
-
 // Reference files carry this prefix; everything else in the folder came from the receiver.
 const QLatin1StringView kReferencePrefix("reference-");
 
@@ -393,46 +316,11 @@ QStringList verify(const ReceiveRun &run, const QString &folder,
     return problems;
 }
 
-double shaRate(const Pattern &pattern, qint64 size) {
-    // The first few hundred milliseconds of hashing run slower (the core is still clocking
-    // up), which would flatter every ratio against this rate.
-    kestrova::Sha256 hasher;
-    const Clock::time_point warmUp = Clock::now();
-    for (qint64 index = 0; secondsSince(warmUp) < 0.5; ++index)
-        hasher.update(pattern.chunk(0, index, kChunk));
-    hasher = kestrova::Sha256();
-    const Clock::time_point start = Clock::now();
-    pattern.forEachChunk(0, size, [&](QByteArrayView bytes) { hasher.update(bytes); });
-    hasher.finalHex();
-    return static_cast<double>(size) / secondsSince(start);
-}
-
-int createExclusive(const QString &path) {
-    const int fd =
-        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0)
-        throw std::runtime_error(systemError("create a reference file"));
-    return fd;
-}
-
-void writeAll(int fd, QByteArrayView bytes) {
-    if (::write(fd, bytes.data(), static_cast<size_t>(bytes.size())) != bytes.size())
-        throw std::runtime_error(systemError("write a reference file"));
-}
-
-void syncAndClose(int fd) {
-    if (::fsync(fd) != 0)
-        throw std::runtime_error(systemError("fsync a reference file"));
-    ::close(fd);
-}
-
 // The same bytes as the large file, in 1 MiB writes, then fsync; timed up to the close.
 double durableWriteRate(const Pattern &pattern, const QString &folder, qint64 size) {
     const QString path = QDir(folder).filePath(kReferencePrefix + QStringLiteral("large.bin"));
     const Clock::time_point start = Clock::now();
-    const int fd = createExclusive(path);
-    pattern.forEachChunk(0, size, [&](QByteArrayView bytes) { writeAll(fd, bytes); });
-    syncAndClose(fd);
+    writePatternFile(pattern, path, 0, size, "reference file");
     const double seconds = secondsSince(start);
     QFile::remove(path);
     return static_cast<double>(size) / seconds;
@@ -471,10 +359,7 @@ FilesRate directFilesRate(const Pattern &pattern, const QString &folder,
                 .arg(kReferencePrefix, withRename ? QStringLiteral("renamed-") : QString(),
                      QString::number(i));
         const QString path = dir.filePath(withRename ? QStringLiteral(".tmp-") + name : name);
-        const int fd = createExclusive(path);
-        pattern.forEachChunk(files[i].seed, files[i].size,
-                             [&](QByteArrayView bytes) { writeAll(fd, bytes); });
-        syncAndClose(fd);
+        writePatternFile(pattern, path, files[i].seed, files[i].size, "reference file");
         if (withRename) {
             if (::rename(QFile::encodeName(path).constData(),
                          QFile::encodeName(dir.filePath(name)).constData()) != 0)
@@ -494,6 +379,8 @@ double percentile(std::vector<double> values, double fraction) {
     return values[index];
 }
 
+constexpr const char *kVerified = "every file byte-identical (SHA-256 of the stored file)";
+
 const char *verdict(double ratio, double goal) {
     return ratio >= goal ? "goal met" : "goal missed";
 }
@@ -503,23 +390,6 @@ void printRun(const ReceiveRun &run) {
                 run.receiverCpuSeconds, run.sent.cpuSeconds,
                 static_cast<long long>(run.observed.progressReports));
 }
-
-void printProblems(const char *what, const QStringList &problems) {
-    if (problems.isEmpty()) {
-        std::printf("  verified: every file byte-identical (SHA-256 of the stored file)\n");
-        return;
-    }
-    constexpr qsizetype kShown = 10;
-    for (const QString &problem : problems.first(std::min(kShown, problems.size())))
-        std::printf("  FAILURE (%s): %s\n", what, qPrintable(problem));
-    if (problems.size() > kShown)
-        std::printf("  FAILURE (%s): %lld more problems\n", what,
-                    static_cast<long long>(problems.size() - kShown));
-}
-
-struct Options {
-    bool quick = false;
-};
 
 int runBenchmark(const Options &options, const QString &folder) {
     const qint64 largeSize = options.quick ? 64 * kMiB : 1024 * kMiB;
@@ -558,7 +428,7 @@ int runBenchmark(const Options &options, const QString &folder) {
     std::printf("download folder: %s\n\n", qPrintable(folder));
     std::fflush(stdout);
 
-    const double shaBefore = shaRate(pattern, largeSize);
+    const double shaBefore = shaRate(pattern, largeSize).bytesPerSecond;
     const double disk = durableWriteRate(pattern, folder, largeSize);
     std::printf("references for (a), %lld MiB\n", static_cast<long long>(largeSize / kMiB));
     std::printf("  SHA-256, one core, 1 MiB chunks from memory: %.1f MB/s\n", shaBefore / kMB);
@@ -570,7 +440,7 @@ int runBenchmark(const Options &options, const QString &folder) {
     const double rssAfter = peakRssMiB();
     // Measured again so a change in the machine's speed during the run shows up, and the
     // ratio uses the mean of both.
-    const double shaAfter = shaRate(pattern, largeSize);
+    const double shaAfter = shaRate(pattern, largeSize).bytesPerSecond;
     const double sha = (shaBefore + shaAfter) / 2;
     const double largeRate =
         largeRun.sent.ok ? static_cast<double>(largeSize) / largeRun.sent.seconds : 0.0;
@@ -588,7 +458,7 @@ int runBenchmark(const Options &options, const QString &folder) {
                 rssAfter - rssBefore);
     const QStringList largeProblems = verify(largeRun, folder, large);
     QFile::remove(QDir(folder).filePath(large.front().name));
-    printProblems("a", largeProblems);
+    printProblems("a", largeProblems, kVerified);
     std::fflush(stdout);
 
     const FilesRate direct = directFilesRate(pattern, folder, small, false);
@@ -620,7 +490,7 @@ int runBenchmark(const Options &options, const QString &folder) {
                 smallRun.receiverCpuSeconds / smallCount * 1e3);
     printRun(smallRun);
     const QStringList smallProblems = verify(smallRun, folder, small);
-    printProblems("b", smallProblems);
+    printProblems("b", smallProblems, kVerified);
 
     std::printf("\nsummary: (a) %.1f MB/s, ratio %.2f, %s; (b) %.0f files/s, ratio %.2f, %s\n",
                 largeRate / kMB, largeRatio, verdict(largeRatio, 0.8), smallRate, smallRatio,
@@ -633,38 +503,21 @@ int runBenchmark(const Options &options, const QString &folder) {
 
 int main(int argc, char **argv) {
     Options options;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--quick") == 0) {
-            options.quick = true;
-        } else {
-            std::fprintf(stderr,
-                         "usage: %s [--quick]\n"
-                         "  --quick  64 MiB and 100 files instead of 1 GiB and 1,000 files\n",
-                         argv[0]);
-            return std::strcmp(argv[i], "--help") == 0 ? 0 : 2;
-        }
-    }
+    if (const std::optional<int> exitCode = parseOptions(
+            argc, argv, "64 MiB and 100 files instead of 1 GiB and 1,000 files", options))
+        return *exitCode;
     // A receiver closing early must show up as a send error, not end the process.
     std::signal(SIGPIPE, SIG_IGN);
 
     // Declared first so it is removed last, after the receiver has let go of every file.
     QTemporaryDir home(QDir::tempPath() + QStringLiteral("/receive-throughput-XXXXXX"));
-    if (!home.isValid()) {
-        std::fprintf(stderr, "cannot create a temporary folder: %s\n",
-                     qPrintable(home.errorString()));
+    if (!useAsHome(home))
         return 1;
-    }
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qunsetenv("USERPROFILE");
 
     QCoreApplication app(argc, argv);
-    const QString folder = kestrova::downloadFolderPath();
-    // Never write into a real user's folder.
-    if (!QDir(folder).absolutePath().startsWith(QDir(home.path()).absolutePath() + u'/') ||
-        !QDir().mkpath(folder)) {
-        std::fprintf(stderr, "unexpected download folder: %s\n", qPrintable(folder));
+    const QString folder = makeDownloadFolder(home);
+    if (folder.isEmpty())
         return 1;
-    }
     try {
         return runBenchmark(options, folder);
     } catch (const std::exception &error) {

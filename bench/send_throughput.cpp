@@ -4,6 +4,7 @@
 // and one file at the default rate cap against the cap. Exits non-zero only when a send fails,
 // a file arrives wrong or memory grows with the file; never on speed.
 
+#include "bench_support.h"
 #include "download_folder.h"
 #include "file_naming.h"
 #include "sha256.h"
@@ -20,129 +21,27 @@
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
-#include <fcntl.h>
 #include <optional>
-#include <random>
 #include <stdexcept>
 #include <string>
-#include <sys/resource.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using namespace bench;
 using kestrova::TransferComplete;
 using kestrova::TransferProgress;
 using kestrova::TransferResult;
 
-constexpr qint64 kMiB = 1024 * 1024;
-constexpr double kMB = 1e6;
-constexpr qint64 kChunk = kMiB;
-// Offsets into the pattern stay below this, so every chunk is a slice of one buffer.
-constexpr qint64 kPatternWindow = kMiB;
 // A send still running after this long is cancelled and counts as failed, instead of
 // hanging the run; the slowest expected send (1 GiB) takes well under a minute.
 constexpr std::chrono::minutes kSendLimit{20};
 constexpr std::chrono::seconds kReceiverGrace{5};
 constexpr qint64 kCap = kestrova::TransferClient::kDefaultMaxBytesPerSecond;
-
-double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-double threadCpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
-
-double peakRssMiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-#ifdef __APPLE__
-    return static_cast<double>(usage.ru_maxrss) / kMiB;
-#else
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
-#endif
-}
-
-std::string systemError(const char *what) {
-    return std::string(what) + ": " + std::strerror(errno);
-}
-
-// File contents made on the fly: chunk k of the file with seed s is a slice of one fixed
-// pseudo-random buffer at an offset depending on s and k, so no two files or neighbouring
-// chunks are alike and nothing larger than the buffer is ever held.
-class Pattern {
-public:
-    Pattern()
-        : m_bytes(kPatternWindow + kChunk, Qt::Uninitialized) {
-        std::mt19937_64 generator(20240611);
-        for (qsizetype i = 0; i < m_bytes.size(); i += 8) {
-            const quint64 value = generator();
-            std::memcpy(m_bytes.data() + i, &value, sizeof value);
-        }
-    }
-
-    [[nodiscard]] QByteArrayView chunk(qint64 seed, qint64 index, qint64 length) const {
-        const qint64 offset = (seed * 1'000'003 + index * 7'919) % kPatternWindow;
-        return {m_bytes.constData() + offset, length};
-    }
-
-    template<typename Use> void forEachChunk(qint64 seed, qint64 size, Use use) const {
-        for (qint64 index = 0, done = 0; done < size; ++index, done += kChunk)
-            use(chunk(seed, index, std::min(kChunk, size - done)));
-    }
-
-private:
-    QByteArray m_bytes;
-};
-
-struct ShaRate {
-    double bytesPerSecond = 0.0;
-    // Below 1 when other work on the machine kept this thread off the CPU.
-    double cpuShare = 0.0;
-};
-
-ShaRate shaRate(const Pattern &pattern, qint64 size) {
-    // The first few hundred milliseconds of hashing run slower (the core is still clocking
-    // up), which would flatter every ratio against this rate.
-    kestrova::Sha256 hasher;
-    const Clock::time_point warmUp = Clock::now();
-    for (qint64 index = 0; secondsSince(warmUp) < 0.5; ++index)
-        hasher.update(pattern.chunk(0, index, kChunk));
-    hasher = kestrova::Sha256();
-    const double cpuStart = threadCpuSeconds();
-    const Clock::time_point start = Clock::now();
-    pattern.forEachChunk(0, size, [&](QByteArrayView bytes) { hasher.update(bytes); });
-    hasher.finalHex();
-    const double seconds = secondsSince(start);
-    return {static_cast<double>(size) / seconds, (threadCpuSeconds() - cpuStart) / seconds};
-}
-
-QByteArray fileDigest(const QString &path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    kestrova::Sha256 hasher;
-    QByteArray buffer(kChunk, Qt::Uninitialized);
-    for (;;) {
-        const qint64 got = file.read(buffer.data(), buffer.size());
-        if (got < 0)
-            return {};
-        if (got == 0)
-            break;
-        hasher.update(QByteArrayView(buffer.constData(), got));
-    }
-    return hasher.finalHex();
-}
 
 struct SourceFile {
     QString name;
@@ -156,21 +55,12 @@ struct SourceFile {
 // minutes, which would bias whatever runs next. Gives the seconds up to the close.
 double writeSource(const Pattern &pattern, const QString &downloadFolder, const SourceFile &file,
                    qint64 seed) {
-    const QByteArray staging =
-        QFile::encodeName(QDir(downloadFolder).filePath(QStringLiteral("staging-") + file.name));
+    const QString staging = QDir(downloadFolder).filePath(QStringLiteral("staging-") + file.name);
     const Clock::time_point start = Clock::now();
-    const int fd = ::open(staging.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0)
-        throw std::runtime_error(systemError("create a source file"));
-    pattern.forEachChunk(seed, file.size, [&](QByteArrayView bytes) {
-        if (::write(fd, bytes.data(), static_cast<size_t>(bytes.size())) != bytes.size())
-            throw std::runtime_error(systemError("write a source file"));
-    });
-    if (::fsync(fd) != 0)
-        throw std::runtime_error(systemError("fsync a source file"));
-    ::close(fd);
+    writePatternFile(pattern, staging, seed, file.size, "source file");
     const double seconds = secondsSince(start);
-    if (::rename(staging.constData(), QFile::encodeName(file.path).constData()) != 0)
+    if (::rename(QFile::encodeName(staging).constData(),
+                 QFile::encodeName(file.path).constData()) != 0)
         throw std::runtime_error(systemError("move a source file"));
     return seconds;
 }
@@ -352,18 +242,7 @@ QStringList verify(const SendRun &run, const QString &folder, const std::vector<
     return problems;
 }
 
-void printProblems(const char *what, const QStringList &problems) {
-    if (problems.isEmpty()) {
-        std::printf("  verified: every file byte-identical to its source (SHA-256 of both)\n");
-        return;
-    }
-    constexpr qsizetype kShown = 10;
-    for (const QString &problem : problems.first(std::min(kShown, problems.size())))
-        std::printf("  FAILURE (%s): %s\n", what, qPrintable(problem));
-    if (problems.size() > kShown)
-        std::printf("  FAILURE (%s): %lld more problems\n", what,
-                    static_cast<long long>(problems.size() - kShown));
-}
+constexpr const char *kVerified = "every file byte-identical to its source (SHA-256 of both)";
 
 void printRun(const SendRun &run) {
     std::printf("  this thread's CPU (both ends) %.2f s = %.0f%% of the wall time; %lld sender "
@@ -393,10 +272,6 @@ const char *verdict(bool met) {
 double lastShownSpeed(const SendRun &run) {
     return run.lastProgress ? run.lastProgress->bytesPerSecond : 0.0;
 }
-
-struct Options {
-    bool quick = false;
-};
 
 int runBenchmark(const Options &options, const QString &folder, const QString &sourceFolder) {
     const qint64 largeSize = options.quick ? 64 * kMiB : 1024 * kMiB;
@@ -475,7 +350,7 @@ int runBenchmark(const Options &options, const QString &folder, const QString &s
         largeProblems << QStringLiteral("peak RSS grew by %1 MiB while sending %2 MiB")
                              .arg(rssAfter - rssBefore, 0, 'f', 1)
                              .arg(largeSize / kMiB);
-    printProblems("a", largeProblems);
+    printProblems("a", largeProblems, kVerified);
     std::fflush(stdout);
 
     double directSeconds = 0.0;
@@ -492,7 +367,7 @@ int runBenchmark(const Options &options, const QString &folder, const QString &s
                 directRate, smallRate / directRate);
     printRun(smallRun);
     const QStringList smallProblems = verify(smallRun, folder, small, stored);
-    printProblems("b", smallProblems);
+    printProblems("b", smallProblems, kVerified);
     std::fflush(stdout);
 
     writeSource(pattern, folder, capped.front(), 1'000'000);
@@ -512,7 +387,7 @@ int runBenchmark(const Options &options, const QString &folder, const QString &s
                 shown, cappedRate, shownRatio);
     printRun(cappedRun);
     const QStringList cappedProblems = verify(cappedRun, folder, capped, stored);
-    printProblems("c", cappedProblems);
+    printProblems("c", cappedProblems, kVerified);
 
     std::printf("\nsummary: (a) %.1f MB/s, ratio %.2f, %s; (b) %.0f files/s; (c) %.4f of the "
                 "cap, %s, shown speed %.3f of true; peak RSS +%.1f MiB over (a)\n",
@@ -527,39 +402,24 @@ int runBenchmark(const Options &options, const QString &folder, const QString &s
 
 int main(int argc, char **argv) {
     Options options;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--quick") == 0) {
-            options.quick = true;
-        } else {
-            std::fprintf(stderr,
-                         "usage: %s [--quick]\n"
-                         "  --quick  64 MiB, 100 files and 3 MiB capped instead of 1 GiB, 1,000 "
-                         "files and 30 MiB capped\n",
-                         argv[0]);
-            return std::strcmp(argv[i], "--help") == 0 ? 0 : 2;
-        }
-    }
+    if (const std::optional<int> exitCode =
+            parseOptions(argc, argv,
+                         "64 MiB, 100 files and 3 MiB capped instead of 1 GiB, 1,000 files and "
+                         "30 MiB capped",
+                         options))
+        return *exitCode;
 
     // Declared first so it is removed last, after both ends have let go of every file.
     QTemporaryDir home(QDir::tempPath() + QStringLiteral("/send-throughput-XXXXXX"));
-    if (!home.isValid()) {
-        std::fprintf(stderr, "cannot create a temporary folder: %s\n",
-                     qPrintable(home.errorString()));
+    if (!useAsHome(home))
         return 1;
-    }
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qunsetenv("USERPROFILE");
 
     QCoreApplication app(argc, argv);
-    const QString folder = kestrova::downloadFolderPath();
     // Inside the same temporary folder, so on the same file system as the download folder.
     const QString sourceFolder = QDir(home.path()).filePath(QStringLiteral("source"));
-    // Never write into a real user's folder.
-    if (!QDir(folder).absolutePath().startsWith(QDir(home.path()).absolutePath() + u'/') ||
-        !QDir().mkpath(folder) || !QDir().mkpath(sourceFolder)) {
-        std::fprintf(stderr, "unexpected download folder: %s\n", qPrintable(folder));
+    const QString folder = makeDownloadFolder(home, {sourceFolder});
+    if (folder.isEmpty())
         return 1;
-    }
     try {
         return runBenchmark(options, folder, sourceFolder);
     } catch (const std::exception &error) {
