@@ -4,6 +4,7 @@
 #include "protocol.h"
 
 #include <QNetworkDatagram>
+#include <QNetworkProxy>
 #include <QTcpSocket>
 #include <QUdpSocket>
 
@@ -243,6 +244,9 @@ void DiscoveryService::rescan() {
 
 void DiscoveryService::probeTcpDevice(const QHostAddress &address) {
     auto *socket = new QTcpSocket(this);
+    // A neighbour on the local network is reached directly; looking up a proxy for each of
+    // the sweep's hundreds of tests would cost more than the tests themselves.
+    socket->setProxy(QNetworkProxy::NoProxy);
     auto *deadline = new QTimer(socket);
     deadline->setSingleShot(true);
     const auto end = [socket] {

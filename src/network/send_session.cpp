@@ -6,6 +6,7 @@
 #include "transfer_error.h"
 
 #include <QFileInfo>
+#include <QNetworkProxy>
 #include <QTcpSocket>
 #include <QUuid>
 #include <algorithm>
@@ -46,6 +47,8 @@ SendSession::SendSession(QList<FileEntry> files, Device localDevice, Device targ
     , m_callbacks(std::move(callbacks))
     , m_socket(new QTcpSocket(this))
     , m_reader(m_socket) {
+    // Transfers go straight to the peer on the local network, never through a proxy.
+    m_socket->setProxy(QNetworkProxy::NoProxy);
     m_deadline.setSingleShot(true);
     m_ratePause.setSingleShot(true);
     connect(&m_deadline, &QTimer::timeout, this, [this] {
