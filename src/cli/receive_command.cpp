@@ -39,7 +39,7 @@ bool ReceiveCommand::start() {
     const std::optional<AppSettings> settings = loadSettings();
     if (!settings)
         return false;
-    m_askFirst = m_options.askFirst.value_or(settings->askBeforeReceiving);
+    const bool askFirst = m_options.askFirst.value_or(settings->askBeforeReceiving);
 
     const QString folder = downloadFolderPath();
     if (!QDir().mkpath(folder)) {
@@ -56,7 +56,7 @@ bool ReceiveCommand::start() {
                             .arg(QString::number(protocol::kTransferPort), m_server.errorString()));
         return false;
     }
-    if (m_askFirst) {
+    if (askFirst) {
         // With JSON on standard output the question goes to the error stream.
         m_prompter = new TerminalPrompter(m_options.json ? stderr : stdout, this);
         connect(m_prompter, &TerminalPrompter::answered, this, &ReceiveCommand::onAnswered);
@@ -66,7 +66,7 @@ bool ReceiveCommand::start() {
         });
     }
     m_discovery.start(settings->deviceId, settings->deviceName);
-    m_printer->listening(m_server.serverPort(), *settings, folder, m_askFirst);
+    m_printer->listening(m_server.serverPort(), *settings, folder, askFirst);
     return true;
 }
 

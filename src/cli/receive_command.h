@@ -46,7 +46,6 @@ private:
     // Makes this receiver visible to senders, and learns the senders it hears from.
     DiscoveryService m_discovery{nullptr};
     TerminalPrompter *m_prompter = nullptr;
-    bool m_askFirst = true;
 };
 
 } // namespace kestrova::cli

@@ -21,8 +21,6 @@ public:
     std::optional<Json> readFrame();
     // At most maxBytes of what has arrived; empty when nothing has.
     QByteArray readBytes(qint64 maxBytes);
-    // True while part of a frame has been taken off the socket.
-    [[nodiscard]] bool isMidFrame() const { return m_assembler.isMidFrame(); }
 
 private:
     QAbstractSocket *m_socket;
