@@ -1,7 +1,5 @@
 #include "console.h"
 
-#include "settings_store.h"
-
 #ifdef Q_OS_WIN
 #include <io.h>
 #define isatty _isatty
@@ -26,14 +24,12 @@ bool isTerminal(std::FILE *stream) {
     return isatty(fileno(stream)) != 0;
 }
 
-std::optional<AppSettings> loadSettings() {
-    SettingsStore store;
-    std::optional<AppSettings> settings = store.load();
-    if (!settings)
-        writeLine(
-            stderr,
-            QStringLiteral("kestrova-cli: cannot read the settings: %1").arg(store.errorString()));
-    return settings;
+std::optional<AppSettings> loadedSettings(const SettingsNotifier &settings) {
+    const std::optional<AppSettings> loaded = settings.settings();
+    if (!loaded)
+        writeLine(stderr, QStringLiteral("kestrova-cli: cannot read the settings: %1")
+                              .arg(settings.errorString()));
+    return loaded;
 }
 
 } // namespace kestrova::cli

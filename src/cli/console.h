@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models.h"
+#include "settings_notifier.h"
 
 #include <QString>
 #include <cstdio>
@@ -15,7 +16,7 @@ void writeText(std::FILE *stream, const QString &text);
 
 bool isTerminal(std::FILE *stream);
 
-// The stored settings, made on the first run; none after telling the error stream why not.
-std::optional<AppSettings> loadSettings();
+// The loaded settings; none after telling the error stream why there are none.
+std::optional<AppSettings> loadedSettings(const SettingsNotifier &settings);
 
 } // namespace kestrova::cli

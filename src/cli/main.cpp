@@ -120,7 +120,7 @@ int main(int argc, char *argv[]) {
         if (parser.isSet(maxRate)) {
             bool ok = false;
             options.maxBytesPerSecond = parser.value(maxRate).toLongLong(&ok);
-            if (!ok || options.maxBytesPerSecond < 1)
+            if (!ok || *options.maxBytesPerSecond < 1)
                 return usageError(
                     parser,
                     QStringLiteral("--max-rate needs a positive number of bytes per second"));

@@ -10,21 +10,23 @@ namespace kestrova::cli {
 PeersCommand::PeersCommand(Options options, QObject *parent)
     : QObject(parent)
     , m_options(std::move(options))
-    , m_discovery([this](const QList<Device> &devices) { print(devices); }) {
+    , m_printing(
+          connect(m_scope.devicesProvider(), &DevicesNotifier::devicesChanged, this,
+                  [this](const QList<Device> &, const QList<Device> &next) { print(next); })) {
     m_timeout.setSingleShot(true);
-    // Ends without stopping discovery, whose last word would be an empty list.
-    connect(&m_timeout, &QTimer::timeout, this, [this] { emit finished(0); });
+    connect(&m_timeout, &QTimer::timeout, this, [this] { finish(0); });
 }
 
 bool PeersCommand::start() {
-    const std::optional<AppSettings> settings = loadSettings();
+    const std::optional<AppSettings> settings = loadedSettings(*m_scope.settingsProvider());
     if (!settings)
         return false;
     if (m_options.timeoutSeconds)
         m_timeout.start(std::chrono::seconds(*m_options.timeoutSeconds));
-    m_discovery.start(settings->deviceId, settings->deviceName);
+    DiscoveryService &discovery = m_scope.networkServicesProvider()->discovery();
+    discovery.start(settings->deviceId, settings->deviceName);
     if (!m_options.probe.isEmpty())
-        m_discovery.pingIp(m_options.probe);
+        discovery.pingIp(m_options.probe);
     if (!m_options.json)
         writeLine(stdout, QStringLiteral("Looking for devices as \"%1\"; press Ctrl-C to stop.")
                               .arg(visibleText(settings->deviceName)));
@@ -32,8 +34,14 @@ bool PeersCommand::start() {
 }
 
 void PeersCommand::interrupt() {
+    finish(130);
+}
+
+// Discovery's last word, when it is stopped on the way out, is an empty list; it is not news.
+void PeersCommand::finish(int exitCode) {
     m_timeout.stop();
-    emit finished(130);
+    disconnect(m_printing);
+    emit finished(exitCode);
 }
 
 void PeersCommand::print(const QList<Device> &devices) {

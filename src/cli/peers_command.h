@@ -1,6 +1,6 @@
 #pragma once
 
-#include "discovery_service.h"
+#include "state_scope.h"
 
 #include <QObject>
 #include <QTimer>
@@ -29,9 +29,11 @@ signals:
 
 private:
     void print(const QList<Device> &devices);
+    void finish(int exitCode);
 
     Options m_options;
-    DiscoveryService m_discovery;
+    StateScope m_scope;
+    QMetaObject::Connection m_printing;
     QTimer m_timeout;
 };
 

@@ -18,28 +18,30 @@ ReceiveCommand::ReceiveCommand(Options options, QObject *parent)
     : QObject(parent)
     , m_options(options)
     , m_printer(options.json ? EventPrinter::json()
-                             : EventPrinter::human(EventPrinter::Direction::Receiving)) {
-    m_server.onIncoming = [this](const IncomingRequest &request, IncomingReply reply) {
-        onIncoming(request, reply);
-    };
-    m_server.onProgress = [this](const TransferProgress &progress) {
-        m_printer->progress(progress);
-    };
-    m_server.onPeerSeen = [this](const Device &sender) {
-        m_discovery.addOrUpdatePeer(sender);
-    };
-    m_server.onComplete = [this](const TransferComplete &complete) {
-        onComplete(complete);
-    };
+                             : EventPrinter::human(EventPrinter::Direction::Receiving))
+    , m_scope([&options] {
+        NetworkServicesOptions servicesOptions;
+        servicesOptions.askFirst = options.askFirst;
+        return servicesOptions;
+    }())
+    , m_services(*m_scope.networkServicesProvider()) {
+    const IncomingRequestHandler *requests = &m_services.incomingRequests();
+    connect(requests, &IncomingRequestHandler::arrived, this,
+            [this](const IncomingRequest &request) { m_printer->request(request); });
+    connect(requests, &IncomingRequestHandler::answered, this, &ReceiveCommand::onAnswered);
+    connect(requests, &IncomingRequestHandler::withdrawn, this, [this] {
+        onComplete({TransferResult::Cancelled, QStringLiteral("The sender withdrew the request"),
+                    std::nullopt});
+    });
+    connect(&m_services, &NetworkServices::receiveProgress, this,
+            [this](const TransferProgress &progress) { m_printer->progress(progress); });
+    connect(&m_services, &NetworkServices::receiveComplete, this, &ReceiveCommand::onComplete);
 }
 
-ReceiveCommand::~ReceiveCommand() = default;
-
 bool ReceiveCommand::start() {
-    const std::optional<AppSettings> settings = loadSettings();
+    const std::optional<AppSettings> settings = loadedSettings(*m_scope.settingsProvider());
     if (!settings)
         return false;
-    const bool askFirst = m_options.askFirst.value_or(settings->askBeforeReceiving);
 
     const QString folder = downloadFolderPath();
     if (!QDir().mkpath(folder)) {
@@ -47,46 +49,48 @@ bool ReceiveCommand::start() {
                   QStringLiteral("kestrova-cli: cannot create the download folder %1").arg(folder));
         return false;
     }
-    if (!m_server.start()) {
+    TransferServer &server = m_services.server();
+    if (!server.start()) {
         writeLine(stderr,
-                  m_server.error() == QAbstractSocket::AddressInUseError
+                  server.error() == QAbstractSocket::AddressInUseError
                       ? QStringLiteral("kestrova-cli: port %1 is already in use")
                             .arg(protocol::kTransferPort)
                       : QStringLiteral("kestrova-cli: cannot listen on port %1: %2")
-                            .arg(QString::number(protocol::kTransferPort), m_server.errorString()));
+                            .arg(QString::number(protocol::kTransferPort), server.errorString()));
         return false;
     }
+    const bool askFirst = m_services.asksFirst();
     if (askFirst) {
         // With JSON on standard output the question goes to the error stream.
-        m_prompter = new TerminalPrompter(m_options.json ? stderr : stdout, this);
-        connect(m_prompter, &TerminalPrompter::answered, this, &ReceiveCommand::onAnswered);
-        connect(m_prompter, &TerminalPrompter::withdrawn, this, [this] {
-            onComplete({TransferResult::Cancelled,
-                        QStringLiteral("The sender withdrew the request"), std::nullopt});
-        });
+        m_prompter =
+            new TerminalPrompter(*m_scope.transferProvider(), m_services.incomingRequests(),
+                                 m_options.json ? stderr : stdout, this);
     }
-    m_discovery.start(settings->deviceId, settings->deviceName);
-    m_printer->listening(m_server.serverPort(), *settings, folder, askFirst);
+    m_services.discovery().start(settings->deviceId, settings->deviceName);
+    m_printer->listening(server.serverPort(), *settings, folder, askFirst);
     return true;
 }
 
 void ReceiveCommand::interrupt() {
-    m_discovery.stop();
-    m_server.stop();
+    m_services.discovery().stop();
+    m_services.server().stop();
     m_printer->stopped();
     emit finished(kExitInterrupted);
 }
 
-void ReceiveCommand::onIncoming(const IncomingRequest &request, const IncomingReply &reply) {
-    m_printer->request(request);
-    if (m_prompter)
-        return m_prompter->ask(request, reply);
-    reply.answer(true);
-    onAnswered(request, true, QStringLiteral("--accept"));
-}
-
-void ReceiveCommand::onAnswered(const IncomingRequest &request, bool accepted, const QString &why) {
-    m_printer->answered(request, accepted, why);
+void ReceiveCommand::onAnswered(const IncomingRequest &request, bool accepted,
+                                IncomingRequestHandler::AnsweredBy by) {
+    switch (by) {
+    case IncomingRequestHandler::AnsweredBy::User:
+        m_printer->answered(request, accepted, m_prompter->lastAnswerWhy());
+        break;
+    case IncomingRequestHandler::AnsweredBy::Automatically:
+        m_printer->answered(request, accepted, QStringLiteral("--accept"));
+        break;
+    case IncomingRequestHandler::AnsweredBy::TimeLimit:
+        m_printer->answered(request, accepted, QStringLiteral("no answer within 25 seconds"));
+        break;
+    }
     if (!accepted)
         onComplete({TransferResult::Declined, QStringLiteral("Declined"), std::nullopt});
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "discovery_service.h"
 #include "event_printer.h"
-#include "transfer_server.h"
+#include "state_scope.h"
 
 #include <QObject>
 #include <memory>
@@ -12,7 +11,7 @@ namespace kestrova::cli {
 
 class TerminalPrompter;
 
-// `kestrova-cli receive`: the receive server without a window.
+// `kestrova-cli receive`: the window's receiving side, with the terminal as its face.
 class ReceiveCommand : public QObject {
     Q_OBJECT
 
@@ -25,7 +24,6 @@ public:
     };
 
     explicit ReceiveCommand(Options options, QObject *parent = nullptr);
-    ~ReceiveCommand() override;
 
     // Starts receiving; false after printing the reason when it can't.
     bool start();
@@ -36,15 +34,14 @@ signals:
     void finished(int exitCode);
 
 private:
-    void onIncoming(const IncomingRequest &request, const IncomingReply &reply);
-    void onAnswered(const IncomingRequest &request, bool accepted, const QString &why);
+    void onAnswered(const IncomingRequest &request, bool accepted,
+                    IncomingRequestHandler::AnsweredBy by);
     void onComplete(const TransferComplete &complete);
 
     Options m_options;
     std::unique_ptr<EventPrinter> m_printer;
-    TransferServer m_server;
-    // Makes this receiver visible to senders, and learns the senders it hears from.
-    DiscoveryService m_discovery{nullptr};
+    StateScope m_scope;
+    NetworkServices &m_services;
     TerminalPrompter *m_prompter = nullptr;
 };
 

@@ -3,7 +3,6 @@
 #include "console.h"
 #include "protocol.h"
 
-#include <QDateTime>
 #include <QFileInfo>
 #include <QUuid>
 
@@ -43,8 +42,7 @@ SendCommand::SendCommand(Options options, QObject *parent)
     : QObject(parent)
     , m_options(std::move(options))
     , m_printer(m_options.json ? EventPrinter::json()
-                               : EventPrinter::human(EventPrinter::Direction::Sending))
-    , m_client(m_options.maxBytesPerSecond) {}
+                               : EventPrinter::human(EventPrinter::Direction::Sending)) {}
 
 bool SendCommand::start() {
     QList<FileEntry> entries;
@@ -63,21 +61,20 @@ bool SendCommand::start() {
                         protocol::mimeFromExtension(info.absoluteFilePath())});
     }
 
-    const std::optional<AppSettings> settings = loadSettings();
+    const std::optional<AppSettings> settings = loadedSettings(*m_scope.settingsProvider());
     if (!settings)
         return false;
-    const Device self{settings->deviceId,  settings->deviceName,
-                      QString(),           protocol::kTransferPort,
-                      DeviceType::Desktop, QDateTime::currentMSecsSinceEpoch()};
-    m_client.sendFiles(
+    TransferClient &client = m_scope.networkServicesProvider()->client();
+    client.setMaxBytesPerSecond(m_options.maxBytesPerSecond.value_or(settings->maxSendRate));
+    client.sendFiles(
         entries, [this](const TransferComplete &complete) { onComplete(complete); },
-        [this](const TransferProgress &progress) { m_printer->progress(progress); }, self,
-        m_options.target);
+        [this](const TransferProgress &progress) { m_printer->progress(progress); },
+        NetworkServices::localDevice(*settings), m_options.target);
     return true;
 }
 
 void SendCommand::interrupt() {
-    m_client.cancel();
+    m_scope.networkServicesProvider()->client().cancel();
 }
 
 void SendCommand::onComplete(const TransferComplete &complete) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "event_printer.h"
-#include "transfer_client.h"
+#include "state_scope.h"
 
 #include <QObject>
 #include <QStringList>
@@ -18,7 +18,8 @@ public:
     struct Options {
         Device target;
         QStringList files;
-        qint64 maxBytesPerSecond = TransferClient::kDefaultMaxBytesPerSecond;
+        // None follows the stored "max_send_rate"; 0 lifts the cap.
+        std::optional<qint64> maxBytesPerSecond;
         bool json = false;
     };
 
@@ -40,7 +41,7 @@ private:
 
     Options m_options;
     std::unique_ptr<EventPrinter> m_printer;
-    TransferClient m_client;
+    StateScope m_scope;
 };
 
 } // namespace kestrova::cli

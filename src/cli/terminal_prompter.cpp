@@ -4,19 +4,19 @@
 #include "format.h"
 
 #include <QSocketNotifier>
-#include <QTimer>
 #include <unistd.h>
 
 namespace kestrova::cli {
 
 namespace {
-using namespace std::chrono_literals;
-constexpr auto kAnswerLimit = 25s;
 const QString kTyped = QStringLiteral("by you");
+const QString kNoInput = QStringLiteral("no terminal input");
 } // namespace
 
-TerminalPrompter::TerminalPrompter(std::FILE *promptStream, QObject *parent)
+TerminalPrompter::TerminalPrompter(TransferNotifier &transfer, IncomingRequestHandler &requests,
+                                   std::FILE *promptStream, QObject *parent)
     : QObject(parent)
+    , m_transfer(transfer)
     , m_promptStream(promptStream) {
     auto *notifier = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this);
     connect(notifier, &QSocketNotifier::activated, this, [this, notifier] {
@@ -30,80 +30,52 @@ TerminalPrompter::TerminalPrompter(std::FILE *promptStream, QObject *parent)
         }
         onInput();
     });
+    connect(&requests, &IncomingRequestHandler::asking, this, &TerminalPrompter::ask);
+    // A question settled elsewhere (its time limit, its sender leaving) ends the prompt line.
+    connect(&transfer, &TransferNotifier::transferChanged, this, [this] {
+        if (m_asking && !m_transfer.isAnswerPending()) {
+            m_asking = false;
+            writeLine(m_promptStream, QString());
+        }
+    });
 }
 
-void TerminalPrompter::ask(const IncomingRequest &request, const IncomingReply &reply) {
-    const quint64 id = m_nextId++;
-    auto *deadline = new QTimer(this);
-    deadline->setSingleShot(true);
-    connect(deadline, &QTimer::timeout, this,
-            [this, id] { settle(id, false, QStringLiteral("no answer within 25 seconds")); });
-    deadline->start(kAnswerLimit);
-    reply.onWithdrawn(this, [this, id] { drop(id); });
-    m_queue.append({id, request, reply, deadline});
-    showNext();
-}
-
-void TerminalPrompter::showNext() {
-    if (m_queue.isEmpty() || m_frontShown)
-        return;
+void TerminalPrompter::ask(const IncomingRequest &request) {
     if (m_inputClosed)
-        return settle(m_queue.front().id, false, QStringLiteral("no terminal input"));
-    const IncomingRequest &request = m_queue.front().request;
+        return answer(false, kNoInput);
     writeText(m_promptStream,
               QStringLiteral("Accept %1 files (%2) from %3? [y/N] ")
                   .arg(QString::number(request.files.size()), formatBytes(request.totalBytes),
                        visibleText(request.senderDevice.name)));
-    m_frontShown = true;
+    m_asking = true;
     onInput(); // a line typed ahead answers at once
 }
 
 void TerminalPrompter::onInput() {
-    if (m_queue.isEmpty() || !m_frontShown) {
+    if (!m_asking) {
         m_pendingInput.clear(); // nobody was asked: typing ahead must not accept a future request
         return;
     }
     const qsizetype lineEnd = m_pendingInput.indexOf('\n');
     if (lineEnd < 0) {
-        if (m_inputClosed)
-            settle(m_queue.front().id, false, QStringLiteral("no terminal input"));
+        if (m_inputClosed) {
+            writeLine(m_promptStream, QString());
+            answer(false, kNoInput);
+        }
         return;
     }
     const QByteArray line = m_pendingInput.left(lineEnd).trimmed().toLower();
     m_pendingInput.remove(0, lineEnd + 1);
-    settle(m_queue.front().id, line == "y" || line == "yes", kTyped);
+    answer(line == "y" || line == "yes", kTyped);
 }
 
-std::optional<TerminalPrompter::Question> TerminalPrompter::take(quint64 id, bool endPromptLine) {
-    for (qsizetype i = 0; i < m_queue.size(); ++i) {
-        if (m_queue[i].id != id)
-            continue;
-        Question question = m_queue.takeAt(i);
-        question.deadline->deleteLater();
-        if (i == 0 && m_frontShown) {
-            m_frontShown = false;
-            if (endPromptLine)
-                writeLine(m_promptStream, QString());
-        }
-        return question;
-    }
-    return std::nullopt;
-}
-
-void TerminalPrompter::settle(quint64 id, bool accepted, const QString &why) {
-    const bool typed = why == kTyped;
-    if (const auto question = take(id, !typed)) {
-        question->reply.answer(accepted);
-        emit answered(question->request, accepted, why);
-        showNext();
-    }
-}
-
-void TerminalPrompter::drop(quint64 id) {
-    if (const auto question = take(id, true)) {
-        emit withdrawn(question->request);
-        showNext();
-    }
+void TerminalPrompter::answer(bool accepted, const QString &why) {
+    m_asking = false;
+    m_lastAnswerWhy = why;
+    if (accepted)
+        m_transfer.acceptIncoming();
+    else
+        m_transfer.declineIncoming();
 }
 
 } // namespace kestrova::cli

@@ -1,52 +1,36 @@
 #pragma once
 
-#include "incoming_reply.h"
-#include "models.h"
+#include "incoming_request_handler.h"
+#include "transfer_notifier.h"
 
-#include <QList>
 #include <QObject>
 #include <cstdio>
-#include <optional>
-
-class QTimer;
 
 namespace kestrova::cli {
 
-// Puts incoming requests to the person at the terminal, one at a time, in order of arrival.
-// Each request has 25 seconds from its arrival; unanswered, it is declined.
+// The terminal's face of the incoming-request dialog: asks about the request that the handler
+// puts to the user and answers it through the transfer state, as the window's buttons do.
 class TerminalPrompter : public QObject {
     Q_OBJECT
 
 public:
-    explicit TerminalPrompter(std::FILE *promptStream, QObject *parent = nullptr);
+    TerminalPrompter(TransferNotifier &transfer, IncomingRequestHandler &requests,
+                     std::FILE *promptStream, QObject *parent = nullptr);
 
-    void ask(const IncomingRequest &request, const IncomingReply &reply);
-
-signals:
-    // why: "by you", "no answer within 25 seconds", "no terminal input"
-    void answered(const IncomingRequest &request, bool accepted, const QString &why);
-    void withdrawn(const IncomingRequest &request);
+    // How the last answer given here came about: "by you" or "no terminal input".
+    [[nodiscard]] QString lastAnswerWhy() const { return m_lastAnswerWhy; }
 
 private:
-    struct Question {
-        quint64 id;
-        IncomingRequest request;
-        IncomingReply reply;
-        QTimer *deadline;
-    };
-
-    void showNext();
+    void ask(const IncomingRequest &request);
     void onInput();
-    std::optional<Question> take(quint64 id, bool endPromptLine);
-    void settle(quint64 id, bool accepted, const QString &why);
-    void drop(quint64 id);
+    void answer(bool accepted, const QString &why);
 
+    TransferNotifier &m_transfer;
     std::FILE *m_promptStream;
-    QList<Question> m_queue;
     QByteArray m_pendingInput;
-    quint64 m_nextId = 0;
+    QString m_lastAnswerWhy;
     bool m_inputClosed = false;
-    bool m_frontShown = false;
+    bool m_asking = false;
 };
 
 } // namespace kestrova::cli

@@ -106,9 +106,14 @@ struct TransferState {
 };
 
 struct AppSettings {
+    // The sender's cap when the user set none: 3 MiB per second.
+    static constexpr qint64 kDefaultMaxSendRate = 3145728;
+
     QString deviceId;
     QString deviceName;
     bool askBeforeReceiving = true;
+    // Bytes per second; 0 sends as fast as the network allows.
+    qint64 maxSendRate = kDefaultMaxSendRate;
 
     [[nodiscard]] AppSettings copyWith(std::optional<QString> deviceName = {},
                                        std::optional<bool> askBeforeReceiving = {}) const;

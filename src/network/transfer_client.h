@@ -14,7 +14,7 @@ class TransferClient : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr qint64 kDefaultMaxBytesPerSecond = 3145728;
+    static constexpr qint64 kDefaultMaxBytesPerSecond = AppSettings::kDefaultMaxSendRate;
 
     // maxBytesPerSecond 0 sends as fast as the connection takes it.
     explicit TransferClient(qint64 maxBytesPerSecond = kDefaultMaxBytesPerSecond,
@@ -23,6 +23,8 @@ public:
     void sendFiles(QList<FileEntry> files, std::function<void(const TransferComplete &)> onComplete,
                    std::function<void(const TransferProgress &)> onProgress,
                    const Device &localDevice, const Device &target);
+    // Applies from the next send on; 0 lifts the cap.
+    void setMaxBytesPerSecond(qint64 maxBytesPerSecond) { m_maxBytesPerSecond = maxBytesPerSecond; }
     // Ends the send in progress, which reports cancelled before this returns.
     void cancel();
 

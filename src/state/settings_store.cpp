@@ -11,6 +11,7 @@ namespace {
 const QString kDeviceId = QStringLiteral("device_id");
 const QString kDeviceName = QStringLiteral("device_name");
 const QString kAskBeforeReceiving = QStringLiteral("ask_before_receiving");
+const QString kMaxSendRate = QStringLiteral("max_send_rate");
 
 QSettings openStore() {
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kestrova"),
@@ -20,6 +21,14 @@ QSettings openStore() {
 QString statusText(QSettings::Status status) {
     return status == QSettings::AccessError ? QStringLiteral("the settings file can't be accessed")
                                             : QStringLiteral("the settings file is malformed");
+}
+
+// A rate edited by hand into something that is not a count of bytes falls back to the default
+// rather than lifting the cap.
+qint64 maxSendRateFrom(const QVariant &stored) {
+    bool ok = false;
+    const qint64 rate = stored.toLongLong(&ok);
+    return ok && rate >= 0 ? rate : AppSettings::kDefaultMaxSendRate;
 }
 
 } // namespace
@@ -33,11 +42,21 @@ std::optional<AppSettings> SettingsStore::load() {
     QString deviceId = settings.value(kDeviceId).toString();
     if (deviceId.isEmpty()) {
         deviceId = QUuid::createUuid().toString(QUuid::WithoutBraces).left(8);
-        if (!store(kDeviceId, deviceId))
+        if (!save(kDeviceId, deviceId))
             return std::nullopt;
     }
-    return AppSettings{deviceId, settings.value(kDeviceName, defaultDeviceName()).toString(),
-                       settings.value(kAskBeforeReceiving, true).toBool()};
+    return AppSettings{
+        deviceId, settings.value(kDeviceName, defaultDeviceName()).toString(),
+        settings.value(kAskBeforeReceiving, true).toBool(),
+        maxSendRateFrom(settings.value(kMaxSendRate, AppSettings::kDefaultMaxSendRate))};
+}
+
+bool SettingsStore::saveDeviceName(const QString &deviceName) {
+    return save(kDeviceName, deviceName);
+}
+
+bool SettingsStore::saveAskBeforeReceiving(bool askBeforeReceiving) {
+    return save(kAskBeforeReceiving, askBeforeReceiving);
 }
 
 QString SettingsStore::defaultDeviceName() {
@@ -45,7 +64,7 @@ QString SettingsStore::defaultDeviceName() {
     return hostName.isEmpty() ? QStringLiteral("Kestrova PC") : hostName;
 }
 
-bool SettingsStore::store(const QString &key, const QVariant &value) {
+bool SettingsStore::save(const QString &key, const QVariant &value) {
     QSettings settings = openStore();
     settings.setValue(key, value);
     settings.sync();

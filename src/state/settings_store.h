@@ -3,16 +3,22 @@
 #include "models.h"
 
 #include <QString>
+#include <QVariant>
 #include <optional>
 
 namespace kestrova {
 
 // The user's preferences as they persist between runs, in the platform's native per-user store.
+// Every call opens the store afresh, so a value saved by another instance is read back.
 class SettingsStore {
 public:
     // Reads the settings, making and storing the device identifier on the first run. None when
     // the store can't be read or written; errorString() then says why.
     std::optional<AppSettings> load();
+
+    // Each gives false, with errorString() saying why, when the value could not be stored.
+    bool saveDeviceName(const QString &deviceName);
+    bool saveAskBeforeReceiving(bool askBeforeReceiving);
 
     [[nodiscard]] QString errorString() const { return m_errorString; }
 
@@ -20,7 +26,7 @@ public:
     static QString defaultDeviceName();
 
 private:
-    bool store(const QString &key, const QVariant &value);
+    bool save(const QString &key, const QVariant &value);
 
     QString m_errorString;
 };

@@ -197,14 +197,14 @@ void TstModels::transferStateCopyWithReplacesOnlyGivenFields() {
 }
 
 void TstModels::appSettingsCopyWith() {
-    const AppSettings settings{QStringLiteral("id-1"), QStringLiteral("Desk"), true};
+    const AppSettings settings{QStringLiteral("id-1"), QStringLiteral("Desk"), true, 1000};
     QCOMPARE(settings.copyWith(), settings);
     QCOMPARE(settings.copyWith(QStringLiteral("Laptop")),
-             (AppSettings{QStringLiteral("id-1"), QStringLiteral("Laptop"), true}));
+             (AppSettings{QStringLiteral("id-1"), QStringLiteral("Laptop"), true, 1000}));
     QCOMPARE(settings.copyWith(std::nullopt, false),
-             (AppSettings{QStringLiteral("id-1"), QStringLiteral("Desk"), false}));
+             (AppSettings{QStringLiteral("id-1"), QStringLiteral("Desk"), false, 1000}));
     QCOMPARE(settings.copyWith(QString(), false),
-             (AppSettings{QStringLiteral("id-1"), QString(), false}));
+             (AppSettings{QStringLiteral("id-1"), QString(), false, 1000}));
 }
 
 void TstModels::fileMetaToJson() {

@@ -1,0 +1,51 @@
+#include "network_services.h"
+
+#include <QDateTime>
+
+namespace kestrova {
+
+NetworkServices::NetworkServices(SettingsNotifier &settings, TransferNotifier &transfer,
+                                 DevicesNotifier &devices, NetworkServicesOptions options,
+                                 QObject *parent)
+    : QObject(parent)
+    , m_settings(settings)
+    , m_askFirst(options.askFirst)
+    , m_discovery([&devices](const QList<Device> &peers) { devices.update(peers); },
+                  options.discovery)
+    , m_server(options.transferPort)
+    , m_incomingRequests(
+          transfer, [this] { return asksFirst(); }, options.answerLimit) {
+    m_server.onPeerSeen = [this](const Device &sender) {
+        m_discovery.addOrUpdatePeer(sender);
+    };
+    m_server.onProgress = [this, &transfer](const TransferProgress &progress) {
+        transfer.setProgress(progress);
+        emit receiveProgress(progress);
+    };
+    m_server.onComplete = [this, &transfer](const TransferComplete &complete) {
+        transfer.setComplete(complete);
+        emit receiveComplete(complete);
+    };
+    m_server.onIncoming = [this](const IncomingRequest &request, const IncomingReply &reply) {
+        m_incomingRequests.handle(request, reply);
+    };
+}
+
+NetworkServices::~NetworkServices() {
+    m_discovery.stop();
+    m_server.stop();
+}
+
+bool NetworkServices::asksFirst() const {
+    if (m_askFirst)
+        return *m_askFirst;
+    const std::optional<AppSettings> settings = m_settings.settings();
+    return !settings || settings->askBeforeReceiving;
+}
+
+Device NetworkServices::localDevice(const AppSettings &settings) {
+    return {settings.deviceId,       settings.deviceName, QString(),
+            protocol::kTransferPort, DeviceType::Desktop, QDateTime::currentMSecsSinceEpoch()};
+}
+
+} // namespace kestrova

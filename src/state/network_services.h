@@ -1,0 +1,64 @@
+#pragma once
+
+#include "devices_notifier.h"
+#include "discovery_service.h"
+#include "incoming_request_handler.h"
+#include "settings_notifier.h"
+#include "transfer_client.h"
+#include "transfer_notifier.h"
+#include "transfer_server.h"
+
+#include <QObject>
+#include <chrono>
+#include <optional>
+
+namespace kestrova {
+
+struct NetworkServicesOptions {
+    quint16 transferPort = protocol::kTransferPort;
+    DiscoveryEnvironment discovery;
+    std::chrono::milliseconds answerLimit = IncomingRequestHandler::kAnswerLimit;
+    // Overrides the stored "ask_before_receiving" (the terminal tool's --accept and --ask).
+    std::optional<bool> askFirst;
+};
+
+// The program's three network services, made once and wired to the state holders: the peer
+// table publishes into the devices, the receiving side reports into the transfer state and
+// has its requests decided by the incoming-request handler. Making them starts nothing.
+class NetworkServices : public QObject {
+    Q_OBJECT
+
+public:
+    NetworkServices(SettingsNotifier &settings, TransferNotifier &transfer,
+                    DevicesNotifier &devices, NetworkServicesOptions options = {},
+                    QObject *parent = nullptr);
+    // Stops discovery first, so nothing announces a receiver that is no longer listening, then
+    // the receive server. Sessions still running are not waited for.
+    ~NetworkServices() override;
+
+    [[nodiscard]] DiscoveryService &discovery() { return m_discovery; }
+    [[nodiscard]] TransferServer &server() { return m_server; }
+    [[nodiscard]] TransferClient &client() { return m_client; }
+    [[nodiscard]] IncomingRequestHandler &incomingRequests() { return m_incomingRequests; }
+
+    // Whether the next incoming request is put to the user. Settings still loading or failed
+    // to load leave the choice to the user.
+    [[nodiscard]] bool asksFirst() const;
+    // This device as the settings describe it to a receiver.
+    [[nodiscard]] static Device localDevice(const AppSettings &settings);
+
+signals:
+    // Each report of the receiving side, after it went into the transfer state.
+    void receiveProgress(const kestrova::TransferProgress &progress);
+    void receiveComplete(const kestrova::TransferComplete &complete);
+
+private:
+    SettingsNotifier &m_settings;
+    std::optional<bool> m_askFirst;
+    DiscoveryService m_discovery;
+    TransferServer m_server;
+    TransferClient m_client;
+    IncomingRequestHandler m_incomingRequests;
+};
+
+} // namespace kestrova

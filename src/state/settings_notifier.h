@@ -1,0 +1,56 @@
+#pragma once
+
+#include "models.h"
+#include "settings_store.h"
+
+#include <QObject>
+#include <optional>
+
+namespace kestrova {
+
+// The settings as one observable value: loading until build() has run, then the loaded
+// settings or failed. Updates store first and replace the value second, so whoever reacts to
+// the new value can rely on it being saved.
+class SettingsNotifier : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(Status status READ status NOTIFY settingsChanged)
+    Q_PROPERTY(QString deviceId READ deviceId NOTIFY settingsChanged)
+    Q_PROPERTY(QString deviceName READ deviceName NOTIFY settingsChanged)
+    Q_PROPERTY(bool askBeforeReceiving READ askBeforeReceiving NOTIFY settingsChanged)
+
+public:
+    enum class Status { Loading, Loaded, Failed };
+    Q_ENUM(Status)
+
+    explicit SettingsNotifier(QObject *parent = nullptr);
+
+    // Loads the stored settings; runs once, later calls do nothing.
+    void build();
+    // Each stores the value, then replaces the settings if there are any; false when the
+    // value could not be stored, which leaves the settings as they were.
+    Q_INVOKABLE bool updateDeviceName(const QString &name);
+    Q_INVOKABLE bool updateAskBefore(bool value);
+
+    // None while loading or after a failure.
+    [[nodiscard]] std::optional<AppSettings> settings() const { return m_settings; }
+    [[nodiscard]] Status status() const { return m_status; }
+    // Why the settings failed to load or the last update failed to store.
+    [[nodiscard]] QString errorString() const { return m_store.errorString(); }
+
+    [[nodiscard]] QString deviceId() const;
+    [[nodiscard]] QString deviceName() const;
+    [[nodiscard]] bool askBeforeReceiving() const;
+
+signals:
+    void settingsChanged(const std::optional<kestrova::AppSettings> &previous,
+                         const std::optional<kestrova::AppSettings> &next);
+
+private:
+    void replace(Status status, std::optional<AppSettings> settings);
+
+    SettingsStore m_store;
+    Status m_status = Status::Loading;
+    std::optional<AppSettings> m_settings;
+};
+
+} // namespace kestrova

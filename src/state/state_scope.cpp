@@ -1,0 +1,36 @@
+#include "state_scope.h"
+
+namespace kestrova {
+
+StateScope::StateScope(NetworkServicesOptions options, QObject *parent)
+    : QObject(parent)
+    , m_options(std::move(options)) {}
+
+SettingsNotifier *StateScope::settingsProvider() {
+    if (!m_settings) {
+        m_settings = std::make_unique<SettingsNotifier>();
+        m_settings->build();
+    }
+    return m_settings.get();
+}
+
+TransferNotifier *StateScope::transferProvider() {
+    if (!m_transfer)
+        m_transfer = std::make_unique<TransferNotifier>();
+    return m_transfer.get();
+}
+
+DevicesNotifier *StateScope::devicesProvider() {
+    if (!m_devices)
+        m_devices = std::make_unique<DevicesNotifier>();
+    return m_devices.get();
+}
+
+NetworkServices *StateScope::networkServicesProvider() {
+    if (!m_networkServices)
+        m_networkServices = std::make_unique<NetworkServices>(
+            *settingsProvider(), *transferProvider(), *devicesProvider(), m_options);
+    return m_networkServices.get();
+}
+
+} // namespace kestrova

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "devices_notifier.h"
+#include "network_services.h"
+#include "settings_notifier.h"
+#include "transfer_notifier.h"
+
+#include <QObject>
+#include <memory>
+
+namespace kestrova {
+
+// The program-wide state handles. Each holder is made on its first use and kept until the
+// scope ends; the settings are loaded as they are made. Ending the scope disposes of the
+// network services before the holders they report into.
+class StateScope : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(kestrova::SettingsNotifier *settingsProvider READ settingsProvider CONSTANT)
+    Q_PROPERTY(kestrova::TransferNotifier *transferProvider READ transferProvider CONSTANT)
+    Q_PROPERTY(kestrova::DevicesNotifier *devicesProvider READ devicesProvider CONSTANT)
+
+public:
+    explicit StateScope(NetworkServicesOptions options = {}, QObject *parent = nullptr);
+
+    SettingsNotifier *settingsProvider();
+    TransferNotifier *transferProvider();
+    DevicesNotifier *devicesProvider();
+    NetworkServices *networkServicesProvider();
+
+private:
+    NetworkServicesOptions m_options;
+    std::unique_ptr<SettingsNotifier> m_settings;
+    std::unique_ptr<TransferNotifier> m_transfer;
+    std::unique_ptr<DevicesNotifier> m_devices;
+    // Last, so it is destroyed first: the services report into the holders above.
+    std::unique_ptr<NetworkServices> m_networkServices;
+};
+
+} // namespace kestrova
