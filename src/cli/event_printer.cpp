@@ -118,42 +118,35 @@ public:
         QString name = visibleText(p.fileName);
         if (name.size() > 32)
             name = name.left(31) + QChar(0x2026);
-        writeText(stdout, QStringLiteral("\r\x1b[2K[%1] %2%  file %3/%4  %5  %6  %7 left")
-                              .arg(bar, fixedPoint(p.fraction() * 100, 1),
-                                   QString::number(p.fileIndex + 1), QString::number(p.fileCount),
-                                   name, p.speedFormatted(), p.etaFormatted()));
-        m_barShown = true;
+        showLive(stdout, LiveLine::Progress,
+                 QStringLiteral("[%1] %2%  file %3/%4  %5  %6  %7 left")
+                     .arg(bar, fixedPoint(p.fraction() * 100, 1), QString::number(p.fileIndex + 1),
+                          QString::number(p.fileCount), name, p.speedFormatted(),
+                          p.etaFormatted()));
     }
 
     void complete(const TransferComplete &c) override {
+        clearLive(stdout, LiveLine::Progress);
         if (c.result == TransferResult::Success) {
             return say(
                 c.savedPath
                     ? QStringLiteral("Transfer complete: files saved in %1").arg(*c.savedPath)
                     : QStringLiteral("Transfer complete."));
         }
-        endBar();
         writeLine(stderr, outcomeText(c));
     }
 
-    void stopped() override { say(QStringLiteral("Stopped.")); }
+    void stopped() override {
+        clearLive(stdout, LiveLine::Progress);
+        clearLive(stdout, LiveLine::Question);
+        say(QStringLiteral("Stopped."));
+    }
 
 private:
-    void say(const QString &line) {
-        endBar();
-        writeLine(stdout, line);
-    }
-
-    void endBar() {
-        if (m_barShown) {
-            writeText(stdout, QStringLiteral("\r\x1b[2K"));
-            m_barShown = false;
-        }
-    }
+    static void say(const QString &line) { writeLine(stdout, line); }
 
     Direction m_direction;
     bool m_liveBar;
-    bool m_barShown = false;
 };
 
 } // namespace

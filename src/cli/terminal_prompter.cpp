@@ -35,7 +35,7 @@ TerminalPrompter::TerminalPrompter(TransferNotifier &transfer, IncomingRequestHa
     connect(&transfer, &TransferNotifier::transferChanged, this, [this] {
         if (m_asking && !m_transfer.isAnswerPending()) {
             m_asking = false;
-            writeLine(m_promptStream, QString());
+            clearLive(m_promptStream, LiveLine::Question);
         }
     });
 }
@@ -43,10 +43,10 @@ TerminalPrompter::TerminalPrompter(TransferNotifier &transfer, IncomingRequestHa
 void TerminalPrompter::ask(const IncomingRequest &request) {
     if (m_inputClosed)
         return answer(false, kNoInput);
-    writeText(m_promptStream,
-              QStringLiteral("Accept %1 files (%2) from %3? [y/N] ")
-                  .arg(QString::number(request.files.size()), formatBytes(request.totalBytes),
-                       visibleText(request.senderDevice.name)));
+    showLive(m_promptStream, LiveLine::Question,
+             QStringLiteral("Accept %1 files (%2) from %3? [y/N] ")
+                 .arg(QString::number(request.files.size()), formatBytes(request.totalBytes),
+                      visibleText(request.senderDevice.name)));
     m_asking = true;
     onInput(); // a line typed ahead answers at once
 }
@@ -59,13 +59,14 @@ void TerminalPrompter::onInput() {
     const qsizetype lineEnd = m_pendingInput.indexOf('\n');
     if (lineEnd < 0) {
         if (m_inputClosed) {
-            writeLine(m_promptStream, QString());
+            clearLive(m_promptStream, LiveLine::Question);
             answer(false, kNoInput);
         }
         return;
     }
     const QByteArray line = m_pendingInput.left(lineEnd).trimmed().toLower();
     m_pendingInput.remove(0, lineEnd + 1);
+    forgetLive(m_promptStream);
     answer(line == "y" || line == "yes", kTyped);
 }
 

@@ -35,6 +35,9 @@ void IncomingRequestHandler::showNext() {
     if (m_waiting.isEmpty() || m_waiting.front().answer)
         return;
     Waiting &front = m_waiting.front();
+    // Its limit passed while the one before it was answered: no point in asking now.
+    if (front.deadline->remainingTime() == 0)
+        return onDeadline(front.id);
     front.answer = PendingAnswer();
     front.answer->onCompleted(this, [this, id = front.id](bool yes) { onAnswered(id, yes); });
     m_transfer.showIncoming(front.request, *front.answer);

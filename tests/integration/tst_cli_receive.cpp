@@ -13,6 +13,7 @@ private slots:
     void eventsOfATransfer();
     void askOnTheTerminal_data();
     void askOnTheTerminal();
+    void laterRequestsAreAskedInTurn();
     void failedSessionExitsWithOne();
     void busyPortIsReported();
     void peerTextCannotSteerTheTerminal();
@@ -101,6 +102,29 @@ void CliReceiveTest::askOnTheTerminal() {
     QCOMPARE(receiver.lastEvent("answer")["accepted"].get<bool>(), accepted);
     QCOMPARE(QString::fromStdString(receiver.lastEvent("answer")["by"]), by);
     QCOMPARE(receiver.lastEvent("complete")["result"], accepted ? "success" : "declined");
+}
+
+void CliReceiveTest::laterRequestsAreAskedInTurn() {
+    CliReceiver receiver;
+    receiver.start({"--ask", "--json"});
+    QVERIFY(receiver.waitForEvent("listening"));
+    const QByteArray question = "? [y/N] ";
+    TestPeer first(52526);
+    first.sendFrame(handshakeFor({kFiles[0]}));
+    QTRY_COMPARE(receiver.standardError().count(question), 1);
+    TestPeer second(52526);
+    second.sendFrame(handshakeFor(kFiles));
+    QTRY_COMPARE(receiver.events().size(), 3); // listening and two requests
+    QCOMPARE(receiver.standardError().count(question), 1);
+
+    receiver.process().write("y\n");
+    QCOMPARE(first.readFramePayload(), QByteArray(R"({"accepted":true,"reason":null})"));
+    QTRY_VERIFY(
+        receiver.standardError().endsWith("Accept 2 files (293.0 KB) from Test Peer" + question));
+    receiver.process().write("n\n");
+    QCOMPARE(second.readFramePayload(), QByteArray(R"({"accepted":false,"reason":"Declined"})"));
+    QVERIFY(first.sendAllFiles({kFiles[0]}));
+    QTRY_COMPARE(receiver.lastEvent("complete")["result"], "success");
 }
 
 void CliReceiveTest::failedSessionExitsWithOne() {

@@ -1,6 +1,7 @@
 #include "cli_receiver.h"
 #include "server_fixture.h"
 
+#include <QElapsedTimer>
 #include <QTcpServer>
 #include <signal.h>
 
@@ -78,6 +79,8 @@ private slots:
     void outcomes_data();
     void outcomes();
     void interruptMidFile();
+    void sendRate_data();
+    void sendRate();
     void usageErrors_data();
     void usageErrors();
 };
@@ -220,6 +223,38 @@ void CliSendTest::interruptMidFile() {
     QTRY_COMPARE(fixture.completes.size(), 1);
     QCOMPARE(fixture.completes.first().result, TransferResult::Error);
     QVERIFY(fixture.folderEntries().isEmpty());
+}
+
+void CliSendTest::sendRate_data() {
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("the stored cap") << QByteArray("max_send_rate=131072") << QStringList{};
+    QTest::newRow("a flag over no stored cap")
+        << QByteArray("max_send_rate=0") << QStringList{"--max-rate", "131072"};
+}
+
+// 300 KB at 128 KiB/s can't take less than two seconds; without the cap it takes milliseconds.
+void CliSendTest::sendRate() {
+    QFETCH(QByteArray, stored);
+    QFETCH(QStringList, options);
+    ServerFixture fixture;
+    QVERIFY(fixture.start());
+    Workspace files;
+    const QString path = files.write(QStringLiteral("big.bin"), pattern(300000, 9));
+    CliSender cli;
+    const QString storeFolder = QDir(cli.home()).filePath(QStringLiteral(".config/Kestrova"));
+    QVERIFY(QDir().mkpath(storeFolder));
+    QFile store(QDir(storeFolder).filePath(QStringLiteral("Kestrova.conf")));
+    QVERIFY(store.open(QIODevice::WriteOnly));
+    store.write("[General]\n" + stored + "\n");
+    store.close();
+
+    QElapsedTimer elapsed;
+    elapsed.start();
+    cli.run(QStringList{"send", "--to", QStringLiteral("127.0.0.1:%1").arg(fixture.port())} +
+            options + QStringList{path});
+    QCOMPARE(cli.waitForExit(20000).value_or(-1), 0);
+    QVERIFY2(elapsed.elapsed() >= 1500, qPrintable(QString::number(elapsed.elapsed())));
 }
 
 void CliSendTest::usageErrors_data() {

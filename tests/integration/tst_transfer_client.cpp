@@ -1,7 +1,7 @@
 #include "frame_assembler.h"
 #include "server_fixture.h"
-#include "test_peer.h"
 #include "sha256.h"
+#include "test_peer.h"
 #include "transfer_client.h"
 #include "transfer_error.h"
 

@@ -1,0 +1,295 @@
+#include "network_services.h"
+#include "test_peer.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+using namespace kestrova;
+using namespace kestrova::test;
+using namespace std::chrono_literals;
+
+namespace {
+
+const QByteArray kAccepted = R"({"accepted":true,"reason":null})";
+const QByteArray kDeclined = R"({"accepted":false,"reason":"Declined"})";
+
+using AnsweredBy = IncomingRequestHandler::AnsweredBy;
+
+} // namespace
+
+class TstIncomingRequests : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void decidesByTheSettings_data();
+    void decidesByTheSettings();
+    void noAnswerWithinTheLimitDeclines();
+    void anAnswerGivenInTimeWinsOverTheLimit();
+    void laterRequestsWaitTheirTurn();
+    void eachRequestsLimitCountsFromItsArrival();
+    void aWithdrawnRequestIsDropped_data();
+    void aWithdrawnRequestIsDropped();
+    void theSwitchAffectsTheNextRequestOnly();
+    void shutDownStopsDiscoveryBeforeTheServer();
+
+private:
+    // The services wired to fresh holders, receiving on a port the system picks.
+    void makeServices(std::chrono::milliseconds answerLimit = 5s);
+    // The first file's name tells requests apart.
+    static QString nameOf(const QVariant &request) {
+        return request.value<IncomingRequest>().files.first().name;
+    }
+
+    std::unique_ptr<QTemporaryDir> m_home;
+    std::unique_ptr<SettingsNotifier> m_settings;
+    std::unique_ptr<TransferNotifier> m_transfer;
+    std::unique_ptr<DevicesNotifier> m_devices;
+    std::unique_ptr<NetworkServices> m_services;
+};
+
+void TstIncomingRequests::init() {
+    m_home = std::make_unique<QTemporaryDir>();
+    qunsetenv("USERPROFILE");
+    qputenv("HOME", m_home->path().toUtf8());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QDir(m_home->path()).filePath(QStringLiteral(".config")));
+    m_settings = std::make_unique<SettingsNotifier>();
+    m_transfer = std::make_unique<TransferNotifier>();
+    m_devices = std::make_unique<DevicesNotifier>();
+}
+
+void TstIncomingRequests::cleanup() {
+    m_services.reset();
+}
+
+void TstIncomingRequests::makeServices(std::chrono::milliseconds answerLimit) {
+    NetworkServicesOptions options;
+    options.transferPort = 0;
+    options.answerLimit = answerLimit;
+    m_services = std::make_unique<NetworkServices>(*m_settings, *m_transfer, *m_devices, options);
+    QVERIFY(m_services->server().start());
+}
+
+void TstIncomingRequests::decidesByTheSettings_data() {
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("prompting off") << "off" << false;
+    QTest::newRow("prompting on") << "on" << true;
+    QTest::newRow("settings still loading") << "loading" << true;
+    QTest::newRow("settings failed to load") << "failed" << true;
+}
+
+void TstIncomingRequests::decidesByTheSettings() {
+    QFETCH(QString, settings);
+    QFETCH(bool, asked);
+    if (settings == QLatin1String("failed"))
+        QVERIFY(QDir().mkpath(QSettings(QSettings::NativeFormat, QSettings::UserScope,
+                                        QStringLiteral("Kestrova"), QStringLiteral("Kestrova"))
+                                  .fileName()));
+    if (settings != QLatin1String("loading"))
+        m_settings->build();
+    if (settings == QLatin1String("off"))
+        QVERIFY(m_settings->updateAskBefore(false));
+    makeServices();
+    QSignalSpy asking(&m_services->incomingRequests(), &IncomingRequestHandler::asking);
+    QSignalSpy answered(&m_services->incomingRequests(), &IncomingRequestHandler::answered);
+    QList<TransferPhase> phases;
+    connect(m_transfer.get(), &TransferNotifier::transferChanged, this,
+            [&](const TransferState &, const TransferState &next) { phases.append(next.phase); });
+
+    const QList<OfferedFile> files{{QStringLiteral("notes.txt"), pattern(70000, 'n')}};
+    TestPeer peer(m_services->server().serverPort());
+    peer.sendFrame(handshakeFor(files));
+    if (asked) {
+        QVERIFY(asking.wait());
+        QVERIFY(m_transfer->isAnswerPending());
+        QVERIFY(m_transfer->state().isIncoming);
+        QCOMPARE(m_transfer->state().phase, TransferPhase::Idle);
+        m_transfer->acceptIncoming();
+    }
+    QCOMPARE(peer.readFramePayload(), kAccepted);
+    QVERIFY(peer.sendAllFiles(files));
+    QTRY_COMPARE(m_transfer->state().phase, TransferPhase::Done);
+
+    QCOMPARE(asking.size(), asked ? 1 : 0);
+    QCOMPARE(answered.size(), 1);
+    QCOMPARE(answered[0][2].value<AnsweredBy>(),
+             asked ? AnsweredBy::User : AnsweredBy::Automatically);
+    // Accepted as an incoming transfer before the first report arrived.
+    QCOMPARE(phases.at(asked ? 1 : 0), TransferPhase::Transferring);
+    QVERIFY(m_transfer->state().isIncoming);
+    QCOMPARE(m_transfer->state().result->result, TransferResult::Success);
+    QCOMPARE(m_transfer->state().progress->bytesDone, 70000);
+    // The sender entered the peer table through the receiving side.
+    QCOMPARE(m_devices->devices().size(), 1);
+    QCOMPARE(m_devices->devices().first().id, QStringLiteral("peer-1"));
+}
+
+void TstIncomingRequests::noAnswerWithinTheLimitDeclines() {
+    m_settings->build();
+    makeServices(300ms);
+    QSignalSpy answered(&m_services->incomingRequests(), &IncomingRequestHandler::answered);
+
+    TestPeer peer(m_services->server().serverPort());
+    peer.sendFrame(handshakeFor({{QStringLiteral("a.bin"), pattern(10, 'a')}}));
+
+    QCOMPARE(peer.readFramePayload(), kDeclined);
+    QCOMPARE(answered.size(), 1);
+    QCOMPARE(answered[0][1].toBool(), false);
+    QCOMPARE(answered[0][2].value<AnsweredBy>(), AnsweredBy::TimeLimit);
+    QCOMPARE(m_transfer->state().phase, TransferPhase::Idle);
+    QVERIFY(!m_transfer->state().isIncoming);
+    QVERIFY(!m_transfer->isAnswerPending());
+}
+
+void TstIncomingRequests::anAnswerGivenInTimeWinsOverTheLimit() {
+    m_settings->build();
+    makeServices(300ms);
+    QSignalSpy asking(&m_services->incomingRequests(), &IncomingRequestHandler::asking);
+
+    TestPeer peer(m_services->server().serverPort());
+    peer.sendFrame(handshakeFor({{QStringLiteral("a.bin"), pattern(10, 'a')}}));
+    QVERIFY(asking.wait());
+    m_transfer->acceptIncoming();
+    // The loop stalls past the limit, so the limit's timer and the answer are due together.
+    QThread::msleep(500);
+
+    QCOMPARE(peer.readFramePayload(), kAccepted);
+    QCOMPARE(m_transfer->state().phase, TransferPhase::Transferring);
+}
+
+void TstIncomingRequests::laterRequestsWaitTheirTurn() {
+    m_settings->build();
+    makeServices();
+    IncomingRequestHandler &requests = m_services->incomingRequests();
+    QSignalSpy arrived(&requests, &IncomingRequestHandler::arrived);
+    QSignalSpy asking(&requests, &IncomingRequestHandler::asking);
+
+    TestPeer first(m_services->server().serverPort());
+    first.sendFrame(handshakeFor({{QStringLiteral("first.bin"), pattern(10, 'a')}}));
+    QVERIFY(asking.wait());
+    TestPeer second(m_services->server().serverPort());
+    second.sendFrame(handshakeFor({{QStringLiteral("second.bin"), pattern(10, 'b')}}));
+    QTRY_COMPARE(arrived.size(), 2);
+    QCOMPARE(asking.size(), 1);
+    QCOMPARE(m_transfer->state().incomingRequest->files.first().name, QStringLiteral("first.bin"));
+
+    m_transfer->acceptIncoming();
+    QCOMPARE(first.readFramePayload(), kAccepted);
+    QTRY_COMPARE(asking.size(), 2);
+    QCOMPARE(nameOf(asking[1][0]), QStringLiteral("second.bin"));
+    QCOMPARE(m_transfer->state().incomingRequest->files.first().name, QStringLiteral("second.bin"));
+    QVERIFY(m_transfer->isAnswerPending());
+
+    m_transfer->declineIncoming();
+    QCOMPARE(second.readFramePayload(), kDeclined);
+}
+
+void TstIncomingRequests::eachRequestsLimitCountsFromItsArrival() {
+    m_settings->build();
+    makeServices(300ms);
+    IncomingRequestHandler &requests = m_services->incomingRequests();
+    QSignalSpy arrived(&requests, &IncomingRequestHandler::arrived);
+    QSignalSpy asking(&requests, &IncomingRequestHandler::asking);
+    QSignalSpy answered(&requests, &IncomingRequestHandler::answered);
+
+    TestPeer first(m_services->server().serverPort());
+    first.sendFrame(handshakeFor({{QStringLiteral("first.bin"), pattern(10, 'a')}}));
+    TestPeer second(m_services->server().serverPort());
+    second.sendFrame(handshakeFor({{QStringLiteral("second.bin"), pattern(10, 'b')}}));
+    QTRY_COMPARE(arrived.size(), 2);
+    // Both limits pass while the first is on show; the first was answered just in time.
+    m_transfer->acceptIncoming();
+    QThread::msleep(500);
+
+    QCOMPARE(first.readFramePayload(), kAccepted);
+    QCOMPARE(second.readFramePayload(), kDeclined);
+    QCOMPARE(asking.size(), 1); // the second was never put to the user
+    QCOMPARE(answered.size(), 2);
+    QCOMPARE(nameOf(answered[1][0]), QStringLiteral("second.bin"));
+    QCOMPARE(answered[1][2].value<AnsweredBy>(), AnsweredBy::TimeLimit);
+    QCOMPARE(m_transfer->state().phase, TransferPhase::Transferring);
+}
+
+void TstIncomingRequests::aWithdrawnRequestIsDropped_data() {
+    QTest::addColumn<bool>("onShow");
+    QTest::newRow("the request on show") << true;
+    QTest::newRow("a request waiting its turn") << false;
+}
+
+void TstIncomingRequests::aWithdrawnRequestIsDropped() {
+    QFETCH(bool, onShow);
+    m_settings->build();
+    makeServices();
+    IncomingRequestHandler &requests = m_services->incomingRequests();
+    QSignalSpy arrived(&requests, &IncomingRequestHandler::arrived);
+    QSignalSpy asking(&requests, &IncomingRequestHandler::asking);
+    QSignalSpy withdrawn(&requests, &IncomingRequestHandler::withdrawn);
+
+    TestPeer first(m_services->server().serverPort());
+    first.sendFrame(handshakeFor({{QStringLiteral("first.bin"), pattern(10, 'a')}}));
+    TestPeer second(m_services->server().serverPort());
+    second.sendFrame(handshakeFor({{QStringLiteral("second.bin"), pattern(10, 'b')}}));
+    QTRY_COMPARE(arrived.size(), 2);
+
+    (onShow ? first : second).reset();
+    QVERIFY(withdrawn.wait());
+    QCOMPARE(nameOf(withdrawn[0][0]),
+             onShow ? QStringLiteral("first.bin") : QStringLiteral("second.bin"));
+    if (onShow) {
+        // The question left the screen and the next one took its place.
+        QTRY_COMPARE(asking.size(), 2);
+        QCOMPARE(m_transfer->state().incomingRequest->files.first().name,
+                 QStringLiteral("second.bin"));
+        m_transfer->acceptIncoming();
+        QCOMPARE(second.readFramePayload(), kAccepted);
+    } else {
+        m_transfer->acceptIncoming();
+        QCOMPARE(first.readFramePayload(), kAccepted);
+        QTest::qWait(50);
+        QCOMPARE(asking.size(), 1);
+        QVERIFY(!m_transfer->isAnswerPending());
+    }
+}
+
+void TstIncomingRequests::theSwitchAffectsTheNextRequestOnly() {
+    m_settings->build();
+    makeServices();
+    QSignalSpy asking(&m_services->incomingRequests(), &IncomingRequestHandler::asking);
+
+    TestPeer waiting(m_services->server().serverPort());
+    waiting.sendFrame(handshakeFor({{QStringLiteral("first.bin"), pattern(10, 'a')}}));
+    QVERIFY(asking.wait());
+    QVERIFY(m_settings->updateAskBefore(false));
+
+    TestPeer next(m_services->server().serverPort());
+    next.sendFrame(handshakeFor({{QStringLiteral("second.bin"), pattern(10, 'b')}}));
+    QCOMPARE(next.readFramePayload(), kAccepted);
+    QVERIFY2(m_transfer->isAnswerPending(), "the request already waiting is still asked");
+
+    m_transfer->declineIncoming();
+    QCOMPARE(waiting.readFramePayload(), kDeclined);
+}
+
+void TstIncomingRequests::shutDownStopsDiscoveryBeforeTheServer() {
+    m_settings->build();
+    makeServices();
+    const TransferServer *server = &m_services->server();
+    std::optional<bool> serverRunningWhenDiscoveryStopped;
+    connect(m_devices.get(), &DevicesNotifier::devicesChanged, this,
+            [&] { serverRunningWhenDiscoveryStopped = server->isRunning(); });
+
+    m_services.reset();
+
+    QCOMPARE(serverRunningWhenDiscoveryStopped, std::optional<bool>(true));
+}
+
+QTEST_GUILESS_MAIN(TstIncomingRequests)
+#include "tst_incoming_requests.moc"

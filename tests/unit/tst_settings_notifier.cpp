@@ -1,0 +1,223 @@
+#include "settings_notifier.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kestrova;
+
+namespace {
+
+// The store of this test, in a folder of its own.
+QSettings store() {
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kestrova"),
+                     QStringLiteral("Kestrova"));
+}
+
+void verifyIdentifier(const QString &id) {
+    QVERIFY2(QRegularExpression(QStringLiteral("^[0-9a-f]{8}$")).match(id).hasMatch(),
+             qPrintable(id));
+}
+
+} // namespace
+
+class TstSettingsNotifier : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void firstRun();
+    void laterRunsReadWhatWasStored();
+    void storedValues_data();
+    void storedValues();
+    void updatesKeepTheOtherFields();
+    void updateWhileLoadingIsStoredOnly();
+    void unreadableStore_data();
+    void unreadableStore();
+    void failedUpdateLeavesTheSettings();
+
+private:
+    // The store's file as QSettings names it on this platform.
+    [[nodiscard]] QString storeFile() const { return store().fileName(); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TstSettingsNotifier::init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir->path());
+}
+
+void TstSettingsNotifier::firstRun() {
+    SettingsNotifier notifier;
+    QSignalSpy changes(&notifier, &SettingsNotifier::settingsChanged);
+    QCOMPARE(notifier.status(), SettingsNotifier::Status::Loading);
+    QVERIFY(!notifier.settings());
+
+    notifier.build();
+
+    QCOMPARE(notifier.status(), SettingsNotifier::Status::Loaded);
+    const AppSettings settings = notifier.settings().value();
+    verifyIdentifier(settings.deviceId);
+    QCOMPARE(store().value(QStringLiteral("device_id")).toString(), settings.deviceId);
+    QCOMPARE(settings.deviceName, SettingsStore::defaultDeviceName());
+    QVERIFY2(!store().contains(QStringLiteral("device_name")), "the default name is not stored");
+    QVERIFY(settings.askBeforeReceiving);
+    QCOMPARE(settings.maxSendRate, AppSettings::kDefaultMaxSendRate);
+
+    QCOMPARE(changes.size(), 1);
+    QVERIFY(!changes[0][0].value<std::optional<AppSettings>>());
+    QCOMPARE(changes[0][1].value<std::optional<AppSettings>>(), notifier.settings());
+
+    notifier.build();
+    QCOMPARE(changes.size(), 1); // built once
+}
+
+void TstSettingsNotifier::laterRunsReadWhatWasStored() {
+    SettingsNotifier firstRun;
+    firstRun.build();
+    QVERIFY(firstRun.updateDeviceName(QStringLiteral("Studio")));
+    QVERIFY(firstRun.updateAskBefore(false));
+
+    SettingsNotifier secondRun;
+    secondRun.build();
+    QCOMPARE(secondRun.settings(), firstRun.settings());
+    QCOMPARE(secondRun.settings()->deviceName, QStringLiteral("Studio"));
+    QVERIFY(!secondRun.settings()->askBeforeReceiving);
+}
+
+void TstSettingsNotifier::storedValues_data() {
+    QTest::addColumn<QVariantMap>("stored");
+    QTest::addColumn<QString>("deviceName"); // empty: the host name
+    QTest::addColumn<bool>("askBeforeReceiving");
+    QTest::addColumn<qint64>("maxSendRate");
+
+    const qint64 fallback = AppSettings::kDefaultMaxSendRate;
+    QTest::newRow("an empty identifier is replaced")
+        << QVariantMap{{"device_id", QString()}} << QString() << true << fallback;
+    QTest::newRow("a stored name wins over the host name")
+        << QVariantMap{{"device_id", "0a1b2c3d"}, {"device_name", "Desk in the hall"}}
+        << "Desk in the hall" << true << fallback;
+    QTest::newRow("asking switched off")
+        << QVariantMap{{"ask_before_receiving", false}} << QString() << false << fallback;
+    QTest::newRow("no cap") << QVariantMap{{"max_send_rate", "0"}} << QString() << true
+                            << qint64(0);
+    QTest::newRow("a cap of 1 MiB/s")
+        << QVariantMap{{"max_send_rate", "1048576"}} << QString() << true << qint64(1048576);
+    QTest::newRow("a negative cap falls back")
+        << QVariantMap{{"max_send_rate", "-1"}} << QString() << true << fallback;
+    QTest::newRow("a cap that is no number falls back")
+        << QVariantMap{{"max_send_rate", "fast"}} << QString() << true << fallback;
+}
+
+void TstSettingsNotifier::storedValues() {
+    QFETCH(QVariantMap, stored);
+    QFETCH(QString, deviceName);
+    QFETCH(bool, askBeforeReceiving);
+    QFETCH(qint64, maxSendRate);
+    {
+        QSettings settings = store();
+        for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+            settings.setValue(it.key(), it.value());
+    }
+
+    SettingsNotifier notifier;
+    notifier.build();
+
+    const AppSettings settings = notifier.settings().value();
+    verifyIdentifier(settings.deviceId);
+    QCOMPARE(store().value(QStringLiteral("device_id")).toString(), settings.deviceId);
+    QCOMPARE(settings.deviceName,
+             deviceName.isEmpty() ? SettingsStore::defaultDeviceName() : deviceName);
+    QCOMPARE(settings.askBeforeReceiving, askBeforeReceiving);
+    QCOMPARE(settings.maxSendRate, maxSendRate);
+}
+
+void TstSettingsNotifier::updatesKeepTheOtherFields() {
+    SettingsNotifier notifier;
+    notifier.build();
+    const AppSettings loaded = notifier.settings().value();
+    QSignalSpy changes(&notifier, &SettingsNotifier::settingsChanged);
+
+    QVERIFY(notifier.updateDeviceName(QStringLiteral("Kitchen")));
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(changes[0][0].value<std::optional<AppSettings>>(), loaded);
+    QCOMPARE(notifier.settings(), loaded.copyWith(QStringLiteral("Kitchen")));
+    QCOMPARE(store().value(QStringLiteral("device_name")).toString(), QStringLiteral("Kitchen"));
+
+    QVERIFY(notifier.updateAskBefore(false));
+    QCOMPARE(changes.size(), 2);
+    QCOMPARE(notifier.settings(), loaded.copyWith(QStringLiteral("Kitchen"), false));
+    QCOMPARE(store().value(QStringLiteral("ask_before_receiving")).toBool(), false);
+    QCOMPARE(notifier.property("deviceName").toString(), QStringLiteral("Kitchen"));
+    QCOMPARE(notifier.property("askBeforeReceiving").toBool(), false);
+}
+
+void TstSettingsNotifier::updateWhileLoadingIsStoredOnly() {
+    SettingsNotifier loading;
+    QSignalSpy changes(&loading, &SettingsNotifier::settingsChanged);
+    QVERIFY(loading.updateDeviceName(QStringLiteral("Early")));
+    QCOMPARE(changes.size(), 0);
+    QCOMPARE(loading.status(), SettingsNotifier::Status::Loading);
+    QVERIFY(!loading.settings());
+
+    SettingsNotifier nextRun;
+    nextRun.build();
+    QCOMPARE(nextRun.settings()->deviceName, QStringLiteral("Early"));
+}
+
+void TstSettingsNotifier::unreadableStore_data() {
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("the store is a folder") << "folder";
+    QTest::newRow("the store is malformed") << "malformed";
+    QTest::newRow("the identifier can't be stored") << "unwritable";
+}
+
+void TstSettingsNotifier::unreadableStore() {
+    QFETCH(QString, damage);
+    const QString file = storeFile();
+    if (damage == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(file));
+    } else if (damage == QLatin1String("malformed")) {
+        QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+        QFile malformed(file);
+        QVERIFY(malformed.open(QIODevice::WriteOnly));
+        malformed.write("[General\ndevice_id=\"unterminated\n");
+    } else {
+        // Where the store's folder should be there is a file, so nothing can be written.
+        QFile blocker(QFileInfo(file).path());
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+
+    SettingsNotifier notifier;
+    QSignalSpy changes(&notifier, &SettingsNotifier::settingsChanged);
+    notifier.build();
+
+    QCOMPARE(notifier.status(), SettingsNotifier::Status::Failed);
+    QVERIFY(!notifier.settings());
+    QVERIFY(!notifier.errorString().isEmpty());
+    QCOMPARE(changes.size(), 1);
+    QVERIFY(notifier.property("askBeforeReceiving").toBool()); // failed settings ask
+}
+
+void TstSettingsNotifier::failedUpdateLeavesTheSettings() {
+    SettingsNotifier notifier;
+    notifier.build();
+    const std::optional<AppSettings> loaded = notifier.settings();
+    QFile::remove(storeFile());
+    QVERIFY(QDir().mkpath(storeFile()));
+    QSignalSpy changes(&notifier, &SettingsNotifier::settingsChanged);
+
+    QVERIFY(!notifier.updateDeviceName(QStringLiteral("Lost")));
+    QVERIFY(!notifier.updateAskBefore(false));
+
+    QCOMPARE(changes.size(), 0);
+    QCOMPARE(notifier.settings(), loaded);
+}
+
+QTEST_GUILESS_MAIN(TstSettingsNotifier)
+#include "tst_settings_notifier.moc"
