@@ -194,7 +194,7 @@ void TstIncomingRequests::laterRequestsWaitTheirTurn() {
 
 void TstIncomingRequests::eachRequestsLimitCountsFromItsArrival() {
     m_settings->build();
-    makeServices(300ms);
+    makeServices(1s);
     IncomingRequestHandler &requests = m_services->incomingRequests();
     QSignalSpy arrived(&requests, &IncomingRequestHandler::arrived);
     QSignalSpy asking(&requests, &IncomingRequestHandler::asking);
@@ -207,7 +207,7 @@ void TstIncomingRequests::eachRequestsLimitCountsFromItsArrival() {
     QTRY_COMPARE(arrived.size(), 2);
     // Both limits pass while the first is on show; the first was answered just in time.
     m_transfer->acceptIncoming();
-    QThread::msleep(500);
+    QThread::msleep(1300);
 
     QCOMPARE(first.readFramePayload(), kAccepted);
     QCOMPARE(second.readFramePayload(), kDeclined);
