@@ -28,17 +28,11 @@ public:
     }
 
     void request(const IncomingRequest &request) override {
-        const Device &sender = request.senderDevice;
         Json files = Json::array();
         for (const FileMeta &file : request.files)
             files.push_back(file.toJson());
         emitEvent({{"event", "request"},
-                   {"sender",
-                    {{"id", fromQString(sender.id)},
-                     {"name", fromQString(sender.name)},
-                     {"ip", fromQString(sender.ip)},
-                     {"port", sender.port},
-                     {"deviceType", fromQString(protocol::deviceTypeToJson(sender.deviceType))}}},
+                   {"sender", deviceJson(request.senderDevice)},
                    {"files", std::move(files)},
                    {"totalBytes", request.totalBytes}});
     }
@@ -169,6 +163,14 @@ QString EventPrinter::outcomeText(const TransferComplete &c) {
     }
     return QStringLiteral("Transfer failed: ") +
            (reason.isEmpty() ? QStringLiteral("the sender reported a failure") : reason);
+}
+
+Json EventPrinter::deviceJson(const Device &device) {
+    return {{"id", fromQString(device.id)},
+            {"name", fromQString(device.name)},
+            {"ip", fromQString(device.ip)},
+            {"port", device.port},
+            {"deviceType", fromQString(protocol::deviceTypeToJson(device.deviceType))}};
 }
 
 std::unique_ptr<EventPrinter> EventPrinter::json() {

@@ -30,6 +30,9 @@ public:
     // Sentences for people; a progress bar redrawn in place when the output is a terminal.
     // A transfer that did not succeed is told on the error stream.
     static std::unique_ptr<EventPrinter> human(Direction direction);
+
+    // A device as the JSON events describe it: identifier, name, address, port and kind.
+    static Json deviceJson(const Device &device);
 };
 
 } // namespace kestrova::cli

@@ -1,8 +1,8 @@
 #include "peers_command.h"
 
 #include "console.h"
+#include "event_printer.h"
 #include "format.h"
-#include "json_values.h"
 #include "protocol.h"
 
 namespace kestrova::cli {
@@ -47,14 +47,11 @@ void PeersCommand::finish(int exitCode) {
 void PeersCommand::print(const QList<Device> &devices) {
     if (m_options.json) {
         Json list = Json::array();
-        for (const Device &d : devices)
-            list.push_back(
-                {{"id", json::fromQString(d.id)},
-                 {"name", json::fromQString(d.name)},
-                 {"ip", json::fromQString(d.ip)},
-                 {"port", d.port},
-                 {"deviceType", json::fromQString(protocol::deviceTypeToJson(d.deviceType))},
-                 {"lastSeenTimestamp", d.lastSeenTimestamp}});
+        for (const Device &d : devices) {
+            Json device = EventPrinter::deviceJson(d);
+            device["lastSeenTimestamp"] = d.lastSeenTimestamp;
+            list.push_back(std::move(device));
+        }
         return writeLine(stdout, QString::fromUtf8(protocol::encodeJson(
                                      Json{{"event", "peers"}, {"devices", std::move(list)}})));
     }
