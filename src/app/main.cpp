@@ -1,4 +1,9 @@
+#include "folder_opener.h"
+#include "state_scope.h"
+
 #include <QGuiApplication>
+#include <QIcon>
+#include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QtQml/qqmlextensionplugin.h>
@@ -9,12 +14,22 @@ int main(int argc, char *argv[]) {
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Kestrova"));
     QGuiApplication::setApplicationVersion(QStringLiteral(KESTROVA_VERSION));
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/qt/qml/Kestrova/app_icon.png")));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QQuickStyle::setStyle(QStringLiteral("Material"));
 
+    kestrova::StateScope scope;
+    kestrova::FolderOpener folderOpener;
+
     QQmlApplicationEngine engine;
+    // Where the module's files live in the resources; Qt 6.4 does not look there by itself.
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app,
         [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
-    engine.load(QUrl(QStringLiteral("qrc:/Kestrova/qml/Main.qml")));
+    engine.setInitialProperties(
+        {{QStringLiteral("scope"), QVariant::fromValue(&scope)},
+         {QStringLiteral("folderOpener"), QVariant::fromValue(&folderOpener)}});
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Kestrova/qml/Main.qml")));
     return QGuiApplication::exec();
 }

@@ -95,6 +95,9 @@ struct TransferState {
     std::optional<TransferComplete> result;
     std::optional<IncomingRequest> incomingRequest;
     bool isIncoming = false;
+    // The sending side has described its files and waits for the receiver's answer; only
+    // meaningful while connecting.
+    bool awaitingAnswer = false;
 
     // A value left out keeps the field; clearing means replacing the whole state with
     // TransferState{}.

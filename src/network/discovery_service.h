@@ -41,7 +41,7 @@ public:
                               QObject *parent = nullptr);
     ~DiscoveryService() override;
 
-    void start(const QString &deviceId, const QString &deviceName);
+    Q_INVOKABLE void start(const QString &deviceId, const QString &deviceName);
     // Stops every timer and socket and publishes an empty list.
     void stop();
 

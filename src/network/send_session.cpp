@@ -90,6 +90,8 @@ void SendSession::onConnected() {
         metas.append({file.id, file.name, file.size, file.mimeType});
     send(protocol::handshakeRequestToJson(m_sessionId, m_localDevice, metas, m_totalBytes));
     m_step = Step::Answer;
+    if (m_callbacks.onAwaitingAnswer)
+        m_callbacks.onAwaitingAnswer();
     awaitFrame();
 }
 

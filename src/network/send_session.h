@@ -28,6 +28,8 @@ public:
     struct Callbacks {
         std::function<void(const TransferComplete &)> onComplete;
         std::function<void(const TransferProgress &)> onProgress;
+        // The handshake is out; the receiver's user may now be deciding.
+        std::function<void()> onAwaitingAnswer;
     };
 
     SendSession(QList<FileEntry> files, Device localDevice, Device target, qint64 maxBytesPerSecond,

@@ -12,8 +12,13 @@ void TransferClient::sendFiles(QList<FileEntry> files,
                                std::function<void(const TransferComplete &)> onComplete,
                                std::function<void(const TransferProgress &)> onProgress,
                                const Device &localDevice, const Device &target) {
-    m_session = new SendSession(std::move(files), localDevice, target, m_maxBytesPerSecond,
-                                m_limits, {std::move(onComplete), std::move(onProgress)}, this);
+    m_session =
+        new SendSession(std::move(files), localDevice, target, m_maxBytesPerSecond, m_limits,
+                        {std::move(onComplete), std::move(onProgress),
+                         [this] {
+                             emit awaitingAnswer();
+                         }},
+                        this);
     m_session->start();
 }
 

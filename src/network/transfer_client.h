@@ -26,7 +26,11 @@ public:
     // Applies from the next send on; 0 lifts the cap.
     void setMaxBytesPerSecond(qint64 maxBytesPerSecond) { m_maxBytesPerSecond = maxBytesPerSecond; }
     // Ends the send in progress, which reports cancelled before this returns.
-    void cancel();
+    Q_INVOKABLE void cancel();
+
+signals:
+    // The send in progress has described its files and waits for the receiver's answer.
+    void awaitingAnswer();
 
 private:
     qint64 m_maxBytesPerSecond;

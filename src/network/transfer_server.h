@@ -22,13 +22,13 @@ public:
 
     // Starts listening; does nothing while already listening. On failure gives false and
     // errorString() says why; a later start() tries again.
-    bool start();
+    Q_INVOKABLE bool start();
     // Stops listening. Sessions already running go on to their end.
     void stop();
 
     [[nodiscard]] bool isRunning() const { return m_running; }
     [[nodiscard]] QAbstractSocket::SocketError error() const { return m_error; }
-    [[nodiscard]] QString errorString() const { return m_errorString; }
+    [[nodiscard]] Q_INVOKABLE QString errorString() const { return m_errorString; }
     // The port actually listened on (the one the system picked when constructed with 0).
     [[nodiscard]] quint16 serverPort() const;
 

@@ -1,5 +1,7 @@
 #include "network_services.h"
 
+#include "variant_maps.h"
+
 #include <QDateTime>
 
 namespace kestrova {
@@ -29,6 +31,16 @@ NetworkServices::NetworkServices(SettingsNotifier &settings, TransferNotifier &t
     m_server.onIncoming = [this](const IncomingRequest &request, const IncomingReply &reply) {
         m_incomingRequests.handle(request, reply);
     };
+    connect(&m_client, &TransferClient::awaitingAnswer, &transfer,
+            &TransferNotifier::setAwaitingAnswer);
+    connect(&m_incomingRequests, &IncomingRequestHandler::answered, this,
+            [this](const IncomingRequest &request, bool, IncomingRequestHandler::AnsweredBy by) {
+                if (by == IncomingRequestHandler::AnsweredBy::TimeLimit)
+                    emit requestExpired(toVariantMap(request));
+            });
+    connect(
+        &m_incomingRequests, &IncomingRequestHandler::withdrawn, this,
+        [this](const IncomingRequest &request) { emit requestWithdrawn(toVariantMap(request)); });
 }
 
 NetworkServices::~NetworkServices() {

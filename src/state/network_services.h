@@ -9,6 +9,7 @@
 #include "transfer_server.h"
 
 #include <QObject>
+#include <QVariantMap>
 #include <chrono>
 #include <optional>
 
@@ -27,6 +28,9 @@ struct NetworkServicesOptions {
 // has its requests decided by the incoming-request handler. Making them starts nothing.
 class NetworkServices : public QObject {
     Q_OBJECT
+    Q_PROPERTY(kestrova::DiscoveryService *discovery READ discoveryObject CONSTANT)
+    Q_PROPERTY(kestrova::TransferServer *server READ serverObject CONSTANT)
+    Q_PROPERTY(kestrova::TransferClient *client READ clientObject CONSTANT)
 
 public:
     NetworkServices(SettingsNotifier &settings, TransferNotifier &transfer,
@@ -51,8 +55,16 @@ signals:
     // Each report of the receiving side, after it went into the transfer state.
     void receiveProgress(const kestrova::TransferProgress &progress);
     void receiveComplete(const kestrova::TransferComplete &complete);
+    // A request ended without the user's answer: its time ran out, or its sender left. For the
+    // window's notices; the request as a map.
+    void requestExpired(const QVariantMap &request);
+    void requestWithdrawn(const QVariantMap &request);
 
 private:
+    DiscoveryService *discoveryObject() { return &m_discovery; }
+    TransferServer *serverObject() { return &m_server; }
+    TransferClient *clientObject() { return &m_client; }
+
     SettingsNotifier &m_settings;
     std::optional<bool> m_askFirst;
     DiscoveryService m_discovery;

@@ -18,6 +18,8 @@ class StateScope : public QObject {
     Q_PROPERTY(kestrova::SettingsNotifier *settingsProvider READ settingsProvider CONSTANT)
     Q_PROPERTY(kestrova::TransferNotifier *transferProvider READ transferProvider CONSTANT)
     Q_PROPERTY(kestrova::DevicesNotifier *devicesProvider READ devicesProvider CONSTANT)
+    Q_PROPERTY(
+        kestrova::NetworkServices *networkServicesProvider READ networkServicesProvider CONSTANT)
 
 public:
     explicit StateScope(NetworkServicesOptions options = {}, QObject *parent = nullptr);

@@ -10,19 +10,37 @@ static_assert(static_cast<int>(TransferNotifier::Phase::Done) ==
 TransferNotifier::TransferNotifier(QObject *parent)
     : QObject(parent) {}
 
+namespace {
+
+// Any change of phase ends the wait for the receiver's answer.
+TransferState withoutAwaitingAnswer(TransferState state) {
+    state.awaitingAnswer = false;
+    return state;
+}
+
+} // namespace
+
 TransferState TransferNotifier::setPhase(TransferPhase phase) {
-    replace(m_state.copyWith(phase));
+    replace(withoutAwaitingAnswer(m_state.copyWith(phase)));
     return m_state;
 }
 
 TransferState TransferNotifier::setProgress(const TransferProgress &progress) {
-    replace(m_state.copyWith(TransferPhase::Transferring, progress));
+    replace(withoutAwaitingAnswer(m_state.copyWith(TransferPhase::Transferring, progress)));
     return m_state;
 }
 
 TransferState TransferNotifier::setComplete(const TransferComplete &complete) {
-    replace(m_state.copyWith(TransferPhase::Done, std::nullopt, complete));
+    replace(withoutAwaitingAnswer(m_state.copyWith(TransferPhase::Done, std::nullopt, complete)));
     return m_state;
+}
+
+void TransferNotifier::setAwaitingAnswer() {
+    if (m_state.phase != TransferPhase::Connecting || m_state.isIncoming || m_state.awaitingAnswer)
+        return;
+    TransferState next = m_state;
+    next.awaitingAnswer = true;
+    replace(std::move(next));
 }
 
 void TransferNotifier::showIncoming(const IncomingRequest &request, const PendingAnswer &answer) {
@@ -47,8 +65,8 @@ void TransferNotifier::dismiss() {
 }
 
 void TransferNotifier::acceptAutomatically() {
-    replace(m_state.copyWith(TransferPhase::Transferring, std::nullopt, std::nullopt, std::nullopt,
-                             true));
+    replace(withoutAwaitingAnswer(m_state.copyWith(TransferPhase::Transferring, std::nullopt,
+                                                   std::nullopt, std::nullopt, true)));
 }
 
 bool TransferNotifier::isAnswerPending() const {

@@ -16,6 +16,7 @@ class TransferNotifier : public QObject {
     Q_OBJECT
     Q_PROPERTY(Phase phase READ phase NOTIFY transferChanged)
     Q_PROPERTY(bool isIncoming READ isIncoming NOTIFY transferChanged)
+    Q_PROPERTY(bool awaitingAnswer READ isAwaitingAnswer NOTIFY transferChanged)
     // True while a request waits for the user's answer; the question is incomingRequest.
     Q_PROPERTY(bool answerPending READ isAnswerPending NOTIFY transferChanged)
     // Each an empty map while the state holds none.
@@ -33,6 +34,9 @@ public:
     TransferState setPhase(TransferPhase phase);
     TransferState setProgress(const TransferProgress &progress);
     TransferState setComplete(const TransferComplete &complete);
+    // The send being connected now waits for the receiver's answer. Ignored unless a send is
+    // connecting: an incoming transfer may hold the state meanwhile.
+    void setAwaitingAnswer();
     // Puts the request to the user; answer replaces any answer stored before.
     void showIncoming(const IncomingRequest &request, const PendingAnswer &answer);
     // Yes to the pending answer. With no answer pending (the time limit already said no) the
@@ -50,6 +54,7 @@ public:
 
     [[nodiscard]] Phase phase() const { return static_cast<Phase>(m_state.phase); }
     [[nodiscard]] bool isIncoming() const { return m_state.isIncoming; }
+    [[nodiscard]] bool isAwaitingAnswer() const { return m_state.awaitingAnswer; }
     [[nodiscard]] QVariantMap progress() const;
     [[nodiscard]] QVariantMap result() const;
     [[nodiscard]] QVariantMap incomingRequest() const;

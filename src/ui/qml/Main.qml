@@ -1,16 +1,40 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Controls.Material
+import Kestrova
 
 ApplicationWindow {
     id: window
+
+    required property StateScope scope
+    required property FolderOpener folderOpener
+
+    objectName: "mainWindow"
     width: 980
     height: 680
     minimumWidth: 800
     minimumHeight: 560
-    visible: true
     title: "Kestrova"
-    color: "#101317"
+    color: Theme.background
+    font.family: Theme.fontFamily
 
     Material.theme: Material.Dark
-    Material.accent: "#60B5FF"
+    Material.accent: Theme.accent
+    Material.primary: Theme.accent
+    Material.background: Theme.background
+    Material.foreground: Theme.text
+
+    Component.onCompleted: {
+        x = Screen.virtualX + Math.round((Screen.width - width) / 2);
+        y = Screen.virtualY + Math.round((Screen.height - height) / 2);
+        visible = true;
+        requestActivate();
+    }
+
+    HomeScreen {
+        objectName: "homeScreen"
+        anchors.fill: parent
+        scope: window.scope
+        folderOpener: window.folderOpener
+    }
 }

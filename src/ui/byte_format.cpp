@@ -1,0 +1,15 @@
+#include "byte_format.h"
+
+#include "format.h"
+
+namespace kestrova {
+
+QString ByteFormat::formatBytes(qint64 bytes) {
+    return kestrova::formatBytes(bytes);
+}
+
+QString ByteFormat::percent(double fraction) {
+    return fixedPoint(fraction * 100, 1) + QLatin1Char('%');
+}
+
+} // namespace kestrova

@@ -1,0 +1,195 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Kestrova
+
+// The window's one screen: the sidebar and the three pages, the transfer card over both while
+// a transfer is under way, the incoming-request dialog and the notices at the bottom. Starts
+// the network services once, as soon as the settings are loaded.
+Item {
+    id: home
+
+    required property StateScope scope
+    required property FolderOpener folderOpener
+
+    property int selectedIndex: 0
+    property bool servicesStarted: false
+    readonly property TransferNotifier transfer: scope.transferProvider
+    readonly property bool transferShown: transfer.phase !== TransferNotifier.Idle
+    property IncomingRequestDialog incomingDialog: null
+
+    function showMessage(text) {
+        snackbar.show(text, 4000);
+    }
+
+    function startServicesIfReady() {
+        const settings = scope.settingsProvider;
+        if (servicesStarted || settings.status !== SettingsNotifier.Loaded)
+            return;
+        servicesStarted = true;
+        const services = scope.networkServicesProvider;
+        services.discovery.start(settings.deviceId, settings.deviceName);
+        if (!services.server.start())
+            showMessage(qsTr("Could not start receive server: ") + services.server.errorString());
+    }
+
+    // The dialog follows the request waiting for an answer: it opens for each one in turn, and
+    // closes when its request stops waiting without the user.
+    function followIncomingRequest() {
+        if (incomingDialog && !transfer.answerPending) {
+            incomingDialog.close();
+            incomingDialog = null;
+        }
+        if (!incomingDialog && transfer.answerPending)
+            showIncomingDialog(transfer.incomingRequest);
+    }
+
+    function showIncomingDialog(request) {
+        incomingDialog = incomingDialogComponent.createObject(home, {
+            request: request,
+            transfer: transfer
+        });
+        incomingDialog.open();
+    }
+
+    Component.onCompleted: {
+        startServicesIfReady();
+        followIncomingRequest();
+    }
+
+    Connections {
+        target: home.scope.settingsProvider
+        function onSettingsChanged() {
+            home.startServicesIfReady();
+        }
+    }
+
+    Connections {
+        target: home.transfer
+        function onTransferChanged() {
+            home.followIncomingRequest();
+        }
+    }
+
+    Connections {
+        target: home.servicesStarted ? home.scope.networkServicesProvider : null
+        function onRequestExpired(request) {
+            home.showMessage(qsTr("The transfer from %1 was declined: no answer in time.")
+                             .arg(request.senderDevice.name));
+        }
+        function onRequestWithdrawn(request) {
+            home.showMessage(qsTr("%1 withdrew the transfer request.").arg(request.senderDevice.name));
+        }
+    }
+
+    Component {
+        id: incomingDialogComponent
+
+        IncomingRequestDialog {
+            objectName: "incomingDialog"
+            onClosed: destroy()
+        }
+    }
+
+    RowLayout {
+        objectName: "homeContent"
+        anchors.fill: parent
+        spacing: 0
+        // Out of reach of the keyboard too while the transfer card covers it.
+        enabled: !home.transferShown
+
+        Rectangle {
+            objectName: "sidebar"
+            Layout.fillHeight: true
+            Layout.preferredWidth: 72
+            color: Theme.sidebar
+
+            Rectangle {
+                anchors.right: parent.right
+                width: 1
+                height: parent.height
+                color: Theme.sidebarSeparator
+            }
+
+            ColumnLayout {
+                anchors.fill: parent
+                anchors.topMargin: 16
+                anchors.bottomMargin: 16
+                anchors.rightMargin: 1
+                spacing: 8
+
+                Image {
+                    objectName: "appIcon"
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.preferredWidth: 40
+                    Layout.preferredHeight: 40
+                    Layout.bottomMargin: 16
+                    source: "qrc:/qt/qml/Kestrova/app_icon.png"
+                    sourceSize: Qt.size(80, 80)
+                    smooth: true
+                    mipmap: true
+                }
+                NavItem {
+                    objectName: "navSend"
+                    Layout.alignment: Qt.AlignHCenter
+                    text: qsTr("Send")
+                    iconName: "upload"
+                    selected: home.selectedIndex === 0
+                    onClicked: home.selectedIndex = 0
+                }
+                NavItem {
+                    objectName: "navReceive"
+                    Layout.alignment: Qt.AlignHCenter
+                    text: qsTr("Receive")
+                    iconName: "download"
+                    selected: home.selectedIndex === 1
+                    onClicked: home.selectedIndex = 1
+                }
+                Item {
+                    Layout.fillHeight: true
+                }
+                NavItem {
+                    objectName: "navSettings"
+                    Layout.alignment: Qt.AlignHCenter
+                    text: qsTr("Settings")
+                    iconName: "gear"
+                    selected: home.selectedIndex === 2
+                    onClicked: home.selectedIndex = 2
+                }
+            }
+        }
+
+        StackLayout {
+            objectName: "pages"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            currentIndex: home.selectedIndex
+
+            SendScreen {
+                objectName: "sendScreen"
+                scope: home.scope
+            }
+            ReceiveScreen {
+                objectName: "receiveScreen"
+                scope: home.scope
+            }
+            SettingsScreen {
+                objectName: "settingsScreen"
+                scope: home.scope
+            }
+        }
+    }
+
+    TransferOverlay {
+        objectName: "transferOverlay"
+        anchors.fill: parent
+        visible: home.transferShown
+        scope: home.scope
+        folderOpener: home.folderOpener
+    }
+
+    Snackbar {
+        id: snackbar
+        objectName: "snackbar"
+    }
+}

@@ -1,0 +1,30 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Kestrova
+
+Page {
+    required property StateScope scope
+
+    background: null
+    padding: 32
+
+    ColumnLayout {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        spacing: 6
+
+        Label {
+            text: qsTr("Send Files")
+            color: Theme.text
+            font.pixelSize: 26
+            font.weight: Font.Black
+        }
+        Label {
+            Layout.fillWidth: true
+            text: qsTr("Pick files, then choose a device on your network to send them to.")
+            wrapMode: Text.Wrap
+            color: Theme.textDim
+        }
+    }
+}

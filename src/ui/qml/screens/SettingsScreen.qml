@@ -1,0 +1,30 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Kestrova
+
+Page {
+    required property StateScope scope
+
+    background: null
+    padding: 32
+
+    ColumnLayout {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        spacing: 6
+
+        Label {
+            text: qsTr("Settings")
+            color: Theme.text
+            font.pixelSize: 26
+            font.weight: Font.Black
+        }
+        Label {
+            Layout.fillWidth: true
+            text: qsTr("How this device appears to others and how it receives files.")
+            wrapMode: Text.Wrap
+            color: Theme.textDim
+        }
+    }
+}

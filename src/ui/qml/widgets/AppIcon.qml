@@ -1,0 +1,13 @@
+import QtQuick
+import QtQuick.Controls.impl
+import Kestrova
+
+// One icon of the program's set, tinted with a single colour.
+IconImage {
+    property string iconName
+    property int size: 24
+
+    source: iconName ? "qrc:/qt/qml/Kestrova/icons/" + iconName + ".svg" : ""
+    sourceSize: Qt.size(size, size)
+    color: Theme.text
+}

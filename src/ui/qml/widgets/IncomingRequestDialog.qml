@@ -1,0 +1,173 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Kestrova
+
+// Asks whether to take the files a peer offers. Shows the request as it was when opened and
+// closes only through its buttons; the window closes it too once the request is no longer
+// waiting (its time ran out or its sender left), so a late press can't answer the next one.
+Dialog {
+    id: dialog
+
+    required property var request
+    required property TransferNotifier transfer
+    // Set once a button answered, so whoever closes the dialog knows the user did.
+    property bool answered: false
+
+    function answer(accept) {
+        answered = true;
+        if (accept)
+            transfer.acceptIncoming();
+        else
+            transfer.declineIncoming();
+        close();
+    }
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: Math.min(420, parent.width - 48)
+    modal: true
+    focus: true
+    closePolicy: Popup.NoAutoClose
+    padding: 22
+    topPadding: 8
+
+    background: Rectangle {
+        radius: 16
+        color: Theme.panel
+        border.color: Theme.border
+    }
+
+    header: RowLayout {
+        spacing: 10
+
+        AppIcon {
+            Layout.leftMargin: 22
+            Layout.topMargin: 22
+            iconName: "download"
+            color: Theme.accent
+        }
+        Label {
+            objectName: "incomingTitle"
+            Layout.topMargin: 22
+            Layout.fillWidth: true
+            text: qsTr("Incoming Transfer")
+            color: Theme.text
+            font.pixelSize: 19
+            font.weight: Font.Black
+        }
+    }
+
+    contentItem: ColumnLayout {
+        spacing: 14
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 0
+
+            Label {
+                objectName: "incomingSender"
+                Layout.maximumWidth: parent.width - question.implicitWidth
+                text: dialog.request.senderDevice.name
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                color: Theme.text
+                font.weight: Font.Bold
+            }
+            Label {
+                id: question
+                objectName: "incomingQuestion"
+                Layout.fillWidth: true
+                text: qsTr(" wants to send you files:")
+                color: Theme.text
+            }
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: summary.implicitHeight + 24
+            radius: Theme.radius
+            color: Theme.panelLow
+            border.color: Theme.border
+
+            GridLayout {
+                id: summary
+                anchors.fill: parent
+                anchors.margins: 12
+                columns: 2
+                rowSpacing: 6
+
+                Label {
+                    Layout.fillWidth: true
+                    text: qsTr("Files count:")
+                    color: Theme.textDim
+                }
+                Label {
+                    objectName: "incomingFileCount"
+                    text: dialog.request.files.length
+                    color: Theme.text
+                    font.weight: Font.Bold
+                }
+                Label {
+                    Layout.fillWidth: true
+                    text: qsTr("Total size:")
+                    color: Theme.textDim
+                }
+                Label {
+                    objectName: "incomingTotalSize"
+                    text: Format.formatBytes(dialog.request.totalBytes)
+                    color: Theme.text
+                    font.weight: Font.Bold
+                }
+            }
+        }
+
+        ListView {
+            id: fileList
+            objectName: "incomingFileList"
+            Layout.fillWidth: true
+            Layout.preferredHeight: Math.min(contentHeight, 120)
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            model: dialog.request.files
+            ScrollBar.vertical: ScrollBar {
+                policy: fileList.contentHeight > fileList.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+            }
+
+            delegate: Label {
+                required property var modelData
+                width: ListView.view.width - 12
+                height: 24
+                verticalAlignment: Text.AlignVCenter
+                text: "• " + modelData.name + " (" + Format.formatBytes(modelData.size) + ")"
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                color: Theme.textDim
+            }
+        }
+    }
+
+    footer: Pane {
+        padding: 22
+        topPadding: 4
+        background: null
+
+        RowLayout {
+            anchors.right: parent.right
+            spacing: 10
+
+            AppButton {
+                objectName: "declineButton"
+                kind: AppButton.Outlined
+                text: qsTr("Decline")
+                onClicked: dialog.answer(false)
+            }
+            AppButton {
+                objectName: "acceptButton"
+                text: qsTr("Accept")
+                onClicked: dialog.answer(true)
+            }
+        }
+    }
+}

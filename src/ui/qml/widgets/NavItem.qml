@@ -1,0 +1,62 @@
+import QtQuick
+import QtQuick.Controls
+import Kestrova
+
+// A sidebar tile: the filled icon in the accent when selected, the outlined one in grey
+// otherwise; the hint sits above the tile.
+AbstractButton {
+    id: item
+
+    property bool selected: false
+    property string iconName
+
+    implicitWidth: 56
+    implicitHeight: 56
+    hoverEnabled: true
+    focusPolicy: Qt.StrongFocus
+    Accessible.role: Accessible.PageTab
+    Accessible.name: text
+
+    readonly property color tone: selected ? Theme.accent : Theme.unselected
+
+    background: Rectangle {
+        radius: Theme.radius
+        color: item.selected ? Theme.tint(Theme.accent, 0.14)
+                             : item.hovered ? Theme.tint(Theme.text, 0.04) : "transparent"
+        border.width: item.visualFocus ? 2 : 0
+        border.color: Theme.accent
+
+        Behavior on color {
+            ColorAnimation {
+                duration: 150
+                easing.type: Easing.OutCubic
+            }
+        }
+    }
+
+    contentItem: Column {
+        spacing: 3
+        topPadding: 7
+
+        AppIcon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            iconName: item.iconName + (item.selected ? "-filled" : "")
+            color: item.tone
+        }
+        Label {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: item.text
+            color: item.tone
+            font.pixelSize: 11
+            font.weight: item.selected ? Font.Bold : Font.Medium
+        }
+    }
+
+    ToolTip {
+        objectName: "navHint"
+        visible: item.hovered
+        delay: 500
+        text: item.text
+        y: -implicitHeight - 6
+    }
+}

@@ -1,0 +1,277 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Kestrova
+
+// The card over the whole window while a transfer is set up, runs, or has ended: one view per
+// phase. The backdrop takes every click and scroll, so the pages below can't be used.
+Item {
+    id: overlay
+
+    required property StateScope scope
+    required property FolderOpener folderOpener
+
+    readonly property TransferNotifier transfer: scope.transferProvider
+    readonly property int phase: transfer.phase
+    readonly property var progress: transfer.progress
+    readonly property bool hasProgress: progress.fileName !== undefined
+    readonly property var outcome: transfer.result
+    readonly property bool succeeded: outcome.result === "success"
+
+    // Stops the send, if one runs, then clears the state. A cancelled send still reports its
+    // outcome, which brings the card back with it.
+    function cancelTransfer() {
+        scope.networkServicesProvider.client.cancel();
+        transfer.dismiss();
+    }
+
+    Rectangle {
+        objectName: "overlayBackdrop"
+        anchors.fill: parent
+        color: Theme.scrim
+
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: true
+            acceptedButtons: Qt.AllButtons
+            onWheel: wheel => wheel.accepted = true
+        }
+    }
+
+    Rectangle {
+        id: card
+        objectName: "overlayCard"
+        anchors.centerIn: parent
+        width: Math.min(520, parent.width - 48)
+        height: content.implicitHeight + 2 * 28
+        radius: 18
+        color: Theme.panel
+        border.color: Theme.border
+
+        Item {
+            id: content
+            anchors.fill: parent
+            anchors.margins: 28
+            implicitHeight: waiting.visible ? waiting.implicitHeight
+                                            : progressView.visible ? progressView.implicitHeight
+                                                                   : outcomeView.visible ? outcomeView.implicitHeight : 0
+
+            WaitingView {
+                id: waiting
+                objectName: "waitingView"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                visible: overlay.phase === TransferNotifier.Connecting
+                readonly property bool peerDeciding: overlay.transfer.awaitingAnswer
+                tone: peerDeciding ? Theme.waiting : Theme.accent
+                title: peerDeciding ? qsTr("Waiting for Peer...") : qsTr("Connecting to Peer...")
+                line: peerDeciding ? qsTr("Receiver is reviewing the incoming transfer request")
+                                   : qsTr("Establishing secure direct TCP connection")
+                onCancelled: overlay.cancelTransfer()
+            }
+
+            ColumnLayout {
+                id: progressView
+                objectName: "progressView"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                visible: overlay.phase === TransferNotifier.Transferring
+                spacing: 18
+
+                readonly property real fraction: overlay.hasProgress ? overlay.progress.fraction : 0
+                readonly property string speed: overlay.hasProgress ? overlay.progress.speedFormatted
+                                                                    : qsTr("Calculating...")
+
+                RowLayout {
+                    spacing: 14
+
+                    Rectangle {
+                        Layout.preferredWidth: 48
+                        Layout.preferredHeight: 48
+                        radius: 14
+                        color: Theme.tint(Theme.accent, 0.14)
+
+                        AppIcon {
+                            objectName: "directionBadge"
+                            anchors.centerIn: parent
+                            iconName: overlay.transfer.isIncoming ? "download" : "upload"
+                            color: Theme.accent
+                        }
+                    }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 2
+
+                        Label {
+                            objectName: "progressTitle"
+                            text: overlay.transfer.isIncoming ? qsTr("Receiving Files") : qsTr("Sending Files")
+                            color: Theme.text
+                            font.pixelSize: 19
+                            font.weight: Font.Black
+                        }
+                        Label {
+                            objectName: "progressLine"
+                            Layout.fillWidth: true
+                            elide: Text.ElideRight
+                            text: {
+                                const p = overlay.progress;
+                                const index = overlay.hasProgress ? p.fileIndex : 0;
+                                const count = overlay.hasProgress && p.fileCount >= 1 ? p.fileCount : 1;
+                                return qsTr("File %1 of %2 • %3").arg(index + 1).arg(count).arg(progressView.speed);
+                            }
+                            color: Theme.accent
+                            font.pixelSize: 13
+                        }
+                    }
+                    Label {
+                        objectName: "progressPercent"
+                        text: Format.percent(progressView.fraction)
+                        color: Theme.accent
+                        font.pixelSize: 30
+                        font.weight: Font.Black
+                    }
+                }
+
+                Rectangle {
+                    Layout.fillWidth: true
+                    implicitHeight: fileRow.implicitHeight + 24
+                    radius: Theme.radius
+                    color: Theme.panelLow
+                    border.color: Theme.border
+
+                    RowLayout {
+                        id: fileRow
+                        anchors.fill: parent
+                        anchors.margins: 12
+                        spacing: 10
+
+                        AppIcon {
+                            iconName: "file"
+                            color: Theme.textDim
+                            size: 20
+                        }
+                        Label {
+                            objectName: "progressFileName"
+                            Layout.fillWidth: true
+                            text: overlay.hasProgress ? overlay.progress.fileName : qsTr("Preparing file data...")
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                            color: Theme.text
+                            font.weight: Font.DemiBold
+                        }
+                        Label {
+                            objectName: "progressFileBytes"
+                            text: Format.formatBytes(overlay.hasProgress ? overlay.progress.fileBytesDone : 0)
+                                  + " / " + Format.formatBytes(overlay.hasProgress ? overlay.progress.fileSize : 0)
+                            color: Theme.textDim
+                            font.pixelSize: 13
+                        }
+                    }
+                }
+
+                ProgressBar {
+                    objectName: "progressBar"
+                    Layout.fillWidth: true
+                    value: progressView.fraction
+                    Material.accent: Theme.accent
+                }
+
+                RowLayout {
+                    Layout.fillWidth: true
+
+                    MetricTile {
+                        objectName: "metricTransferred"
+                        label: qsTr("TRANSFERRED")
+                        value: qsTr("%1 of %2").arg(Format.formatBytes(overlay.hasProgress ? overlay.progress.bytesDone : 0))
+                                               .arg(Format.formatBytes(overlay.hasProgress ? overlay.progress.totalBytes : 0))
+                    }
+                    Item {
+                        Layout.fillWidth: true
+                    }
+                    MetricTile {
+                        objectName: "metricSpeed"
+                        label: qsTr("SPEED")
+                        value: overlay.hasProgress ? overlay.progress.speedFormatted : "--"
+                    }
+                    Item {
+                        Layout.fillWidth: true
+                    }
+                    MetricTile {
+                        objectName: "metricEta"
+                        label: qsTr("EST. TIME")
+                        value: overlay.hasProgress ? overlay.progress.etaFormatted : "--"
+                    }
+                }
+
+                AppButton {
+                    objectName: "cancelTransferButton"
+                    Layout.alignment: Qt.AlignRight
+                    kind: AppButton.Outlined
+                    tone: Theme.failure
+                    text: qsTr("Cancel Transfer")
+                    onClicked: overlay.cancelTransfer()
+                }
+            }
+
+            ColumnLayout {
+                id: outcomeView
+                objectName: "outcomeView"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                visible: overlay.phase === TransferNotifier.Done
+                spacing: 12
+
+                readonly property string reason: overlay.outcome.reason ? overlay.outcome.reason.trim() : ""
+
+                AppIcon {
+                    objectName: "outcomeIcon"
+                    Layout.alignment: Qt.AlignHCenter
+                    iconName: overlay.succeeded ? "check-circle" : "error"
+                    size: 64
+                    color: overlay.succeeded ? Theme.success : Theme.failure
+                }
+                Label {
+                    objectName: "outcomeTitle"
+                    Layout.alignment: Qt.AlignHCenter
+                    text: overlay.succeeded ? qsTr("Transfer Complete!") : qsTr("Transfer Failed")
+                    color: Theme.text
+                    font.pixelSize: 22
+                    font.weight: Font.Black
+                }
+                Label {
+                    objectName: "outcomeText"
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
+                    text: overlay.succeeded ? qsTr("All files transferred smoothly with 100% SHA-256 integrity match.")
+                                            : outcomeView.reason || qsTr("An error occurred during transfer.")
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 6
+                    elide: Text.ElideRight
+                    color: Theme.textDim
+                }
+                RowLayout {
+                    Layout.alignment: Qt.AlignRight
+                    Layout.topMargin: 8
+                    spacing: 10
+
+                    AppButton {
+                        objectName: "openFolderButton"
+                        visible: overlay.succeeded && !!overlay.outcome.savedPath
+                        kind: AppButton.Outlined
+                        text: qsTr("Open Folder")
+                        icon.source: "qrc:/qt/qml/Kestrova/icons/folder.svg"
+                        onClicked: overlay.folderOpener.openFolder(overlay.outcome.savedPath)
+                    }
+                    AppButton {
+                        objectName: "doneButton"
+                        text: qsTr("Done")
+                        onClicked: overlay.transfer.dismiss()
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "state_scope.h"
+
+#include <QtQml/qqml.h>
+
+// The state handles and services as QML sees them: their properties, invokables and enums,
+// never made from QML.
+namespace kestrova::qml {
+
+struct StateScopeForeign {
+    Q_GADGET
+    QML_FOREIGN(kestrova::StateScope)
+    QML_NAMED_ELEMENT(StateScope)
+    QML_UNCREATABLE("Made by the program")
+};
+
+struct SettingsNotifierForeign {
+    Q_GADGET
+    QML_FOREIGN(kestrova::SettingsNotifier)
+    QML_NAMED_ELEMENT(SettingsNotifier)
+    QML_UNCREATABLE("Made by the program")
+};
+
+struct TransferNotifierForeign {
+    Q_GADGET
+    QML_FOREIGN(kestrova::TransferNotifier)
+    QML_NAMED_ELEMENT(TransferNotifier)
+    QML_UNCREATABLE("Made by the program")
+};
+
+struct DevicesNotifierForeign {
+    Q_GADGET
+    QML_FOREIGN(kestrova::DevicesNotifier)
+    QML_NAMED_ELEMENT(DevicesNotifier)
+    QML_UNCREATABLE("Made by the program")
+};
+
+struct NetworkServicesForeign {
+    Q_GADGET
+    QML_FOREIGN(kestrova::NetworkServices)
+    QML_NAMED_ELEMENT(NetworkServices)
+    QML_UNCREATABLE("Made by the program")
+};
+
+struct DiscoveryServiceForeign {
+    Q_GADGET
+    QML_FOREIGN(kestrova::DiscoveryService)
+    QML_NAMED_ELEMENT(DiscoveryService)
+    QML_UNCREATABLE("Made by the program")
+};
+
+struct TransferServerForeign {
+    Q_GADGET
+    QML_FOREIGN(kestrova::TransferServer)
+    QML_NAMED_ELEMENT(TransferServer)
+    QML_UNCREATABLE("Made by the program")
+};
+
+struct TransferClientForeign {
+    Q_GADGET
+    QML_FOREIGN(kestrova::TransferClient)
+    QML_NAMED_ELEMENT(TransferClient)
+    QML_UNCREATABLE("Made by the program")
+};
+
+} // namespace kestrova::qml
