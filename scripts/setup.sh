@@ -11,7 +11,10 @@ PACKAGES=(
   libgl-dev libvulkan-dev
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtqml-workerscript
-  qml6-module-qtquick-dialogs qml6-module-qtqml qml6-module-qttest qml6-module-qtquick-shapes
+  qml6-module-qtquick-dialogs qml6-module-qtqml qml6-module-qtqml-models qml6-module-qttest
+  qml6-module-qtquick-shapes
+  # the window's SVG icons and its font when "Segoe UI" is not installed
+  libqt6svg6 fonts-inter
   # SHA-256 and wire JSON
   libssl-dev nlohmann-json3-dev
   # tests: display server, network namespaces, screenshots, fuzzing

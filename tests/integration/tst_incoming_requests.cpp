@@ -14,9 +14,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QByteArray kAccepted = R"({"accepted":true,"reason":null})";
-const QByteArray kDeclined = R"({"accepted":false,"reason":"Declined"})";
-
 using AnsweredBy = IncomingRequestHandler::AnsweredBy;
 
 } // namespace

@@ -13,7 +13,6 @@ Q_DECLARE_METATYPE(QList<kestrova::test::OfferedFile>)
 
 namespace {
 
-const QByteArray kAccepted = R"({"accepted":true,"reason":null})";
 const QByteArray kMatched = R"({"matched":true,"reason":null})";
 
 } // namespace
@@ -96,7 +95,7 @@ void TransferServerTest::declinesWithoutReport() {
     QVERIFY(fixture.start());
     TestPeer peer(fixture.port());
     peer.sendFrame(handshakeFor({{QStringLiteral("a.txt"), "abc"}}));
-    QCOMPARE(peer.readFramePayload(), QByteArray(R"({"accepted":false,"reason":"Declined"})"));
+    QCOMPARE(peer.readFramePayload(), kDeclined);
     QVERIFY(peer.waitForClose());
     QTest::qWait(50);
     QVERIFY(fixture.completes.isEmpty());

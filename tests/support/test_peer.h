@@ -10,6 +10,10 @@
 
 namespace kestrova::test {
 
+// The receiver's answers as they appear on the wire.
+inline const QByteArray kAccepted = R"({"accepted":true,"reason":null})";
+inline const QByteArray kDeclined = R"({"accepted":false,"reason":"Declined"})";
+
 struct OfferedFile {
     QString name;
     QByteArray content;
@@ -84,8 +88,7 @@ public:
     // A whole accepted transfer, from the handshake to the closing frame.
     bool deliver(const QList<OfferedFile> &files) {
         sendFrame(handshakeFor(files));
-        return readFramePayload() == QByteArrayView(R"({"accepted":true,"reason":null})") &&
-               sendAllFiles(files);
+        return readFramePayload() == kAccepted && sendAllFiles(files);
     }
 
     // The next frame as its raw payload bytes, so tests can check them exactly.

@@ -19,16 +19,18 @@ IncomingRequest requestFrom(const QString &senderId) {
 
 const TransferProgress kProgress{0, 1, QStringLiteral("photo.jpg"), 1024, 2048, 1024, 2048, 512.0};
 
-// phase|progress|result|request's sender|in or out
+// phase|progress|result|request's sender|in or out, then |awaiting while the sender waits
 QString describe(const TransferState &state) {
     static const QStringList phases{"idle", "connecting", "transferring", "done"};
-    return QStringList{
+    QStringList fields{
         phases[static_cast<int>(state.phase)],
         state.progress ? QStringLiteral("p") : QStringLiteral("-"),
         state.result ? transferResultName(state.result->result) : QStringLiteral("-"),
         state.incomingRequest ? state.incomingRequest->senderDevice.id : QStringLiteral("-"),
-        state.isIncoming ? QStringLiteral("in") : QStringLiteral("out")}
-        .join(QLatin1Char('|'));
+        state.isIncoming ? QStringLiteral("in") : QStringLiteral("out")};
+    if (state.awaitingAnswer)
+        fields.append(QStringLiteral("awaiting"));
+    return fields.join(QLatin1Char('|'));
 }
 
 } // namespace
@@ -86,6 +88,20 @@ void TstTransferNotifier::operations_data() {
         << "" << true;
     QTest::newRow("the pending answer survives an automatic acceptance")
         << QStringList{"show a", "auto", "decline"} << initial << "a no" << false;
+    QTest::newRow("the sender waits for the receiver's answer")
+        << QStringList{"connecting", "awaiting"} << "connecting|-|-|-|out|awaiting"
+        << "" << false;
+    QTest::newRow("the first report ends the wait")
+        << QStringList{"connecting", "awaiting", "progress"} << "transferring|p|-|-|out"
+        << "" << false;
+    QTest::newRow("the outcome ends the wait")
+        << QStringList{"connecting", "awaiting", "complete"} << "done|-|success|-|out"
+        << "" << false;
+    QTest::newRow("no wait unless a send is connecting")
+        << QStringList{"awaiting"} << initial << "" << false;
+    QTest::newRow("an incoming transfer is no send waiting")
+        << QStringList{"auto", "awaiting"} << "transferring|-|-|-|in"
+        << "" << false;
 }
 
 void TstTransferNotifier::operations() {
@@ -118,6 +134,8 @@ void TstTransferNotifier::operations() {
             notifier.dismiss();
         } else if (step == QLatin1String("auto")) {
             notifier.acceptAutomatically();
+        } else if (step == QLatin1String("awaiting")) {
+            notifier.setAwaitingAnswer();
         } else {
             QFAIL(qPrintable(step));
         }

@@ -23,6 +23,7 @@ Button {
     leftPadding: 18
     rightPadding: 18
     font.weight: Font.DemiBold
+    font.capitalization: Font.MixedCase
     icon.width: 18
     icon.height: 18
     icon.color: labelColor

@@ -32,6 +32,10 @@ Dialog {
     padding: 22
     topPadding: 8
 
+    Overlay.modal: Rectangle {
+        color: Theme.scrim
+    }
+
     background: Rectangle {
         radius: 16
         color: Theme.panel
@@ -61,13 +65,12 @@ Dialog {
     contentItem: ColumnLayout {
         spacing: 14
 
-        RowLayout {
+        Row {
             Layout.fillWidth: true
-            spacing: 0
 
             Label {
                 objectName: "incomingSender"
-                Layout.maximumWidth: parent.width - question.implicitWidth
+                width: Math.min(implicitWidth, parent.width - question.implicitWidth)
                 text: dialog.request.senderDevice.name
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
@@ -77,7 +80,6 @@ Dialog {
             Label {
                 id: question
                 objectName: "incomingQuestion"
-                Layout.fillWidth: true
                 text: qsTr(" wants to send you files:")
                 color: Theme.text
             }
@@ -131,11 +133,14 @@ Dialog {
             boundsBehavior: Flickable.StopAtBounds
             model: dialog.request.files
             ScrollBar.vertical: ScrollBar {
-                policy: fileList.contentHeight > fileList.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+                policy: ScrollBar.AlwaysOn
+                visible: fileList.contentHeight > fileList.height + 1
             }
 
             delegate: Label {
                 required property var modelData
+                required property int index
+                objectName: "incomingFile" + index
                 width: ListView.view.width - 12
                 height: 24
                 verticalAlignment: Text.AlignVCenter

@@ -52,11 +52,43 @@ AbstractButton {
         }
     }
 
-    ToolTip {
+    // The hint is drawn, not a popup: it overlaps the tile above and must not catch the click
+    // meant for that tile while it fades.
+    property bool hintShown: false
+
+    onHoveredChanged: hintShown = false
+
+    Timer {
+        interval: 500
+        running: item.hovered && !item.hintShown
+        onTriggered: item.hintShown = true
+    }
+
+    Rectangle {
         objectName: "navHint"
-        visible: item.hovered
-        delay: 500
-        text: item.text
-        y: -implicitHeight - 6
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: -height - 6
+        z: 10
+        width: hintText.implicitWidth + 16
+        height: hintText.implicitHeight + 10
+        radius: Theme.smallRadius
+        color: Theme.panelHighest
+        border.color: Theme.border
+        opacity: item.hintShown ? 1 : 0
+        visible: opacity > 0
+
+        Behavior on opacity {
+            NumberAnimation {
+                duration: 120
+            }
+        }
+
+        Label {
+            id: hintText
+            anchors.centerIn: parent
+            text: item.text
+            color: Theme.text
+            font.pixelSize: 12
+        }
     }
 }

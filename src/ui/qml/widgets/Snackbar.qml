@@ -39,6 +39,8 @@ Popup {
         objectName: "snackbarText"
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
+        maximumLineCount: 3
+        elide: Text.ElideRight
         color: Theme.text
     }
 

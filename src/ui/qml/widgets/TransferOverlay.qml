@@ -21,6 +21,19 @@ Item {
 
     // Stops the send, if one runs, then clears the state. A cancelled send still reports its
     // outcome, which brings the card back with it.
+    // The card's main button takes the keyboard whenever the view changes; the pages below are
+    // out of reach meanwhile.
+    function focusMainButton() {
+        const button = phase === TransferNotifier.Connecting ? waiting.cancelButton
+                     : phase === TransferNotifier.Transferring ? cancelTransferButton
+                     : phase === TransferNotifier.Done ? doneButton : null;
+        if (button)
+            button.forceActiveFocus();
+    }
+
+    onPhaseChanged: focusMainButton()
+    onVisibleChanged: focusMainButton()
+
     function cancelTransfer() {
         scope.networkServicesProvider.client.cancel();
         transfer.dismiss();
@@ -206,6 +219,7 @@ Item {
                 }
 
                 AppButton {
+                    id: cancelTransferButton
                     objectName: "cancelTransferButton"
                     Layout.alignment: Qt.AlignRight
                     kind: AppButton.Outlined
@@ -266,6 +280,7 @@ Item {
                         onClicked: overlay.folderOpener.openFolder(overlay.outcome.savedPath)
                     }
                     AppButton {
+                        id: doneButton
                         objectName: "doneButton"
                         text: qsTr("Done")
                         onClicked: overlay.transfer.dismiss()

@@ -1,0 +1,142 @@
+#pragma once
+
+#include "folder_opener.h"
+#include "state_scope.h"
+
+#include <QDir>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQuickTest/quicktest.h>
+
+namespace kestrova::test {
+
+class RecordingFolderOpener : public FolderOpener {
+public:
+    void openFolder(const QString &path) override { opened.append(path); }
+
+    QStringList opened;
+};
+
+// Services that touch nothing beyond this process: receiving on a port the system picks,
+// discovery on one it picks too and with no interface to announce on.
+inline NetworkServicesOptions isolatedServices() {
+    NetworkServicesOptions options;
+    options.transferPort = 0;
+    options.discovery.discoveryPort = 0;
+    options.discovery.interfaces = [] {
+        return QList<InterfaceAddresses>();
+    };
+    return options;
+}
+
+// The real window on its own settings, in a temporary home. Make it, adjust the scope if
+// needed, then load().
+class WindowFixture {
+    // First, so the settings are read from it; the engine last, so the scene goes before the
+    // state it shows.
+    std::unique_ptr<QTemporaryDir> m_home;
+
+public:
+    StateScope scope;
+    RecordingFolderOpener folderOpener;
+    QQmlApplicationEngine engine;
+    QQuickWindow *window = nullptr;
+
+    explicit WindowFixture(NetworkServicesOptions options = isolatedServices())
+        : m_home(prepareHome())
+        , scope(std::move(options)) {
+        // The style is chosen once per process, before the first scene.
+        if (QQuickStyle::name() != QLatin1String("Material"))
+            QQuickStyle::setStyle(QStringLiteral("Material"));
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    }
+
+    WindowFixture(const WindowFixture &) = delete;
+    WindowFixture &operator=(const WindowFixture &) = delete;
+
+    [[nodiscard]] QString homePath() const { return m_home->path(); }
+
+    // The settings file the window will read, for a test to prepare before load().
+    [[nodiscard]] static QString settingsFile() {
+        return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kestrova"),
+                         QStringLiteral("Kestrova"))
+            .fileName();
+    }
+
+    bool load() {
+        engine.setInitialProperties(
+            {{QStringLiteral("scope"), QVariant::fromValue(&scope)},
+             {QStringLiteral("folderOpener"), QVariant::fromValue(&folderOpener)}});
+        engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Kestrova/qml/Main.qml")));
+        if (engine.rootObjects().isEmpty())
+            return false;
+        window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+        return window && QTest::qWaitForWindowExposed(window);
+    }
+
+    // The item or object named so anywhere in the scene, popups included.
+    [[nodiscard]] QQuickItem *item(const QString &name) const {
+        return qobject_cast<QQuickItem *>(object(name));
+    }
+    [[nodiscard]] QObject *object(const QString &name) const {
+        return find(window->contentItem(), name);
+    }
+    // What a label or a figure reads.
+    [[nodiscard]] QString text(const QString &name) const {
+        const QObject *found = object(name);
+        if (!found)
+            return QStringLiteral("<no %1>").arg(name);
+        const QVariant text = found->property("text");
+        return (text.isValid() ? text : found->property("value")).toString();
+    }
+    // Shown on screen: an item visible itself and inside every parent, or an open popup.
+    [[nodiscard]] bool isShown(const QString &name) const {
+        const QObject *found = object(name);
+        return found && found->property("visible").toBool() &&
+               found->property("opacity").toReal() > 0;
+    }
+
+    // Waits until the layouts have placed everything after the last change.
+    [[nodiscard]] bool settle() const { return QQuickTest::qWaitForPolish(window); }
+
+    void click(const QString &name) const {
+        QVERIFY(settle());
+        QQuickItem *target = item(name);
+        QVERIFY2(target, qPrintable(name));
+        clickAt(target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
+    }
+    void clickAt(QPoint scenePoint) const {
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, scenePoint);
+    }
+
+private:
+    static std::unique_ptr<QTemporaryDir> prepareHome() {
+        auto home = std::make_unique<QTemporaryDir>();
+        qunsetenv("USERPROFILE");
+        qputenv("HOME", home->path().toUtf8());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QDir(home->path()).filePath(QStringLiteral(".config")));
+        return home;
+    }
+
+    static QObject *find(QObject *from, const QString &name) {
+        if (from->objectName() == name)
+            return from;
+        QObjectList next = from->children();
+        if (auto *item = qobject_cast<QQuickItem *>(from))
+            for (QQuickItem *child : item->childItems())
+                if (!next.contains(child))
+                    next.append(child);
+        for (QObject *child : std::as_const(next))
+            if (QObject *found = find(child, name))
+                return found;
+        return nullptr;
+    }
+};
+
+} // namespace kestrova::test

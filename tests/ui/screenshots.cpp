@@ -1,0 +1,211 @@
+// Renders the window in each of its states to PNG files for review:
+//   kestrova-screenshots OUTPUT_FOLDER
+// Fails when a view can't be built, a state doesn't show what it should, or QML reports any
+// warning, so a broken view stops the test run.
+
+#include "window_fixture.h"
+
+#include <QGuiApplication>
+#include <QTcpServer>
+#include <QtQml/qqmlextensionplugin.h>
+#include <cstdio>
+#include <functional>
+
+Q_IMPORT_QML_PLUGIN(KestrovaPlugin)
+
+using namespace kestrova;
+using namespace kestrova::test;
+
+namespace {
+
+int g_warnings = 0;
+QtMessageHandler g_defaultHandler = nullptr;
+
+void countWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message) {
+    if (type >= QtWarningMsg && !message.startsWith(QLatin1String("QStandardPaths:")))
+        ++g_warnings;
+    g_defaultHandler(type, context, message);
+}
+
+TransferProgress sampleProgress() {
+    TransferProgress progress;
+    progress.fileIndex = 1;
+    progress.fileCount = 3;
+    progress.fileName =
+        QStringLiteral("Holiday video - 2026 - the long edit with a very long name.mp4");
+    progress.fileBytesDone = 380 * 1048576LL;
+    progress.fileSize = 912 * 1048576LL;
+    progress.bytesDone = 1210 * 1048576LL;
+    progress.totalBytes = 2048 * 1048576LL;
+    progress.bytesPerSecond = 3 * 1048576.0;
+    return progress;
+}
+
+IncomingRequest sampleRequest(int fileCount) {
+    IncomingRequest request;
+    request.senderDevice = {QStringLiteral("p1"),
+                            QStringLiteral("Maya's <b>Phone</b>"),
+                            QStringLiteral("192.168.1.23"),
+                            52526,
+                            DeviceType::Phone,
+                            1};
+    const QStringList names{QStringLiteral("IMG_2041.HEIC"), QStringLiteral("Quarterly report.pdf"),
+                            QStringLiteral("voice note.m4a")};
+    for (int i = 0; i < fileCount; ++i) {
+        const qint64 size = (i + 1) * 734003LL * (i % 3 + 1);
+        request.files.append(
+            {QString::number(i),
+             fileCount <= names.size() ? names[i] : QStringLiteral("photo-%1.jpg").arg(i + 1),
+             size,
+             {}});
+        request.totalBytes += size;
+    }
+    return request;
+}
+
+struct Shot {
+    QString name;
+    // Brings the window into the state; gives the item that must be shown then.
+    std::function<QString(WindowFixture &)> enter;
+};
+
+bool capture(WindowFixture &w, const Shot &shot, const QDir &output) {
+    const QString mustShow = shot.enter(w);
+    QTest::qWait(400); // animations and popup transitions run out
+    if (!w.settle() || !w.isShown(mustShow)) {
+        std::fprintf(stderr, "%s: %s is not shown\n", qPrintable(shot.name), qPrintable(mustShow));
+        return false;
+    }
+    const QImage image = w.window->grabWindow();
+    const QString path = output.filePath(shot.name + QStringLiteral(".png"));
+    if (image.isNull() || !image.save(path)) {
+        std::fprintf(stderr, "%s: could not write %s\n", qPrintable(shot.name), qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+QList<Shot> windowShots() {
+    auto transfer = [](WindowFixture &w) -> TransferNotifier & {
+        return *w.scope.transferProvider();
+    };
+    auto ask = [transfer](int fileCount, const QString &mustShow) {
+        return [transfer, fileCount, mustShow](WindowFixture &w) {
+            transfer(w).dismiss();
+            transfer(w).showIncoming(sampleRequest(fileCount), PendingAnswer());
+            return mustShow;
+        };
+    };
+    return {
+        {QStringLiteral("01-send-page"),
+         [](WindowFixture &) {
+             return QStringLiteral("sendScreen");
+         }},
+        {QStringLiteral("02-receive-page"),
+         [](WindowFixture &w) {
+             w.click(QStringLiteral("navReceive"));
+             return QStringLiteral("receiveScreen");
+         }},
+        {QStringLiteral("03-settings-page-with-hint"),
+         [](WindowFixture &w) {
+             w.click(QStringLiteral("navSettings"));
+             QQuickItem *receive = w.item(QStringLiteral("navReceive"));
+             QTest::mouseMove(w.window, receive->mapToScene({28, 28}).toPoint());
+             QTest::qWait(700); // the hint's delay
+             return QStringLiteral("settingsScreen");
+         }},
+        {QStringLiteral("04-connecting"),
+         [transfer](WindowFixture &w) {
+             w.click(QStringLiteral("navSend"));
+             transfer(w).setPhase(TransferPhase::Connecting);
+             return QStringLiteral("waitingView");
+         }},
+        {QStringLiteral("05-waiting-for-peer"),
+         [transfer](WindowFixture &w) {
+             transfer(w).setAwaitingAnswer();
+             return QStringLiteral("waitingView");
+         }},
+        {QStringLiteral("06-sending"),
+         [transfer](WindowFixture &w) {
+             transfer(w).setProgress(sampleProgress());
+             return QStringLiteral("progressView");
+         }},
+        {QStringLiteral("07-sent"),
+         [transfer](WindowFixture &w) {
+             transfer(w).setComplete({TransferResult::Success, {}, {}});
+             return QStringLiteral("outcomeView");
+         }},
+        {QStringLiteral("08-incoming-request"), ask(3, QStringLiteral("incomingDialog"))},
+        {QStringLiteral("09-receiving-before-first-report"),
+         [](WindowFixture &w) {
+             w.click(QStringLiteral("acceptButton"));
+             return QStringLiteral("progressView");
+         }},
+        {QStringLiteral("10-received"),
+         [transfer](WindowFixture &w) {
+             transfer(w).setProgress(sampleProgress());
+             transfer(w).setComplete({TransferResult::Success,
+                                      {},
+                                      w.homePath() + QStringLiteral("/Downloads/Kestrova")});
+             return QStringLiteral("openFolderButton");
+         }},
+        {QStringLiteral("11-declined"),
+         [transfer](WindowFixture &w) {
+             transfer(w).dismiss();
+             transfer(w).setPhase(TransferPhase::Connecting);
+             transfer(w).setComplete({TransferResult::Declined, QStringLiteral("Declined"), {}});
+             return QStringLiteral("outcomeView");
+         }},
+        {QStringLiteral("12-failed-without-reason"),
+         [transfer](WindowFixture &w) {
+             transfer(w).setComplete({TransferResult::Cancelled, {}, {}});
+             return QStringLiteral("outcomeView");
+         }},
+        {QStringLiteral("13-incoming-request-many-files"),
+         ask(50, QStringLiteral("incomingFileList"))},
+    };
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
+        return 2;
+    }
+    const QDir output(QString::fromLocal8Bit(argv[1]));
+    if (!QDir().mkpath(output.path())) {
+        std::fprintf(stderr, "cannot make %s\n", argv[1]);
+        return 1;
+    }
+    g_defaultHandler = qInstallMessageHandler(countWarnings);
+
+    bool rendered = true;
+    {
+        WindowFixture w;
+        rendered = w.load();
+        for (const Shot &shot : windowShots())
+            rendered = rendered && capture(w, shot, output);
+    }
+    {
+        // Another program already receives on the transfer port.
+        QTcpServer occupant;
+        NetworkServicesOptions options = isolatedServices();
+        rendered = rendered && occupant.listen(QHostAddress::AnyIPv4);
+        options.transferPort = occupant.serverPort();
+        WindowFixture w(options);
+        rendered = rendered && w.load() &&
+                   capture(w,
+                           {QStringLiteral("14-receive-server-failed"),
+                            [](WindowFixture &) {
+                                return QStringLiteral("snackbarText");
+                            }},
+                           output);
+    }
+
+    if (g_warnings > 0)
+        std::fprintf(stderr, "%d warning(s) while rendering\n", g_warnings);
+    return rendered && g_warnings == 0 ? 0 : 1;
+}

@@ -1,0 +1,523 @@
+#include "test_peer.h"
+#include "window_fixture.h"
+
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(KestrovaPlugin)
+
+using namespace kestrova;
+using namespace kestrova::test;
+using namespace std::chrono_literals;
+
+using TransferSetup = std::function<void(TransferNotifier &)>;
+Q_DECLARE_METATYPE(TransferSetup)
+
+namespace {
+
+constexpr int kPlainText = 0; // Text.PlainText
+
+TransferProgress progressOf(qint64 fileIndex, qint64 fileCount, const QString &name) {
+    TransferProgress progress;
+    progress.fileIndex = fileIndex;
+    progress.fileCount = fileCount;
+    progress.fileName = name;
+    progress.fileBytesDone = 200;
+    progress.fileSize = 400;
+    progress.bytesDone = 425;
+    progress.totalBytes = 1000;
+    progress.bytesPerSecond = 2.5 * 1048576;
+    return progress;
+}
+
+IncomingRequest requestFrom(const QString &sender, const QList<FileMeta> &files) {
+    IncomingRequest request;
+    request.senderDevice = {QStringLiteral("laptop-1"), sender, QStringLiteral("127.0.0.1"), 52526,
+                            DeviceType::Desktop,        1};
+    request.files = files;
+    for (const FileMeta &file : files)
+        request.totalBytes += file.size;
+    return request;
+}
+
+// Discovery scans the interfaces once as it starts: the count of scans is the count of starts.
+NetworkServicesOptions countingScans(const std::shared_ptr<int> &scans) {
+    NetworkServicesOptions options = isolatedServices();
+    options.discovery.interfaces = [scans] {
+        ++*scans;
+        return QList<InterfaceAddresses>();
+    };
+    return options;
+}
+
+} // namespace
+
+class TstWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void overlayViews_data();
+    void overlayViews();
+    void overlayButtons_data();
+    void overlayButtons();
+    void theBackdropTakesEveryClick();
+    void cancelStopsTheSendWaitingForTheReceiver();
+
+    void dialogShowsTheRequest();
+    void dialogAnswers_data();
+    void dialogAnswers();
+    void aClickOutsideTheDialogLeavesItOpen();
+    void aLongFileListScrolls();
+    void queuedRequestsAreAskedInTurn();
+    void aRequestThatRunsOutOfTimeClosesItsDialog();
+
+    void servicesStartOnceTheSettingsLoad();
+    void settingsThatFailToLoadStartNothing();
+    void aServerThatCannotStartIsReported();
+    void theSidebarSwitchesPagesAndKeepsThem();
+    void aHintShowsAboveItsTileAndLetsClicksThrough();
+    void settingsStaysAtTheBottom_data();
+    void settingsStaysAtTheBottom();
+};
+
+void TstWindow::overlayViews_data() {
+    QTest::addColumn<TransferSetup>("setup");
+    QTest::addColumn<QVariantMap>("texts");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("hidden");
+
+    const QStringList waiting{QStringLiteral("waitingView"), QStringLiteral("cancelButton")};
+    const QStringList notWaiting{QStringLiteral("waitingView")};
+    const QStringList others{QStringLiteral("progressView"), QStringLiteral("outcomeView")};
+    const QString speed = progressOf(0, 1, {}).speedFormatted();
+
+    QTest::newRow("connecting")
+        << TransferSetup([](TransferNotifier &t) { t.setPhase(TransferPhase::Connecting); })
+        << QVariantMap{{"waitingTitle", "Connecting to Peer..."},
+                       {"waitingLine", "Establishing secure direct TCP connection"}}
+        << waiting << others;
+    QTest::newRow("the receiver is deciding")
+        << TransferSetup([](TransferNotifier &t) {
+               t.setPhase(TransferPhase::Connecting);
+               t.setAwaitingAnswer();
+           })
+        << QVariantMap{{"waitingTitle", "Waiting for Peer..."},
+                       {"waitingLine", "Receiver is reviewing the incoming transfer request"}}
+        << waiting << others;
+    QTest::newRow("receiving, before the first report")
+        << TransferSetup([](TransferNotifier &t) { t.acceptAutomatically(); })
+        << QVariantMap{{"progressTitle", "Receiving Files"},
+                       {"progressLine", "File 1 of 1 • Calculating..."},
+                       {"progressPercent", "0.0%"},
+                       {"progressFileName", "Preparing file data..."},
+                       {"progressFileBytes", "0 B / 0 B"},
+                       {"metricTransferred", "0 B of 0 B"},
+                       {"metricSpeed", "--"},
+                       {"metricEta", "--"}}
+        << QStringList{"progressView", "cancelTransferButton"}
+        << QStringList{"waitingView", "outcomeView"};
+    QTest::newRow("sending the second of three")
+        << TransferSetup([](TransferNotifier &t) {
+               t.setPhase(TransferPhase::Connecting);
+               t.setProgress(progressOf(1, 3, QStringLiteral("photo.jpg")));
+           })
+        << QVariantMap{{"progressTitle", "Sending Files"},
+                       {"progressLine", "File 2 of 3 • " + speed},
+                       {"progressPercent", "42.5%"},
+                       {"progressFileName", "photo.jpg"},
+                       {"progressFileBytes", "200 B / 400 B"},
+                       {"metricTransferred", "425 B of 1000 B"},
+                       {"metricSpeed", speed},
+                       {"metricEta", progressOf(1, 3, {}).etaFormatted()}}
+        << QStringList{"progressView"} << notWaiting;
+    QTest::newRow("a file count of 0 reads as 1") << TransferSetup([](TransferNotifier &t) {
+        t.setProgress(progressOf(0, 0, QStringLiteral("a")));
+    }) << QVariantMap{{"progressLine", "File 1 of 1 • " + speed}}
+                                                  << QStringList{"progressView"} << notWaiting;
+    QTest::newRow("declined") << TransferSetup([](TransferNotifier &t) {
+        t.setComplete({TransferResult::Declined, QStringLiteral("Declined"), {}});
+    }) << QVariantMap{{"outcomeTitle", "Transfer Failed"}, {"outcomeText", "Declined"}}
+                              << QStringList{"outcomeView", "doneButton"}
+                              << QStringList{"openFolderButton", "progressView"};
+    QTest::newRow("cancelled, no reason")
+        << TransferSetup([](TransferNotifier &t) {
+               t.setComplete({TransferResult::Cancelled, {}, {}});
+           })
+        << QVariantMap{{"outcomeTitle", "Transfer Failed"},
+                       {"outcomeText", "An error occurred during transfer."}}
+        << QStringList{"doneButton"} << QStringList{"openFolderButton"};
+    QTest::newRow("an error with a blank reason") << TransferSetup([](TransferNotifier &t) {
+        t.setComplete({TransferResult::Error, QStringLiteral("  "), {}});
+    }) << QVariantMap{{"outcomeText", "An error occurred during transfer."}}
+                                                  << QStringList{"doneButton"}
+                                                  << QStringList{"openFolderButton"};
+    QTest::newRow("sent")
+        << TransferSetup([](TransferNotifier &t) {
+               t.setComplete({TransferResult::Success, {}, {}});
+           })
+        << QVariantMap{{"outcomeTitle", "Transfer Complete!"},
+                       {"outcomeText",
+                        "All files transferred smoothly with 100% SHA-256 integrity match."}}
+        << QStringList{"doneButton"} << QStringList{"openFolderButton"};
+    QTest::newRow("received") << TransferSetup([](TransferNotifier &t) {
+        t.acceptAutomatically();
+        t.setComplete({TransferResult::Success, {}, QStringLiteral("/tmp/in")});
+    }) << QVariantMap{{"outcomeTitle", "Transfer Complete!"}}
+                              << QStringList{"openFolderButton", "doneButton"}
+                              << QStringList{"progressView"};
+}
+
+void TstWindow::overlayViews() {
+    QFETCH(TransferSetup, setup);
+    QFETCH(QVariantMap, texts);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, hidden);
+    WindowFixture w;
+    QVERIFY(w.load());
+    QVERIFY(!w.isShown("transferOverlay"));
+
+    setup(*w.scope.transferProvider());
+
+    QVERIFY(w.isShown("transferOverlay"));
+    QVERIFY(!w.item("homeContent")->isEnabled());
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it)
+        QCOMPARE(w.text(it.key()), it.value().toString());
+    for (const QString &name : shown)
+        QVERIFY2(w.isShown(name), qPrintable(name));
+    for (const QString &name : hidden)
+        QVERIFY2(!w.isShown(name), qPrintable(name));
+    QVERIFY(w.settle());
+    if (w.isShown("openFolderButton")) // before "Done"
+        QVERIFY(w.item("openFolderButton")->mapToScene({}).x() <
+                w.item("doneButton")->mapToScene({}).x());
+}
+
+void TstWindow::overlayButtons_data() {
+    QTest::addColumn<TransferSetup>("setup");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("overlayStays");
+
+    QTest::newRow("Cancel") << TransferSetup([](TransferNotifier &t) {
+        t.setPhase(TransferPhase::Connecting);
+    }) << "cancelButton" << false;
+    QTest::newRow("Cancel Transfer") << TransferSetup([](TransferNotifier &t) {
+        t.setProgress(progressOf(0, 1, QStringLiteral("a")));
+    }) << "cancelTransferButton" << false;
+    QTest::newRow("Done") << TransferSetup([](TransferNotifier &t) {
+        t.setComplete({TransferResult::Error, QStringLiteral("Timed out"), {}});
+    }) << "doneButton" << false;
+    QTest::newRow("Open Folder") << TransferSetup([](TransferNotifier &t) {
+        t.setComplete({TransferResult::Success, {}, QStringLiteral("/data/in <1>")});
+    }) << "openFolderButton" << true;
+}
+
+void TstWindow::overlayButtons() {
+    QFETCH(TransferSetup, setup);
+    QFETCH(QString, button);
+    QFETCH(bool, overlayStays);
+    WindowFixture w;
+    QVERIFY(w.load());
+    w.click("navReceive");
+    setup(*w.scope.transferProvider());
+
+    w.click(button);
+
+    QCOMPARE(w.isShown("transferOverlay"), overlayStays);
+    QCOMPARE(w.folderOpener.opened, overlayStays ? QStringList{"/data/in <1>"} : QStringList());
+    if (!overlayStays) { // back on the page it covered, which can be used again
+        QCOMPARE(w.scope.transferProvider()->phase(), TransferNotifier::Phase::Idle);
+        QVERIFY(w.isShown("receiveScreen"));
+        QVERIFY(w.item("homeContent")->isEnabled());
+    }
+}
+
+void TstWindow::theBackdropTakesEveryClick() {
+    WindowFixture w;
+    QVERIFY(w.load());
+    const QPoint receive = w.item("navReceive")->mapToScene({10, 10}).toPoint();
+    w.scope.transferProvider()->setPhase(TransferPhase::Connecting);
+
+    w.clickAt(receive);
+    w.clickAt({5, 5});
+
+    QVERIFY(w.isShown("sendScreen"));
+    QCOMPARE(w.scope.transferProvider()->phase(), TransferNotifier::Phase::Connecting);
+    w.scope.transferProvider()->dismiss();
+    w.clickAt(receive);
+    QVERIFY(w.isShown("receiveScreen"));
+}
+
+// The card follows a real send: it waits for a receiver that never answers, and its Cancel
+// ends the connection.
+void TstWindow::cancelStopsTheSendWaitingForTheReceiver() {
+    WindowFixture w;
+    QVERIFY(w.load());
+    QTcpServer silentReceiver;
+    QVERIFY(silentReceiver.listen(QHostAddress::LocalHost));
+    TransferNotifier &transfer = *w.scope.transferProvider();
+    QTemporaryFile file;
+    QVERIFY(file.open());
+    file.write("hello");
+    file.close();
+    QList<TransferComplete> outcomes;
+
+    transfer.setPhase(TransferPhase::Connecting);
+    w.scope.networkServicesProvider()->client().sendFiles(
+        {FileEntry{QStringLiteral("f1"), file.fileName(), QStringLiteral("a.txt"), 5,
+                   QStringLiteral("text/plain")}},
+        [&](const TransferComplete &outcome) { outcomes.append(outcome); },
+        [&](const TransferProgress &progress) { transfer.setProgress(progress); },
+        NetworkServices::localDevice(*w.scope.settingsProvider()->settings()),
+        Device{QStringLiteral("r"), QStringLiteral("Receiver"), QStringLiteral("127.0.0.1"),
+               silentReceiver.serverPort(), DeviceType::Desktop, 1});
+    QVERIFY(silentReceiver.waitForNewConnection(5000));
+    QTcpSocket *connection = silentReceiver.nextPendingConnection();
+    QTRY_COMPARE(w.text("waitingTitle"), QStringLiteral("Waiting for Peer..."));
+
+    w.click("cancelButton");
+
+    QCOMPARE(outcomes.size(), 1);
+    QCOMPARE(outcomes.first().result, TransferResult::Cancelled);
+    QTRY_COMPARE(connection->state(), QAbstractSocket::UnconnectedState);
+}
+
+void TstWindow::dialogShowsTheRequest() {
+    WindowFixture w;
+    QVERIFY(w.load());
+    w.scope.transferProvider()->showIncoming(
+        requestFrom(QStringLiteral("Laptop"),
+                    {{QStringLiteral("1"), QStringLiteral("report <b>1</b>.pdf"), 1536, {}},
+                     {QStringLiteral("2"), QStringLiteral("empty.txt"), 0, {}}}),
+        PendingAnswer());
+
+    QTRY_VERIFY(w.isShown("incomingDialog"));
+    QCOMPARE(w.text("incomingTitle"), QStringLiteral("Incoming Transfer"));
+    QCOMPARE(w.text("incomingSender"), QStringLiteral("Laptop"));
+    QCOMPARE(w.text("incomingQuestion"), QStringLiteral(" wants to send you files:"));
+    QCOMPARE(w.text("incomingFileCount"), QStringLiteral("2"));
+    QCOMPARE(w.text("incomingTotalSize"), QStringLiteral("1.5 KB"));
+    QCOMPARE(w.text("incomingFile0"), QStringLiteral("• report <b>1</b>.pdf (1.5 KB)"));
+    QCOMPARE(w.text("incomingFile1"), QStringLiteral("• empty.txt (0 B)"));
+    // Names and file names come from the peer: never read as markup.
+    for (const char *name : {"incomingSender", "incomingFile0"})
+        QCOMPARE(w.object(name)->property("textFormat").toInt(), kPlainText);
+    QVERIFY(w.isShown("declineButton"));
+    QVERIFY(w.item("declineButton")->mapToScene({}).x() <
+            w.item("acceptButton")->mapToScene({}).x());
+}
+
+void TstWindow::dialogAnswers_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("Accept") << "acceptButton" << true;
+    QTest::newRow("Decline") << "declineButton" << false;
+}
+
+void TstWindow::dialogAnswers() {
+    QFETCH(QString, button);
+    QFETCH(bool, accepted);
+    WindowFixture w;
+    QVERIFY(w.load());
+    TransferNotifier &transfer = *w.scope.transferProvider();
+    PendingAnswer answer;
+    std::optional<bool> heard;
+    answer.onCompleted(&transfer, [&](bool yes) { heard = yes; });
+    transfer.showIncoming(requestFrom(QStringLiteral("Laptop"), {{"1", "a.txt", 10, {}}}), answer);
+    QTRY_VERIFY(w.isShown("acceptButton"));
+
+    w.click(button);
+
+    QTRY_VERIFY(heard.has_value());
+    QCOMPARE(*heard, accepted);
+    QTRY_VERIFY(!w.object("incomingDialog"));
+    QCOMPARE(transfer.phase(),
+             accepted ? TransferNotifier::Phase::Transferring : TransferNotifier::Phase::Idle);
+    QCOMPARE(transfer.isIncoming(), accepted);
+    QCOMPARE(w.isShown("transferOverlay"), accepted);
+}
+
+void TstWindow::aClickOutsideTheDialogLeavesItOpen() {
+    WindowFixture w;
+    QVERIFY(w.load());
+    w.scope.transferProvider()->showIncoming(
+        requestFrom(QStringLiteral("Laptop"), {{"1", "a.txt", 10, {}}}), PendingAnswer());
+    QTRY_VERIFY(w.isShown("incomingDialog"));
+
+    w.clickAt({5, 5});
+    QTest::keyClick(w.window, Qt::Key_Escape);
+
+    QVERIFY(w.isShown("incomingDialog"));
+    QVERIFY(w.scope.transferProvider()->isAnswerPending());
+}
+
+void TstWindow::aLongFileListScrolls() {
+    WindowFixture w;
+    QVERIFY(w.load());
+    QList<FileMeta> files;
+    for (int i = 0; i < 50; ++i)
+        files.append({QString::number(i), QStringLiteral("file-%1.bin").arg(i), 1024, {}});
+    w.scope.transferProvider()->showIncoming(requestFrom(QStringLiteral("Laptop"), files),
+                                             PendingAnswer());
+    QTRY_VERIFY(w.isShown("incomingFileList"));
+    QQuickItem *list = w.item("incomingFileList");
+
+    QCOMPARE(list->height(), 120.0);
+    QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtEnd"));
+    QTRY_VERIFY(w.isShown("incomingFile49"));
+    QCOMPARE(w.text("incomingFile49"), QStringLiteral("• file-49.bin (1.0 KB)"));
+    QVERIFY(w.settle());
+    const QRectF last = w.item("incomingFile49")->mapRectToItem(list, QRectF(0, 0, 1, 24));
+    QVERIFY2(last.top() >= 0 && last.bottom() <= list->height() + 0.5,
+             qPrintable(QStringLiteral("%1..%2").arg(last.top()).arg(last.bottom())));
+}
+
+void TstWindow::queuedRequestsAreAskedInTurn() {
+    WindowFixture w;
+    QVERIFY(w.load());
+    const quint16 port = w.scope.networkServicesProvider()->server().serverPort();
+    TestPeer first(port);
+    TestPeer second(port);
+    first.sendFrame(handshakeFor({{QStringLiteral("first.txt"), "1"}}));
+    QTRY_COMPARE(w.text("incomingFile0"), QStringLiteral("• first.txt (1 B)"));
+    second.sendFrame(handshakeFor({{QStringLiteral("second.txt"), "22"}}));
+    QTest::qWait(100); // the second waits; the dialog still asks about the first
+    QCOMPARE(w.text("incomingFile0"), QStringLiteral("• first.txt (1 B)"));
+
+    w.click("acceptButton");
+    QCOMPARE(first.readFramePayload(), kAccepted);
+    QTRY_COMPARE(w.text("incomingFile0"), QStringLiteral("• second.txt (2 B)"));
+    w.click("declineButton");
+    QCOMPARE(second.readFramePayload(), kDeclined);
+    QTRY_VERIFY(!w.object("incomingDialog"));
+}
+
+void TstWindow::aRequestThatRunsOutOfTimeClosesItsDialog() {
+    NetworkServicesOptions options = isolatedServices();
+    options.answerLimit = 300ms;
+    WindowFixture w(options);
+    QVERIFY(w.load());
+    TestPeer peer(w.scope.networkServicesProvider()->server().serverPort());
+    peer.sendFrame(handshakeFor({{QStringLiteral("late.txt"), "1"}}));
+    QTRY_VERIFY(w.isShown("incomingDialog"));
+
+    QCOMPARE(peer.readFramePayload(), kDeclined);
+    QTRY_VERIFY(!w.object("incomingDialog"));
+    QTRY_VERIFY(w.isShown("snackbarText"));
+    QCOMPARE(w.text("snackbarText"),
+             QStringLiteral("The transfer from Test Peer was declined: no answer in time."));
+}
+
+void TstWindow::servicesStartOnceTheSettingsLoad() {
+    auto scans = std::make_shared<int>(0);
+    WindowFixture w(countingScans(scans));
+    QVERIFY(w.load());
+    TransferServer &server = w.scope.networkServicesProvider()->server();
+    QVERIFY(server.isRunning());
+    const quint16 port = server.serverPort();
+    QCOMPARE(*scans, 1);
+
+    QVERIFY(w.scope.settingsProvider()->updateDeviceName(QStringLiteral("Renamed")));
+    QVERIFY(w.scope.settingsProvider()->updateAskBefore(false));
+
+    QTest::qWait(50);
+    QCOMPARE(*scans, 1);
+    QCOMPARE(server.serverPort(), port);
+    QVERIFY(!w.isShown("snackbar"));
+}
+
+void TstWindow::settingsThatFailToLoadStartNothing() {
+    auto scans = std::make_shared<int>(0);
+    WindowFixture w(countingScans(scans));
+    QVERIFY(QDir().mkpath(WindowFixture::settingsFile())); // a folder where the file should be
+    QVERIFY(w.load());
+
+    QCOMPARE(w.scope.settingsProvider()->status(), SettingsNotifier::Status::Failed);
+    QTest::qWait(50);
+    QCOMPARE(*scans, 0);
+    QCOMPARE(w.object("homeScreen")->property("servicesStarted").toBool(), false);
+    QVERIFY(!w.isShown("snackbar"));
+}
+
+void TstWindow::aServerThatCannotStartIsReported() {
+    QTcpServer occupant;
+    QVERIFY(occupant.listen(QHostAddress::AnyIPv4));
+    NetworkServicesOptions options = isolatedServices();
+    options.transferPort = occupant.serverPort();
+    WindowFixture w(options);
+    QVERIFY(w.load());
+
+    QTRY_VERIFY(w.isShown("snackbarText"));
+    const TransferServer &server = w.scope.networkServicesProvider()->server();
+    QVERIFY(!server.isRunning());
+    QVERIFY(!server.errorString().isEmpty());
+    QCOMPARE(w.text("snackbarText"), "Could not start receive server: " + server.errorString());
+}
+
+void TstWindow::theSidebarSwitchesPagesAndKeepsThem() {
+    WindowFixture w;
+    QVERIFY(w.load());
+    const QList<QQuickItem *> pages{w.item("sendScreen"), w.item("receiveScreen"),
+                                    w.item("settingsScreen")};
+    pages[0]->setProperty("kept", true); // stands for whatever the page holds
+    const QStringList items{"navSend", "navReceive", "navSettings"};
+
+    for (int index : {1, 2, 2, 0}) {
+        w.click(items[index]);
+        for (int page = 0; page < pages.size(); ++page) {
+            QCOMPARE(pages[page]->isVisible(), page == index);
+            QCOMPARE(w.item(items[page])->property("selected").toBool(), page == index);
+        }
+    }
+
+    QCOMPARE(w.item("sendScreen"), pages[0]);
+    QVERIFY(pages[0]->property("kept").toBool());
+}
+
+void TstWindow::aHintShowsAboveItsTileAndLetsClicksThrough() {
+    WindowFixture w;
+    QVERIFY(w.load());
+    w.click("navSettings");
+    QQuickItem *receive = w.item("navReceive");
+    QQuickItem *hint = receive->findChild<QQuickItem *>("navHint");
+
+    QTest::mouseMove(w.window, receive->mapToScene({28, 28}).toPoint());
+    QTRY_COMPARE(hint->opacity(), 1.0);
+    QCOMPARE(hint->property("visible").toBool(), true);
+    QVERIFY(hint->mapToScene({0, hint->height()}).y() < receive->mapToScene({}).y());
+
+    // The hint covers part of the tile above; a click there still reaches that tile.
+    QQuickItem *send = w.item("navSend");
+    const QPoint underHint = hint->mapToScene({hint->width() / 2, hint->height() / 2}).toPoint();
+    QVERIFY(send->contains(send->mapFromScene(underHint)));
+    QTest::mouseMove(w.window, underHint);
+    w.clickAt(underHint);
+    QVERIFY(w.isShown("sendScreen"));
+}
+
+void TstWindow::settingsStaysAtTheBottom_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("smallest") << QSize(800, 560);
+    QTest::newRow("initial") << QSize(980, 680);
+    QTest::newRow("tall") << QSize(1200, 1000);
+}
+
+void TstWindow::settingsStaysAtTheBottom() {
+    QFETCH(QSize, size);
+    WindowFixture w;
+    QVERIFY(w.load());
+    QCOMPARE(w.window->minimumSize(), QSize(800, 560));
+
+    w.window->resize(size);
+
+    QTRY_COMPARE(w.item("homeScreen")->height(), qreal(size.height()));
+    QVERIFY(w.settle());
+    QQuickItem *settings = w.item("navSettings");
+    const qreal bottom = settings->mapToScene({0, settings->height()}).y();
+    QVERIFY2(size.height() - bottom <= 24 && size.height() - bottom >= 0,
+             qPrintable(QString::number(bottom)));
+    QVERIFY(w.item("navReceive")->mapToScene({}).y() < 200);
+}
+
+QTEST_MAIN(TstWindow)
+#include "tst_window.moc"
