@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Kestrova
 
@@ -125,7 +124,8 @@ Item {
                     Layout.preferredHeight: 40
                     Layout.bottomMargin: 16
                     source: "qrc:/qt/qml/Kestrova/app_icon.png"
-                    sourceSize: Qt.size(80, 80)
+                    sourceSize.width: 80
+                    sourceSize.height: 80
                     smooth: true
                     mipmap: true
                 }

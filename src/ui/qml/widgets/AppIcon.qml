@@ -8,6 +8,7 @@ IconImage {
     property int size: 24
 
     source: iconName ? "qrc:/qt/qml/Kestrova/icons/" + iconName + ".svg" : ""
-    sourceSize: Qt.size(size, size)
+    sourceSize.width: size
+    sourceSize.height: size
     color: Theme.text
 }

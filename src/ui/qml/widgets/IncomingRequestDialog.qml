@@ -11,11 +11,8 @@ Dialog {
 
     required property var request
     required property TransferNotifier transfer
-    // Set once a button answered, so whoever closes the dialog knows the user did.
-    property bool answered: false
 
     function answer(accept) {
-        answered = true;
         if (accept)
             transfer.acceptIncoming();
         else
@@ -62,7 +59,8 @@ Dialog {
         }
     }
 
-    contentItem: ColumnLayout {
+    ColumnLayout {
+        anchors.fill: parent
         spacing: 14
 
         Row {

@@ -6,10 +6,10 @@ import Kestrova
 Popup {
     id: snackbar
 
-    readonly property alias text: message.text
+    property string text
 
     function show(text, durationMs) {
-        message.text = text;
+        snackbar.text = text;
         hideTimer.interval = durationMs;
         hideTimer.restart();
         open();
@@ -35,8 +35,8 @@ Popup {
     }
 
     contentItem: Label {
-        id: message
         objectName: "snackbarText"
+        text: snackbar.text
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         maximumLineCount: 3
