@@ -1,6 +1,6 @@
 #pragma once
 
-#include "folder_opener.h"
+#include "desktop.h"
 #include "state_scope.h"
 
 #include <QDir>
@@ -20,6 +20,26 @@ public:
     void openFolder(const QString &path) override { opened.append(path); }
 
     QStringList opened;
+};
+
+class RecordingClipboard : public Clipboard {
+public:
+    void copy(const QString &text) override { copied.append(text); }
+
+    QStringList copied;
+};
+
+// Gives the files a test chose, as if the user picked them; nothing while there are none.
+class ScriptedFilePicker : public FilePicker {
+public:
+    void pickFiles() override {
+        ++opened;
+        if (!nextPick.isEmpty())
+            emit filesPicked(std::exchange(nextPick, {}));
+    }
+
+    QStringList nextPick;
+    int opened = 0;
 };
 
 // Services that touch nothing beyond this process: receiving on a port the system picks,
@@ -43,7 +63,10 @@ class WindowFixture {
 
 public:
     StateScope scope;
+    ScriptedFilePicker filePicker;
+    RecordingClipboard clipboard;
     RecordingFolderOpener folderOpener;
+    Desktop desktop{filePicker, clipboard, folderOpener};
     QQmlApplicationEngine engine;
     QQuickWindow *window = nullptr;
 
@@ -69,9 +92,8 @@ public:
     }
 
     bool load() {
-        engine.setInitialProperties(
-            {{QStringLiteral("scope"), QVariant::fromValue(&scope)},
-             {QStringLiteral("folderOpener"), QVariant::fromValue(&folderOpener)}});
+        engine.setInitialProperties({{QStringLiteral("scope"), QVariant::fromValue(&scope)},
+                                     {QStringLiteral("desktop"), QVariant::fromValue(&desktop)}});
         engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Kestrova/qml/Main.qml")));
         if (engine.rootObjects().isEmpty())
             return false;

@@ -7,7 +7,7 @@ ApplicationWindow {
     id: window
 
     required property StateScope scope
-    required property FolderOpener folderOpener
+    required property Desktop desktop
 
     objectName: "mainWindow"
     width: 980
@@ -35,6 +35,6 @@ ApplicationWindow {
         objectName: "homeScreen"
         anchors.fill: parent
         scope: window.scope
-        folderOpener: window.folderOpener
+        desktop: window.desktop
     }
 }

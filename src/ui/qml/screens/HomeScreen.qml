@@ -9,7 +9,7 @@ Item {
     id: home
 
     required property StateScope scope
-    required property FolderOpener folderOpener
+    required property Desktop desktop
 
     property int selectedIndex: 0
     property bool servicesStarted: false
@@ -185,7 +185,7 @@ Item {
         anchors.fill: parent
         visible: home.transferShown
         scope: home.scope
-        folderOpener: home.folderOpener
+        desktop: home.desktop
     }
 
     Snackbar {

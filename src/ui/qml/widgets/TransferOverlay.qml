@@ -10,7 +10,7 @@ Item {
     id: overlay
 
     required property StateScope scope
-    required property FolderOpener folderOpener
+    required property Desktop desktop
 
     readonly property TransferNotifier transfer: scope.transferProvider
     readonly property int phase: transfer.phase
@@ -277,7 +277,7 @@ Item {
                         kind: AppButton.Outlined
                         text: qsTr("Open Folder")
                         icon.source: "qrc:/qt/qml/Kestrova/icons/folder.svg"
-                        onClicked: overlay.folderOpener.openFolder(overlay.outcome.savedPath)
+                        onClicked: overlay.desktop.folderOpener.openFolder(overlay.outcome.savedPath)
                     }
                     AppButton {
                         id: doneButton

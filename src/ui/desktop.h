@@ -1,0 +1,40 @@
+#pragma once
+
+#include "clipboard.h"
+#include "file_picker.h"
+#include "folder_opener.h"
+
+#include <QObject>
+#include <QtQmlIntegration>
+
+namespace kestrova {
+
+// What the window asks of the desktop it runs on, in one place: the file dialog, the clipboard
+// and the file manager. The program hands in the real ones; tests hand in their own.
+class Desktop : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Handed to the window by the program")
+    Q_PROPERTY(kestrova::FilePicker *filePicker READ filePicker CONSTANT)
+    Q_PROPERTY(kestrova::Clipboard *clipboard READ clipboard CONSTANT)
+    Q_PROPERTY(kestrova::FolderOpener *folderOpener READ folderOpener CONSTANT)
+
+public:
+    Desktop(FilePicker &filePicker, Clipboard &clipboard, FolderOpener &folderOpener,
+            QObject *parent = nullptr)
+        : QObject(parent)
+        , m_filePicker(filePicker)
+        , m_clipboard(clipboard)
+        , m_folderOpener(folderOpener) {}
+
+    [[nodiscard]] FilePicker *filePicker() const { return &m_filePicker; }
+    [[nodiscard]] Clipboard *clipboard() const { return &m_clipboard; }
+    [[nodiscard]] FolderOpener *folderOpener() const { return &m_folderOpener; }
+
+private:
+    FilePicker &m_filePicker;
+    Clipboard &m_clipboard;
+    FolderOpener &m_folderOpener;
+};
+
+} // namespace kestrova
