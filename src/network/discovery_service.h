@@ -47,12 +47,12 @@ public:
 
     void addOrUpdatePeer(const Device &device);
     // The next announcement carries the new name.
-    void setDeviceName(const QString &deviceName);
+    Q_INVOKABLE void setDeviceName(const QString &deviceName);
     // Scans the interfaces again, rebuilds the senders, announces and sweeps at once.
-    void rescan();
+    Q_INVOKABLE void rescan();
     // Announces to one typed address and tests its transfer port; text that is no address
     // does nothing.
-    void pingIp(const QString &text);
+    Q_INVOKABLE void pingIp(const QString &text);
 
     [[nodiscard]] QList<Device> peers() const { return m_peers; }
     [[nodiscard]] QList<InterfaceTarget> interfaces() const { return m_interfaces; }

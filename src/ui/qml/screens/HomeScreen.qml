@@ -168,14 +168,20 @@ Item {
             SendScreen {
                 objectName: "sendScreen"
                 scope: home.scope
+                desktop: home.desktop
+                notices: snackbar
             }
             ReceiveScreen {
                 objectName: "receiveScreen"
                 scope: home.scope
+                desktop: home.desktop
+                notices: snackbar
             }
             SettingsScreen {
                 objectName: "settingsScreen"
                 scope: home.scope
+                desktop: home.desktop
+                notices: snackbar
             }
         }
     }

@@ -5,6 +5,9 @@ import Kestrova
 
 Page {
     required property StateScope scope
+    required property Desktop desktop
+    // Where the page's short notices go, at the bottom of the window.
+    required property Snackbar notices
 
     background: null
     padding: 32
