@@ -10,17 +10,31 @@ QString fixedPoint(double value, int decimals) {
     return QString::number(std::round(value * scale) / scale, 'f', decimals);
 }
 
-QString formatBytes(qint64 bytes) {
-    static constexpr std::array units{"B", "KB", "MB", "GB", "TB"};
+namespace {
+
+constexpr std::array kUnits{"B", "KB", "MB", "GB", "TB"};
+
+// The unit is chosen on the exact value, before the number is rounded.
+QString formatWithUnitsUpTo(qint64 bytes, size_t largestUnit) {
     if (bytes <= 0)
         return QStringLiteral("0 B");
     double value = static_cast<double>(bytes);
     size_t unit = 0;
-    while (value >= 1024.0 && unit + 1 < units.size()) {
+    while (value >= 1024.0 && unit < largestUnit) {
         value /= 1024.0;
         ++unit;
     }
-    return fixedPoint(value, unit == 0 ? 0 : 1) + QLatin1Char(' ') + QLatin1String(units[unit]);
+    return fixedPoint(value, unit == 0 ? 0 : 1) + QLatin1Char(' ') + QLatin1String(kUnits[unit]);
+}
+
+} // namespace
+
+QString formatBytes(qint64 bytes) {
+    return formatWithUnitsUpTo(bytes, kUnits.size() - 1);
+}
+
+QString formatFileSize(qint64 bytes) {
+    return formatWithUnitsUpTo(bytes, 3);
 }
 
 QString visibleText(QString text) {

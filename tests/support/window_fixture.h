@@ -54,6 +54,17 @@ inline NetworkServicesOptions isolatedServices() {
     return options;
 }
 
+// Isolated services that count how often discovery scans the interfaces: once as it starts,
+// and once per rescan.
+inline NetworkServicesOptions countingScans(const std::shared_ptr<int> &scans) {
+    NetworkServicesOptions options = isolatedServices();
+    options.discovery.interfaces = [scans] {
+        ++*scans;
+        return QList<InterfaceAddresses>();
+    };
+    return options;
+}
+
 // The real window on its own settings, in a temporary home. Make it, adjust the scope if
 // needed, then load().
 class WindowFixture {
@@ -105,7 +116,9 @@ public:
     [[nodiscard]] QQuickItem *item(const QString &name) const {
         return qobject_cast<QQuickItem *>(object(name));
     }
+    // Lists make their rows as they are laid out, so the scene settles first.
     [[nodiscard]] QObject *object(const QString &name) const {
+        (void)settle();
         return find(window->contentItem(), name);
     }
     // What a label or a figure reads.

@@ -63,6 +63,31 @@ IncomingRequest sampleRequest(int fileCount) {
     return request;
 }
 
+QStringList sampleFiles(const QString &folder) {
+    QStringList paths;
+    const QList<std::pair<QString, qsizetype>> files{
+        {QStringLiteral("IMG_2041.JPG"), 2400000},
+        {QStringLiteral("Quarterly report - final version with the appendix and every table.pdf"),
+         830000},
+        {QStringLiteral("voice note.m4a"), 5100000},
+        {QStringLiteral("project.zip"), 12000}};
+    for (const auto &[name, size] : files) {
+        QFile file(QDir(folder).filePath(name));
+        if (file.open(QIODevice::WriteOnly) && file.resize(size))
+            paths.append(file.fileName());
+    }
+    return paths;
+}
+
+QList<Device> samplePeers() {
+    return {{QStringLiteral("p1"), QStringLiteral("Maya's Phone"), QStringLiteral("192.168.1.23"),
+             52526, DeviceType::Phone, 1},
+            {QStringLiteral("p2"), QStringLiteral("Studio workstation on the second floor"),
+             QStringLiteral("192.168.1.40"), 52526, DeviceType::Desktop, 1},
+            {QStringLiteral("p3"), QStringLiteral("nas"), QStringLiteral("192.168.1.2"), 52526,
+             DeviceType::Server, 1}};
+}
+
 struct Shot {
     QString name;
     // Brings the window into the state; gives the item that must be shown then.
@@ -98,9 +123,16 @@ QList<Shot> windowShots() {
         };
     };
     return {
-        {QStringLiteral("01-send-page"),
+        {QStringLiteral("00-send-page"),
          [](WindowFixture &) {
              return QStringLiteral("sendScreen");
+         }},
+        {QStringLiteral("01-send-page-with-files-and-peers"),
+         [](WindowFixture &w) {
+             w.filePicker.nextPick = sampleFiles(w.homePath());
+             w.click(QStringLiteral("addFilesButton"));
+             w.scope.devicesProvider()->update(samplePeers());
+             return QStringLiteral("peerList");
          }},
         {QStringLiteral("02-receive-page"),
          [](WindowFixture &w) {

@@ -1,12 +1,308 @@
+#include "file_sender.h"
+#include "picked_files.h"
+#include "protocol.h"
+#include "server_fixture.h"
 #include "window_fixture.h"
 
+#include <QTcpServer>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(KestrovaPlugin)
 
+using namespace kestrova;
+using namespace kestrova::test;
+
+namespace {
+
+// Files to pick, in a folder of their own.
+class PickableFiles {
+public:
+    QString make(const QString &name, qsizetype size) {
+        const QString path = QDir(m_folder.path()).filePath(name);
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(QByteArray(size, 'k'));
+        return path;
+    }
+    [[nodiscard]] QString folder() const { return m_folder.path(); }
+
+private:
+    QTemporaryDir m_folder;
+};
+
+Device peerAt(const QString &name, const QString &ip, quint16 port,
+              DeviceType type = DeviceType::Desktop) {
+    return {name + QStringLiteral("-id"), name, ip, port, type, 1};
+}
+
+} // namespace
+
 class TstSendPage : public QObject {
     Q_OBJECT
+
+private slots:
+    void fileIcons_data();
+    void fileIcons();
+    void onlyFilesArePicked();
+
+    void pickingFillsTheListAndRelabelsThePeers();
+    void theListIsEditedInPlace();
+    void theInvitationAndPeerButtonsOpenTheDialog();
+    void peersAreListedWithTheirAddress();
+    void rescanLooksAgainAndSaysSo();
+    void connectByIp_data();
+    void connectByIp();
+
+    void sendOutcomeDecidesTheList_data();
+    void sendOutcomeDecidesTheList();
+    void withoutSettingsTheSenderIsStillNamed();
+    void aCancelledSendComesBackAsAFailure();
+
+private:
+    // A peer receiving on this machine at the port.
+    static void addPeer(WindowFixture &w, quint16 port) {
+        w.scope.devicesProvider()->update(
+            {peerAt(QStringLiteral("Desk"), QStringLiteral("127.0.0.1"), port)});
+    }
 };
+
+void TstSendPage::fileIcons_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("icon");
+    QTest::newRow("upper-case picture") << "photo.JPG"
+                                        << "file-image";
+    QTest::newRow("video") << "clip.mp4"
+                           << "file-video";
+    QTest::newRow("audio") << "song.mp3"
+                           << "file-audio";
+    QTest::newRow("pdf") << "report.pdf"
+                         << "file-pdf";
+    QTest::newRow("zip") << "bundle.zip"
+                         << "file-archive";
+    // Its media type is application/octet-stream: no archive icon.
+    QTest::newRow("tar.gz") << "archive.tar.gz"
+                            << "file";
+    QTest::newRow("android package") << "app.apk"
+                                     << "file";
+    QTest::newRow("no extension") << "README"
+                                  << "file";
+}
+
+void TstSendPage::fileIcons() {
+    QFETCH(QString, name);
+    QFETCH(QString, icon);
+    QCOMPARE(fileIconName(protocol::mimeFromExtension(name)), icon);
+}
+
+void TstSendPage::onlyFilesArePicked() {
+    PickableFiles files;
+    const QString kept = files.make(QStringLiteral("kept.txt"), 3);
+    PickedFiles picked;
+
+    const int leftOut =
+        picked.addUrls({QUrl::fromLocalFile(kept), QUrl::fromLocalFile(files.folder()),
+                        QUrl::fromLocalFile(files.folder() + "/gone.txt"),
+                        QUrl(QStringLiteral("https://example.org/x"))});
+
+    QCOMPARE(leftOut, 3);
+    QCOMPARE(picked.count(), 1);
+    QCOMPARE(picked.entries().first().name, QStringLiteral("kept.txt"));
+    QCOMPARE(picked.entries().first().size, 3);
+}
+
+void TstSendPage::pickingFillsTheListAndRelabelsThePeers() {
+    WindowFixture w;
+    QVERIFY(w.load());
+    PickableFiles files;
+    addPeer(w, 52526);
+    QCOMPARE(w.text("sendButton"), QStringLiteral("Pick Files"));
+    QVERIFY(w.isShown("pickFilesInvitation"));
+
+    w.filePicker.nextPick = {files.make(QStringLiteral("notes.txt"), 512)};
+    w.click("addFilesButton");
+
+    QCOMPARE(w.text("filesSummary"), QStringLiteral("1 files  \u2022  512 B"));
+    QCOMPARE(w.text("fileName"), QStringLiteral("notes.txt"));
+    QCOMPARE(w.text("fileSize"), QStringLiteral("512 B"));
+    QVERIFY(!w.isShown("pickFilesInvitation"));
+    QCOMPARE(w.text("sendButton"), QStringLiteral("Send"));
+}
+
+void TstSendPage::theListIsEditedInPlace() {
+    WindowFixture w;
+    QVERIFY(w.load());
+    PickableFiles files;
+    const QString empty = files.make(QStringLiteral("empty.bin"), 0);
+    w.filePicker.nextPick = {empty, empty};
+    w.click("addFilesButton");
+    auto *picked = w.object("sendScreen")->property("picked").value<PickedFiles *>();
+    QVERIFY(picked);
+
+    QCOMPARE(w.text("filesSummary"), QStringLiteral("2 files  \u2022  0 B"));
+    QCOMPARE(picked->count(), 2);
+    QVERIFY(picked->entries()[0].id != picked->entries()[1].id);
+
+    w.click("removeFileButton");
+    QCOMPARE(w.text("filesSummary"), QStringLiteral("1 files  \u2022  0 B"));
+    w.click("clearAllButton");
+    QVERIFY(w.isShown("pickFilesInvitation"));
+    QCOMPARE(picked->count(), 0);
+}
+
+void TstSendPage::theInvitationAndPeerButtonsOpenTheDialog() {
+    WindowFixture w;
+    QVERIFY(w.load());
+    addPeer(w, 52526);
+
+    w.click("pickFilesInvitation");
+    w.click("sendButton");
+    w.click("addFilesButton");
+
+    QCOMPARE(w.filePicker.opened, 3);
+    QCOMPARE(w.scope.transferProvider()->phase(), TransferNotifier::Phase::Idle);
+}
+
+void TstSendPage::peersAreListedWithTheirAddress() {
+    WindowFixture w;
+    QVERIFY(w.load());
+    QVERIFY(w.isShown("scanningState"));
+    QCOMPARE(w.text("peerCount"), QStringLiteral("0"));
+
+    w.scope.devicesProvider()->update(
+        {peerAt(QStringLiteral("<b>Phone</b>"), QStringLiteral("10.0.0.5"), 52526,
+                DeviceType::Phone),
+         peerAt(QStringLiteral("Server"), QStringLiteral("10.0.0.9"), 52526, DeviceType::Server)});
+
+    QVERIFY(!w.isShown("scanningState"));
+    QCOMPARE(w.text("peerCount"), QStringLiteral("2"));
+    QCOMPARE(w.text("peerName"), QStringLiteral("<b>Phone</b>"));
+    QCOMPARE(w.object("peerName")->property("textFormat").toInt(), 0); // plain text
+    QCOMPARE(w.text("peerAddress"), QStringLiteral("10.0.0.5  \u2022  Online"));
+    QVERIFY(w.isShown("peerRow1"));
+}
+
+void TstSendPage::rescanLooksAgainAndSaysSo() {
+    auto scans = std::make_shared<int>(0);
+    WindowFixture w(countingScans(scans));
+    QVERIFY(w.load());
+    QCOMPARE(*scans, 1);
+
+    w.click("rescanButton");
+
+    QCOMPARE(*scans, 2);
+    QTRY_VERIFY(w.isShown("snackbarText"));
+    QCOMPARE(w.text("snackbarText"), QStringLiteral("Scanning network for devices..."));
+}
+
+void TstSendPage::connectByIp_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("connects");
+    QTest::newRow("address between spaces") << "  127.0.0.1  " << true;
+    QTest::newRow("only spaces") << "   " << false;
+}
+
+// A typed address is probed; a receiver found there joins the peer list.
+void TstSendPage::connectByIp() {
+    QFETCH(QString, typed);
+    QFETCH(bool, connects);
+    QTcpServer receiver;
+    QVERIFY(receiver.listen(QHostAddress::LocalHost));
+    NetworkServicesOptions options = isolatedServices();
+    options.discovery.transferPort = receiver.serverPort();
+    WindowFixture w(options);
+    QVERIFY(w.load());
+
+    w.click("connectByIpButton");
+    QTRY_VERIFY(w.isShown("connectByIpDialog"));
+    QTRY_VERIFY(w.item("ipField")->hasActiveFocus());
+    for (const QChar c : typed)
+        QTest::keyClick(w.window, c.toLatin1());
+    w.click("connectButton");
+
+    if (connects) {
+        QTRY_VERIFY(!w.isShown("connectByIpDialog"));
+        QTRY_VERIFY(w.isShown("snackbarText"));
+        QCOMPARE(w.text("snackbarText"), QStringLiteral("Connecting to 127.0.0.1..."));
+        QTRY_COMPARE(w.text("peerCount"), QStringLiteral("1"));
+        QCOMPARE(w.text("peerAddress"), QStringLiteral("127.0.0.1  \u2022  Online"));
+    } else {
+        QTest::qWait(100);
+        QVERIFY(w.isShown("connectByIpDialog"));
+        QVERIFY(!w.isShown("snackbarText"));
+    }
+}
+
+void TstSendPage::sendOutcomeDecidesTheList_data() {
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("accepted: the list empties") << true;
+    QTest::newRow("declined: the list stays") << false;
+}
+
+void TstSendPage::sendOutcomeDecidesTheList() {
+    QFETCH(bool, accepted);
+    WindowFixture w;
+    QVERIFY(w.load());
+    ServerFixture receiver;
+    receiver.answer = accepted;
+    QVERIFY(receiver.start());
+    PickableFiles files;
+    w.filePicker.nextPick = {files.make(QStringLiteral("a.txt"), 3000),
+                             files.make(QStringLiteral("b.txt"), 0)};
+    w.click("addFilesButton");
+    addPeer(w, receiver.port());
+
+    w.click("sendButton");
+
+    QTRY_COMPARE(w.scope.transferProvider()->phase(), TransferNotifier::Phase::Done);
+    QCOMPARE(w.text("outcomeTitle"),
+             accepted ? QStringLiteral("Transfer Complete!") : QStringLiteral("Transfer Failed"));
+    const QStringList arrived = accepted ? QStringList{"a.txt", "b.txt"} : QStringList();
+    QCOMPARE(receiver.folderEntries(), arrived);
+    w.click("doneButton");
+    QCOMPARE(w.isShown("pickFilesInvitation"), accepted);
+    QCOMPARE(w.isShown("filesSummary"), !accepted);
+}
+
+void TstSendPage::withoutSettingsTheSenderIsStillNamed() {
+    WindowFixture w;
+    QVERIFY(QDir().mkpath(WindowFixture::settingsFile()));
+    QVERIFY(w.load());
+    QCOMPARE(w.scope.settingsProvider()->status(), SettingsNotifier::Status::Failed);
+    ServerFixture receiver;
+    receiver.answer = false;
+    QVERIFY(receiver.start());
+    PickableFiles files;
+    w.filePicker.nextPick = {files.make(QStringLiteral("a.txt"), 1)};
+    w.click("addFilesButton");
+    addPeer(w, receiver.port());
+
+    w.click("sendButton");
+
+    QTRY_COMPARE(receiver.requests.size(), 1);
+    QCOMPARE(receiver.requests.first().senderDevice.name, QStringLiteral("Kestrova PC"));
+    QCOMPARE(receiver.requests.first().senderDevice.id, QStringLiteral("unknown"));
+}
+
+void TstSendPage::aCancelledSendComesBackAsAFailure() {
+    WindowFixture w;
+    QVERIFY(w.load());
+    QTcpServer silentReceiver;
+    QVERIFY(silentReceiver.listen(QHostAddress::LocalHost));
+    PickableFiles files;
+    w.filePicker.nextPick = {files.make(QStringLiteral("a.txt"), 10)};
+    w.click("addFilesButton");
+    addPeer(w, silentReceiver.serverPort());
+    w.click("sendButton");
+    QTRY_COMPARE(w.text("waitingTitle"), QStringLiteral("Waiting for Peer..."));
+
+    w.click("cancelButton");
+
+    QTRY_COMPARE(w.scope.transferProvider()->phase(), TransferNotifier::Phase::Done);
+    QCOMPARE(w.scope.transferProvider()->state().result->result, TransferResult::Cancelled);
+    QCOMPARE(w.text("outcomeText"), QStringLiteral("An error occurred during transfer."));
+    w.click("doneButton");
+    QCOMPARE(w.text("filesSummary"), QStringLiteral("1 files  \u2022  10 B"));
+}
 
 QTEST_MAIN(TstSendPage)
 #include "tst_send_page.moc"

@@ -41,16 +41,6 @@ IncomingRequest requestFrom(const QString &sender, const QList<FileMeta> &files)
     return request;
 }
 
-// Discovery scans the interfaces once as it starts: the count of scans is the count of starts.
-NetworkServicesOptions countingScans(const std::shared_ptr<int> &scans) {
-    NetworkServicesOptions options = isolatedServices();
-    options.discovery.interfaces = [scans] {
-        ++*scans;
-        return QList<InterfaceAddresses>();
-    };
-    return options;
-}
-
 } // namespace
 
 class TstWindow : public QObject {

@@ -100,6 +100,8 @@ private slots:
     void etaFormattedStaysReadableAtCrawlingSpeed();
     void formatBytes_data();
     void formatBytes();
+    void formatFileSize_data();
+    void formatFileSize();
 };
 
 void TstModels::deviceIdentityIsTheId() {
@@ -406,6 +408,26 @@ void TstModels::formatBytes() {
     QFETCH(qint64, bytes);
     QFETCH(QString, text);
     QCOMPARE(kestrova::formatBytes(bytes), text);
+}
+
+// File lists stop at GB; below that they read as formatBytes does.
+void TstModels::formatFileSize_data() {
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("0") << qint64(0) << QStringLiteral("0 B");
+    QTest::newRow("1023") << qint64(1023) << QStringLiteral("1023 B");
+    QTest::newRow("1280, half up") << qint64(1280) << QStringLiteral("1.3 KB");
+    QTest::newRow("1048575") << qint64(1048575) << QStringLiteral("1024.0 KB");
+    QTest::newRow("1 GiB") << qint64(1073741824) << QStringLiteral("1.0 GB");
+    QTest::newRow("1 TiB") << qint64(1099511627776) << QStringLiteral("1024.0 GB");
+    QTest::newRow("3 TiB") << qint64(3 * 1099511627776) << QStringLiteral("3072.0 GB");
+}
+
+void TstModels::formatFileSize() {
+    QFETCH(qint64, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(kestrova::formatFileSize(bytes), text);
 }
 
 QTEST_APPLESS_MAIN(TstModels)

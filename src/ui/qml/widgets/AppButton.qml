@@ -29,8 +29,10 @@ Button {
     icon.color: labelColor
     Accessible.name: text
 
+    spacing: 8
+
     contentItem: IconLabel {
-        spacing: 8
+        spacing: control.spacing
         display: control.display
         icon: control.icon
         text: control.text

@@ -1,0 +1,119 @@
+#include "picked_files.h"
+
+#include "format.h"
+#include "protocol.h"
+
+#include <QFileInfo>
+#include <QUrl>
+#include <QUuid>
+
+namespace kestrova {
+
+QString fileIconName(const QString &mimeType) {
+    if (mimeType.startsWith(QLatin1String("image/")))
+        return QStringLiteral("file-image");
+    if (mimeType.startsWith(QLatin1String("video/")))
+        return QStringLiteral("file-video");
+    if (mimeType.startsWith(QLatin1String("audio/")))
+        return QStringLiteral("file-audio");
+    if (mimeType.contains(QLatin1String("pdf")))
+        return QStringLiteral("file-pdf");
+    if (mimeType.contains(QLatin1String("zip")) || mimeType.contains(QLatin1String("tar")) ||
+        mimeType.contains(QLatin1String("gz")))
+        return QStringLiteral("file-archive");
+    return QStringLiteral("file");
+}
+
+int PickedFiles::rowCount(const QModelIndex &parent) const {
+    return parent.isValid() ? 0 : count();
+}
+
+QVariant PickedFiles::data(const QModelIndex &index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const FileEntry &entry = m_entries.at(index.row());
+    switch (role) {
+    case IdRole:
+        return entry.id;
+    case NameRole:
+        return entry.name;
+    case PathRole:
+        return entry.path;
+    case SizeRole:
+        return entry.size;
+    case SizeTextRole:
+        return formatFileSize(entry.size);
+    case IconRole:
+        return fileIconName(entry.mimeType);
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> PickedFiles::roleNames() const {
+    return {{IdRole, "entryId"}, {NameRole, "name"},         {PathRole, "path"},
+            {SizeRole, "size"},  {SizeTextRole, "sizeText"}, {IconRole, "iconName"}};
+}
+
+int PickedFiles::addPaths(const QStringList &paths) {
+    QList<FileEntry> added;
+    for (const QString &path : paths) {
+        const QFileInfo info(path);
+        if (!info.isFile())
+            continue;
+        added.append({QUuid::createUuid().toString(QUuid::WithoutBraces), info.fileName(),
+                      info.absoluteFilePath(), info.size(),
+                      protocol::mimeFromExtension(info.fileName())});
+    }
+    if (!added.isEmpty()) {
+        beginInsertRows({}, count(), count() + static_cast<int>(added.size()) - 1);
+        m_entries.append(added);
+        endInsertRows();
+        emit filesChanged();
+    }
+    return static_cast<int>(paths.size() - added.size());
+}
+
+int PickedFiles::addUrls(const QList<QUrl> &urls) {
+    QStringList paths;
+    int notLocal = 0;
+    for (const QUrl &url : urls) {
+        if (url.isLocalFile())
+            paths.append(url.toLocalFile());
+        else
+            ++notLocal;
+    }
+    return notLocal + addPaths(paths);
+}
+
+void PickedFiles::remove(int row) {
+    if (row < 0 || row >= count())
+        return;
+    beginRemoveRows({}, row, row);
+    m_entries.removeAt(row);
+    endRemoveRows();
+    emit filesChanged();
+}
+
+void PickedFiles::clear() {
+    if (m_entries.isEmpty())
+        return;
+    beginResetModel();
+    m_entries.clear();
+    endResetModel();
+    emit filesChanged();
+}
+
+qint64 PickedFiles::totalBytes() const {
+    qint64 total = 0;
+    for (const FileEntry &entry : m_entries)
+        total += entry.size;
+    return total;
+}
+
+QString PickedFiles::summary() const {
+    return QString::number(count()) + QStringLiteral(" files  \u2022  ") +
+           formatFileSize(totalBytes());
+}
+
+} // namespace kestrova

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "models.h"
+
+#include <QAbstractListModel>
+#include <QtQmlIntegration>
+
+namespace kestrova {
+
+// The icon of a file kind in the window's icon set, by its media type.
+QString fileIconName(const QString &mimeType);
+
+// The files picked for sending, in the order picked. The same file picked twice is listed
+// twice, each with its own id.
+class PickedFiles : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Held by a FileSender")
+    Q_PROPERTY(int count READ count NOTIFY filesChanged)
+    Q_PROPERTY(qint64 totalBytes READ totalBytes NOTIFY filesChanged)
+    // "3 files  •  1.2 MB"; the word stays plural for one file.
+    Q_PROPERTY(QString summary READ summary NOTIFY filesChanged)
+
+public:
+    enum Role { IdRole = Qt::UserRole + 1, NameRole, PathRole, SizeRole, SizeTextRole, IconRole };
+
+    using QAbstractListModel::QAbstractListModel;
+
+    [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
+    [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
+    [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
+
+    // Appends the files among the paths, as the file dialog or a drop gives them; gives how
+    // many were not files (folders, vanished paths) and were left out.
+    Q_INVOKABLE int addPaths(const QStringList &paths);
+    Q_INVOKABLE int addUrls(const QList<QUrl> &urls);
+    Q_INVOKABLE void remove(int row);
+    Q_INVOKABLE void clear();
+
+    [[nodiscard]] const QList<FileEntry> &entries() const { return m_entries; }
+    [[nodiscard]] int count() const { return static_cast<int>(m_entries.size()); }
+    [[nodiscard]] qint64 totalBytes() const;
+    [[nodiscard]] QString summary() const;
+
+signals:
+    void filesChanged();
+
+private:
+    QList<FileEntry> m_entries;
+};
+
+} // namespace kestrova

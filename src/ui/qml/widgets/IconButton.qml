@@ -1,0 +1,39 @@
+import QtQuick
+import QtQuick.Controls
+import Kestrova
+
+// A small button that is only an icon; its hint is also its name for screen readers.
+AbstractButton {
+    id: control
+
+    property string iconName
+    property string hint
+    property color tone: Theme.textDim
+
+    implicitWidth: 36
+    implicitHeight: 36
+    hoverEnabled: true
+    focusPolicy: Qt.StrongFocus
+    Accessible.name: hint
+    Accessible.role: Accessible.Button
+
+    ToolTip.visible: hovered && hint.length > 0
+    ToolTip.delay: 500
+    ToolTip.text: hint
+
+    background: Rectangle {
+        radius: Theme.smallRadius
+        color: Theme.tint(control.tone, control.down ? 0.22 : control.hovered ? 0.12 : 0)
+        border.width: control.visualFocus ? 2 : 0
+        border.color: Theme.accent
+    }
+
+    contentItem: Item {
+        AppIcon {
+            anchors.centerIn: parent
+            iconName: control.iconName
+            size: 20
+            color: control.enabled ? control.tone : Theme.unselected
+        }
+    }
+}
