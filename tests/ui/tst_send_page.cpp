@@ -57,6 +57,8 @@ private slots:
     void sendOutcomeDecidesTheList();
     void withoutSettingsTheSenderIsStillNamed();
     void aCancelledSendComesBackAsAFailure();
+    void theKeyboardWalksThePage_data();
+    void theKeyboardWalksThePage();
 
 private:
     // A peer receiving on this machine at the port.
@@ -302,6 +304,41 @@ void TstSendPage::aCancelledSendComesBackAsAFailure() {
     QCOMPARE(w.text("outcomeText"), QStringLiteral("An error occurred during transfer."));
     w.click("doneButton");
     QCOMPARE(w.text("filesSummary"), QStringLiteral("1 files  \u2022  10 B"));
+}
+
+void TstSendPage::theKeyboardWalksThePage_data() {
+    QTest::addColumn<bool>("withFilesAndPeer");
+    QTest::addColumn<QStringList>("order");
+    const QStringList sidebar{"navSend", "navReceive", "navSettings", "addFilesButton"};
+    QTest::newRow("nothing picked, nobody around")
+        << false
+        << sidebar + QStringList{"pickFilesInvitation", "connectByIpButton", "rescanButton"};
+    QTest::newRow("a file and a peer")
+        << true
+        << sidebar + QStringList{"clearAllButton",    "addMoreFilesButton", "removeFileButton",
+                                 "connectByIpButton", "rescanButton",       "sendButton"};
+}
+
+void TstSendPage::theKeyboardWalksThePage() {
+    QFETCH(bool, withFilesAndPeer);
+    QFETCH(QStringList, order);
+    WindowFixture w;
+    QVERIFY(w.load());
+    PickableFiles files;
+    if (withFilesAndPeer) {
+        w.filePicker.nextPick = {files.make(QStringLiteral("a.txt"), 1)};
+        w.click("addFilesButton");
+        addPeer(w, 52526);
+    }
+    w.item("navSend")->forceActiveFocus(Qt::TabFocusReason);
+
+    QStringList walked;
+    for (qsizetype i = 0; i <= order.size(); ++i) {
+        walked.append(w.window->activeFocusItem()->objectName());
+        QTest::keyClick(w.window, Qt::Key_Tab);
+    }
+
+    QCOMPARE(walked, order + QStringList{order.first()});
 }
 
 QTEST_MAIN(TstSendPage)

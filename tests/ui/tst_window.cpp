@@ -51,6 +51,7 @@ private slots:
     void overlayViews();
     void overlayButtons_data();
     void overlayButtons();
+    void theCardAnswersTheKeyboard();
     void theBackdropTakesEveryClick();
     void cancelStopsTheSendWaitingForTheReceiver();
 
@@ -222,6 +223,18 @@ void TstWindow::overlayButtons() {
     }
 }
 
+// The card's main button has the focus, so the keyboard ends a transfer without the mouse.
+void TstWindow::theCardAnswersTheKeyboard() {
+    WindowFixture w;
+    QVERIFY(w.load());
+    w.scope.transferProvider()->setComplete({TransferResult::Success, {}, {}});
+
+    QTRY_COMPARE(w.window->activeFocusItem(), w.item("doneButton"));
+    QTest::keyClick(w.window, Qt::Key_Return);
+
+    QCOMPARE(w.scope.transferProvider()->phase(), TransferNotifier::Phase::Idle);
+}
+
 void TstWindow::theBackdropTakesEveryClick() {
     WindowFixture w;
     QVERIFY(w.load());
@@ -336,6 +349,8 @@ void TstWindow::aClickOutsideTheDialogLeavesItOpen() {
 
     w.clickAt({5, 5});
     QTest::keyClick(w.window, Qt::Key_Escape);
+    QTest::keyClick(w.window,
+                    Qt::Key_Return); // no button has the focus: a stray Enter accepts nothing
 
     QVERIFY(w.isShown("incomingDialog"));
     QVERIFY(w.scope.transferProvider()->isAnswerPending());

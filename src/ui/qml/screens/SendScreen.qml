@@ -113,6 +113,8 @@ Page {
                     hoverEnabled: true
                     focusPolicy: Qt.StrongFocus
                     Accessible.name: qsTr("Click to select files")
+                    Keys.onReturnPressed: clicked()
+                    Keys.onEnterPressed: clicked()
                     onClicked: page.pickFiles()
 
                     background: Rectangle {

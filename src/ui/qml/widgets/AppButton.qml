@@ -28,6 +28,9 @@ Button {
     icon.height: 18
     icon.color: labelColor
     Accessible.name: text
+    // Space presses every button; Enter does too for those who expect it.
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
 
     spacing: 8
 

@@ -15,6 +15,9 @@ AbstractButton {
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
     Accessible.name: hint
+    // Space presses every button; Enter does too for those who expect it.
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
     Accessible.role: Accessible.Button
 
     ToolTip.visible: hovered && hint.length > 0

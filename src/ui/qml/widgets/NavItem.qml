@@ -16,6 +16,9 @@ AbstractButton {
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.PageTab
     Accessible.name: text
+    // Space presses every button; Enter does too for those who expect it.
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
 
     readonly property color tone: selected ? Theme.accent : Theme.unselected
 
