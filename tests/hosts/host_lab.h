@@ -81,6 +81,7 @@ public:
 
     void startCli(const QStringList &arguments);
     void startTool(const QStringList &arguments);
+    void start(const QString &program, const QStringList &arguments);
 
     // Lines of standard output so far.
     const QList<Line> &lines() const { return m_lines; }
@@ -101,7 +102,6 @@ public:
     QString transcript();
 
 private:
-    void start(const QString &program, const QStringList &arguments);
     void collect();
     bool hasSocket(const QString &table, quint16 port, bool listening) const;
 

@@ -81,8 +81,13 @@ public:
     QQmlApplicationEngine engine;
     QQuickWindow *window = nullptr;
 
-    explicit WindowFixture(NetworkServicesOptions options = isolatedServices())
-        : m_home(prepareHome())
+    // Without a home of its own the window uses the environment's home and settings, as the
+    // program does.
+    enum class Home { Temporary, FromEnvironment };
+
+    explicit WindowFixture(NetworkServicesOptions options = isolatedServices(),
+                           Home home = Home::Temporary)
+        : m_home(home == Home::Temporary ? prepareHome() : nullptr)
         , scope(std::move(options)) {
         // The style is chosen once per process, before the first scene.
         if (QQuickStyle::name() != QLatin1String("Material"))
@@ -93,7 +98,9 @@ public:
     WindowFixture(const WindowFixture &) = delete;
     WindowFixture &operator=(const WindowFixture &) = delete;
 
-    [[nodiscard]] QString homePath() const { return m_home->path(); }
+    [[nodiscard]] QString homePath() const {
+        return m_home ? m_home->path() : qEnvironmentVariable("HOME");
+    }
 
     // The settings file the window will read, for a test to prepare before load().
     [[nodiscard]] static QString settingsFile() {

@@ -260,6 +260,12 @@ void TstSendPage::sendOutcomeDecidesTheList() {
              accepted ? QStringLiteral("Transfer Complete!") : QStringLiteral("Transfer Failed"));
     const QStringList arrived = accepted ? QStringList{"a.txt", "b.txt"} : QStringList();
     QCOMPARE(receiver.folderEntries(), arrived);
+    if (accepted) { // the receiving end agrees
+        QTRY_COMPARE(receiver.completes.size(), 1);
+        QTest::qWait(300); // and reports once
+        QCOMPARE(receiver.completes.size(), 1);
+        QCOMPARE(receiver.completes.first().result, TransferResult::Success);
+    }
     w.click("doneButton");
     QCOMPARE(w.isShown("pickFilesInvitation"), accepted);
     QCOMPARE(w.isShown("filesSummary"), !accepted);
