@@ -56,6 +56,7 @@ public:
 
     [[nodiscard]] QList<Device> peers() const { return m_peers; }
     [[nodiscard]] QList<InterfaceTarget> interfaces() const { return m_interfaces; }
+    [[nodiscard]] std::optional<QString> deviceName() const { return m_deviceName; }
 
 private:
     void bindRxSocket();

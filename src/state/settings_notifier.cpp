@@ -28,6 +28,17 @@ bool SettingsNotifier::updateAskBefore(bool value) {
     return true;
 }
 
+bool SettingsNotifier::updateMaxSendRate(qint64 bytesPerSecond) {
+    if (!m_store.saveMaxSendRate(bytesPerSecond))
+        return false;
+    if (m_settings) {
+        AppSettings next = *m_settings;
+        next.maxSendRate = bytesPerSecond;
+        replace(m_status, std::move(next));
+    }
+    return true;
+}
+
 QString SettingsNotifier::deviceId() const {
     return m_settings ? m_settings->deviceId : QString();
 }
@@ -38,6 +49,10 @@ QString SettingsNotifier::deviceName() const {
 
 bool SettingsNotifier::askBeforeReceiving() const {
     return m_settings ? m_settings->askBeforeReceiving : true;
+}
+
+qint64 SettingsNotifier::maxSendRate() const {
+    return m_settings ? m_settings->maxSendRate : AppSettings::kDefaultMaxSendRate;
 }
 
 void SettingsNotifier::replace(Status status, std::optional<AppSettings> settings) {

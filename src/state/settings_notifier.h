@@ -17,6 +17,7 @@ class SettingsNotifier : public QObject {
     Q_PROPERTY(QString deviceId READ deviceId NOTIFY settingsChanged)
     Q_PROPERTY(QString deviceName READ deviceName NOTIFY settingsChanged)
     Q_PROPERTY(bool askBeforeReceiving READ askBeforeReceiving NOTIFY settingsChanged)
+    Q_PROPERTY(qint64 maxSendRate READ maxSendRate NOTIFY settingsChanged)
 
 public:
     enum class Status { Loading, Loaded, Failed };
@@ -30,16 +31,18 @@ public:
     // value could not be stored, which leaves the settings as they were.
     Q_INVOKABLE bool updateDeviceName(const QString &name);
     Q_INVOKABLE bool updateAskBefore(bool value);
+    Q_INVOKABLE bool updateMaxSendRate(qint64 bytesPerSecond);
 
     // None while loading or after a failure.
     [[nodiscard]] std::optional<AppSettings> settings() const { return m_settings; }
     [[nodiscard]] Status status() const { return m_status; }
     // Why the settings failed to load or the last update failed to store.
-    [[nodiscard]] QString errorString() const { return m_store.errorString(); }
+    Q_INVOKABLE [[nodiscard]] QString errorString() const { return m_store.errorString(); }
 
     [[nodiscard]] QString deviceId() const;
     [[nodiscard]] QString deviceName() const;
     [[nodiscard]] bool askBeforeReceiving() const;
+    [[nodiscard]] qint64 maxSendRate() const;
 
 signals:
     void settingsChanged(const std::optional<kestrova::AppSettings> &previous,

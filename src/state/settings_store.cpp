@@ -59,6 +59,15 @@ bool SettingsStore::saveAskBeforeReceiving(bool askBeforeReceiving) {
     return save(kAskBeforeReceiving, askBeforeReceiving);
 }
 
+bool SettingsStore::saveMaxSendRate(qint64 bytesPerSecond) {
+    // load() would read a negative rate back as the default, not as what was saved.
+    if (bytesPerSecond < 0) {
+        m_errorString = QStringLiteral("a send rate can't be negative");
+        return false;
+    }
+    return save(kMaxSendRate, bytesPerSecond);
+}
+
 QString SettingsStore::defaultDeviceName() {
     const QString hostName = QSysInfo::machineHostName();
     return hostName.isEmpty() ? QStringLiteral("Kestrova PC") : hostName;

@@ -19,6 +19,8 @@ public:
     // Each gives false, with errorString() saying why, when the value could not be stored.
     bool saveDeviceName(const QString &deviceName);
     bool saveAskBeforeReceiving(bool askBeforeReceiving);
+    // Bytes per second, 0 for no cap; a negative rate is refused.
+    bool saveMaxSendRate(qint64 bytesPerSecond);
 
     [[nodiscard]] QString errorString() const { return m_errorString; }
 

@@ -39,6 +39,7 @@ private slots:
     void unreadableStore_data();
     void unreadableStore();
     void failedUpdateLeavesTheSettings();
+    void aNegativeRateIsRefused();
 
 private:
     // The store's file as QSettings names it on this platform.
@@ -82,12 +83,14 @@ void TstSettingsNotifier::laterRunsReadWhatWasStored() {
     firstRun.build();
     QVERIFY(firstRun.updateDeviceName(QStringLiteral("Studio")));
     QVERIFY(firstRun.updateAskBefore(false));
+    QVERIFY(firstRun.updateMaxSendRate(0));
 
     SettingsNotifier secondRun;
     secondRun.build();
     QCOMPARE(secondRun.settings(), firstRun.settings());
     QCOMPARE(secondRun.settings()->deviceName, QStringLiteral("Studio"));
     QVERIFY(!secondRun.settings()->askBeforeReceiving);
+    QCOMPARE(secondRun.settings()->maxSendRate, qint64(0));
 }
 
 void TstSettingsNotifier::storedValues_data() {
@@ -155,19 +158,30 @@ void TstSettingsNotifier::updatesKeepTheOtherFields() {
     QCOMPARE(store().value(QStringLiteral("ask_before_receiving")).toBool(), false);
     QCOMPARE(notifier.property("deviceName").toString(), QStringLiteral("Kitchen"));
     QCOMPARE(notifier.property("askBeforeReceiving").toBool(), false);
+
+    QVERIFY(notifier.updateMaxSendRate(52428800));
+    QCOMPARE(changes.size(), 3);
+    AppSettings capped = loaded.copyWith(QStringLiteral("Kitchen"), false);
+    capped.maxSendRate = 52428800;
+    QCOMPARE(notifier.settings(), capped);
+    QCOMPARE(store().value(QStringLiteral("max_send_rate")).toLongLong(), 52428800LL);
+    QCOMPARE(notifier.property("maxSendRate").toLongLong(), 52428800LL);
 }
 
 void TstSettingsNotifier::updateWhileLoadingIsStoredOnly() {
     SettingsNotifier loading;
     QSignalSpy changes(&loading, &SettingsNotifier::settingsChanged);
     QVERIFY(loading.updateDeviceName(QStringLiteral("Early")));
+    QVERIFY(loading.updateMaxSendRate(10485760));
     QCOMPARE(changes.size(), 0);
     QCOMPARE(loading.status(), SettingsNotifier::Status::Loading);
     QVERIFY(!loading.settings());
+    QCOMPARE(loading.maxSendRate(), AppSettings::kDefaultMaxSendRate);
 
     SettingsNotifier nextRun;
     nextRun.build();
     QCOMPARE(nextRun.settings()->deviceName, QStringLiteral("Early"));
+    QCOMPARE(nextRun.settings()->maxSendRate, qint64(10485760));
 }
 
 void TstSettingsNotifier::unreadableStore_data() {
@@ -202,6 +216,7 @@ void TstSettingsNotifier::unreadableStore() {
     QVERIFY(!notifier.errorString().isEmpty());
     QCOMPARE(changes.size(), 1);
     QVERIFY(notifier.property("askBeforeReceiving").toBool()); // failed settings ask
+    QCOMPARE(notifier.property("maxSendRate").value<qint64>(), AppSettings::kDefaultMaxSendRate);
 }
 
 void TstSettingsNotifier::failedUpdateLeavesTheSettings() {
@@ -214,9 +229,27 @@ void TstSettingsNotifier::failedUpdateLeavesTheSettings() {
 
     QVERIFY(!notifier.updateDeviceName(QStringLiteral("Lost")));
     QVERIFY(!notifier.updateAskBefore(false));
+    QVERIFY(!notifier.updateMaxSendRate(0));
 
     QCOMPARE(changes.size(), 0);
     QCOMPARE(notifier.settings(), loaded);
+    QVERIFY(!notifier.errorString().isEmpty());
+}
+
+// The store reads a negative rate back as the default: taking one would show a cap that the
+// next run doesn't have.
+void TstSettingsNotifier::aNegativeRateIsRefused() {
+    SettingsNotifier notifier;
+    notifier.build();
+    const std::optional<AppSettings> loaded = notifier.settings();
+    QSignalSpy changes(&notifier, &SettingsNotifier::settingsChanged);
+
+    QVERIFY(!notifier.updateMaxSendRate(-1));
+
+    QVERIFY(!notifier.errorString().isEmpty());
+    QCOMPARE(changes.size(), 0);
+    QCOMPARE(notifier.settings(), loaded);
+    QVERIFY(!store().contains(QStringLiteral("max_send_rate")));
 }
 
 QTEST_GUILESS_MAIN(TstSettingsNotifier)
