@@ -2,6 +2,7 @@
 
 #include <QNetworkInterface>
 #include <QUdpSocket>
+#include <algorithm>
 
 namespace kestrova {
 
@@ -23,6 +24,17 @@ QList<InterfaceAddresses> systemInterfaces() {
     return result;
 }
 
+bool nameContainsAny(const QString &interfaceName, const QStringList &fragments) {
+    const QString name = interfaceName.toLower();
+    return std::any_of(fragments.begin(), fragments.end(),
+                       [&name](const QString &fragment) { return name.contains(fragment); });
+}
+
+bool isLoopbackOrLinkLocal(const QHostAddress &address) {
+    const QString text = address.toString();
+    return text.startsWith(QLatin1String("127.")) || text.startsWith(QLatin1String("169.254."));
+}
+
 QList<InterfaceTarget> usableTargets(const QList<InterfaceAddresses> &interfaces,
                                      const std::function<bool(const QHostAddress &)> &canBind) {
     static const QStringList kSkippedNames{QStringLiteral("wsl"),      QStringLiteral("docker"),
@@ -31,15 +43,12 @@ QList<InterfaceTarget> usableTargets(const QList<InterfaceAddresses> &interfaces
                                            QStringLiteral("hyper-v"),  QStringLiteral("bluetooth")};
     QList<InterfaceTarget> targets;
     for (const InterfaceAddresses &interface : interfaces) {
-        const QString name = interface.name.toLower();
-        if (std::any_of(kSkippedNames.begin(), kSkippedNames.end(),
-                        [&name](const QString &skipped) { return name.contains(skipped); }))
+        if (nameContainsAny(interface.name, kSkippedNames))
             continue;
         for (const QHostAddress &address : interface.addresses) {
-            const QString text = address.toString();
-            if (text.startsWith(QLatin1String("127.")) ||
-                text.startsWith(QLatin1String("169.254.")))
+            if (isLoopbackOrLinkLocal(address))
                 continue;
+            const QString text = address.toString();
             const QStringList parts = text.split(QLatin1Char('.'));
             if (parts.size() != 4 || !canBind(address))
                 continue;

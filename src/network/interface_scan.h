@@ -31,6 +31,11 @@ struct InterfaceTarget {
 // The interfaces with their IPv4 addresses, loopback and link-local ones left out.
 QList<InterfaceAddresses> systemInterfaces();
 
+// Whether the interface's name, in any case, contains one of the fragments.
+bool nameContainsAny(const QString &interfaceName, const QStringList &fragments);
+// 127/8 and 169.254/16: never an address another device reaches this one at.
+bool isLoopbackOrLinkLocal(const QHostAddress &address);
+
 // The addresses worth announcing on and sweeping, in the order listed: virtual, container,
 // bridge, loopback and bluetooth interfaces are skipped by name, 127/8 and 169.254/16 by
 // address, and an address that canBind refuses is skipped too.

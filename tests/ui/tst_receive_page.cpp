@@ -1,12 +1,551 @@
+#include "radar_beacon.h"
+#include "receive_location.h"
 #include "window_fixture.h"
 
+#include <QAccessible>
+#include <QFileInfo>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QtMath>
 #include <QtQml/qqmlextensionplugin.h>
+#include <atomic>
+#include <cmath>
+#include <limits>
 
 Q_IMPORT_QML_PLUGIN(KestrovaPlugin)
 
+using namespace kestrova;
+using namespace kestrova::test;
+
+using Interfaces = QList<InterfaceAddresses>;
+using WindowStep = std::function<void(WindowFixture &)>;
+Q_DECLARE_METATYPE(Interfaces)
+Q_DECLARE_METATYPE(QList<kestrova::Device>)
+Q_DECLARE_METATYPE(WindowStep)
+
+namespace {
+
+constexpr int kPlainText = 0; // Text.PlainText
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+InterfaceAddresses interface(const QString &name, const QStringList &addresses) {
+    InterfaceAddresses entry{name, {}};
+    for (const QString &address : addresses)
+        entry.addresses.append(QHostAddress(address));
+    return entry;
+}
+
+ReceiveLocation::InterfaceSource fixedInterfaces(const Interfaces &interfaces) {
+    return [interfaces] {
+        return interfaces;
+    };
+}
+
+Device peer(const QString &name, const QString &ip, DeviceType type) {
+    return {name + QStringLiteral("-id"), name, ip, 52526, type, 1};
+}
+
+QString savePathUnder(const QString &home) {
+    return QDir::toNativeSeparators(QDir(home).filePath(QStringLiteral("Downloads/Kestrova")));
+}
+
+// Counts the frames it draws; paint runs on the render thread.
+class CountingBeacon : public RadarBeacon {
+public:
+    void paint(QPainter *painter) override {
+        ++paints;
+        RadarBeacon::paint(painter);
+    }
+
+    std::atomic<int> paints = 0;
+};
+
+// The Tab chain from the focused item round to it again.
+QList<QQuickItem *> tabChain(WindowFixture &w) {
+    QList<QQuickItem *> items;
+    QQuickItem *start = w.window->activeFocusItem();
+    for (int i = 0; i < 30; ++i) {
+        QTest::keyClick(w.window, Qt::Key_Tab);
+        QQuickItem *focused = w.window->activeFocusItem();
+        if (!focused || focused == start)
+            break;
+        items.append(focused);
+    }
+    return items;
+}
+
+} // namespace
+
 class TstReceivePage : public QObject {
     Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void displayAddress_data();
+    void displayAddress();
+    void locationIsWorkedOutOnALaterTurn();
+
+    void radarRings_data();
+    void radarRings();
+    void radarDrawsOutlinesOnly();
+    void radarRepaints_data();
+    void radarRepaints();
+    void radarTurnsOnlyWhileShown();
+
+    void fixedTexts();
+    void nameAndBadgeFollowTheSettings_data();
+    void nameAndBadgeFollowTheSettings();
+    void noUsableAddressKeepsSearching();
+    void theAddressIsCopied();
+    void saveLocation_data();
+    void saveLocation();
+    void peers_data();
+    void peers();
+    void keyboardReachesAndWorksEveryControl_data();
+    void keyboardReachesAndWorksEveryControl();
 };
+
+void TstReceivePage::cleanup() {
+    ReceiveLocation::setInterfaceSource({});
+}
+
+void TstReceivePage::displayAddress_data() {
+    QTest::addColumn<Interfaces>("interfaces");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("a WSL switch before the network card")
+        << Interfaces{interface("vEthernet (WSL)", {"172.20.0.1"}),
+                      interface("Ethernet", {"192.168.1.20"})}
+        << "192.168.1.20";
+    QTest::newRow("only a shared connection and link-local")
+        << Interfaces{interface("Ethernet", {"192.168.137.1"}), interface("Wi-Fi", {"169.254.3.4"})}
+        << "";
+    QTest::newRow("the shared connection, then another address")
+        << Interfaces{interface("Ethernet", {"192.168.137.1", "10.0.0.5"})} << "10.0.0.5";
+    QTest::newRow("only that exact address of the shared range is left out")
+        << Interfaces{interface("Ethernet", {"192.168.137.20"})} << "192.168.137.20";
+    QTest::newRow("skipped names, in any case")
+        << Interfaces{interface("Docker0", {"172.17.0.1"}),
+                      interface("Loopback Pseudo-Interface 1", {"10.9.9.9"}),
+                      interface("VETH12ab", {"10.2.0.1"}), interface("virbr0", {"192.168.122.1"}),
+                      interface("eth0", {"192.168.0.7"})}
+        << "192.168.0.7";
+    QTest::newRow("loopback addresses on a named interface")
+        << Interfaces{interface("eth0", {"127.0.1.1"}), interface("wlan0", {"192.168.5.5"})}
+        << "192.168.5.5";
+    QTest::newRow("IPv6 is passed over")
+        << Interfaces{interface("eth0", {"fe80::1", "2001:db8::5", "192.168.2.2"})}
+        << "192.168.2.2";
+    QTest::newRow("IPv6 only") << Interfaces{interface("eth0", {"2001:db8::5"})} << "";
+    QTest::newRow("the first interface wins")
+        << Interfaces{interface("Wi-Fi", {"192.168.1.50"}), interface("Ethernet", {"10.0.0.2"})}
+        << "192.168.1.50";
+    // Discovery leaves bridges and Hyper-V out; the address shown does not.
+    QTest::newRow("names only discovery skips")
+        << Interfaces{interface("br-5f2a", {"172.18.0.1"}), interface("eth0", {"10.0.0.3"})}
+        << "172.18.0.1";
+    QTest::newRow("no interfaces") << Interfaces{} << "";
+}
+
+void TstReceivePage::displayAddress() {
+    QFETCH(Interfaces, interfaces);
+    QFETCH(QString, shown);
+
+    QCOMPARE(kestrova::displayAddress(interfaces), shown);
+}
+
+void TstReceivePage::locationIsWorkedOutOnALaterTurn() {
+    QTemporaryDir home;
+    qunsetenv("USERPROFILE");
+    qputenv("HOME", home.path().toUtf8());
+    int scans = 0;
+    ReceiveLocation::setInterfaceSource([&scans] {
+        ++scans;
+        return Interfaces{interface("eth0", {"10.0.0.5"})};
+    });
+
+    { ReceiveLocation gone; }
+    ReceiveLocation location;
+    QSignalSpy addressSpy(&location, &ReceiveLocation::localIpChanged);
+    QSignalSpy pathSpy(&location, &ReceiveLocation::downloadsPathChanged);
+
+    QCOMPARE(scans, 0);
+    QVERIFY(location.localIp().isEmpty());
+    QVERIFY(location.downloadsPath().isEmpty());
+    QVERIFY(!QFileInfo::exists(savePathUnder(home.path())));
+    QTRY_COMPARE(location.localIp(), QStringLiteral("10.0.0.5"));
+    QTRY_COMPARE(location.downloadsPath(), savePathUnder(home.path()));
+    QVERIFY(QFileInfo(location.downloadsPath()).isDir());
+    QCOMPARE(scans, 1); // not for the one destroyed before its turn
+    QCOMPARE(addressSpy.size(), 1);
+    QCOMPARE(pathSpy.size(), 1);
+}
+
+void TstReceivePage::radarRings_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QSizeF>("size");
+    QTest::addColumn<QList<double>>("radii");
+    QTest::addColumn<QList<int>>("alphas");
+
+    // R = 0.44 × 400 = 176: the rings run from 55 to 176.
+    QTest::newRow("start") << 0.0 << QSizeF(500, 400) << QList<double>{55, 95.3333, 135.6667}
+                           << QList<int>{0, 62, 62};
+    QTest::newRow("halfway") << 0.5 << QSizeF(400, 400) << QList<double>{115.5, 155.8333, 75.1667}
+                             << QList<int>{71, 36, 36};
+    QTest::newRow("the end wraps to the start")
+        << 1.0 << QSizeF(400, 500) << QList<double>{55, 95.3333, 135.6667} << QList<int>{0, 62, 62};
+    // R = 0.44 × 80 = 35.2, under 55: the rings shrink instead.
+    QTest::newRow("a card smaller than the avatar")
+        << 0.5 << QSizeF(100, 80) << QList<double>{45.1, 38.5, 51.7} << QList<int>{71, 36, 36};
+    QTest::newRow("not a number draws as the start")
+        << kNaN << QSizeF(500, 400) << QList<double>{55, 95.3333, 135.6667}
+        << QList<int>{0, 62, 62};
+}
+
+void TstReceivePage::radarRings() {
+    QFETCH(double, value);
+    QFETCH(QSizeF, size);
+    QFETCH(QList<double>, radii);
+    QFETCH(QList<int>, alphas);
+
+    const auto rings = kestrova::radarRings(value, size);
+
+    for (int k = 0; k < 3; ++k) {
+        QVERIFY2(std::abs(rings[k].radius - radii[k]) < 1e-3,
+                 qPrintable(QStringLiteral("ring %1: %2").arg(k).arg(rings[k].radius)));
+        QCOMPARE(rings[k].alpha, alphas[k]);
+    }
+}
+
+// At the start ring 0 is invisible and rings 1 and 2 are drawn as thin outlines in the colour.
+void TstReceivePage::radarDrawsOutlinesOnly() {
+    RadarBeacon beacon;
+    beacon.setSize({300, 300});
+    beacon.setColor(QColor(0, 255, 0));
+    QImage image(300, 300, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        beacon.paint(&painter);
+    }
+    // The pixel to the right of the centre that a ring of this radius crosses.
+    const auto pixelAt = [&image](double radius) {
+        return image.pixel(qFloor(150 + radius), 150);
+    };
+    const auto rings = kestrova::radarRings(0, {300, 300});
+
+    QVERIFY2(qAbs(qAlpha(pixelAt(rings[1].radius)) - 62) <= 10,
+             qPrintable(QString::number(qAlpha(pixelAt(rings[1].radius)))));
+    QVERIFY(qAlpha(pixelAt(rings[2].radius)) > 40);
+    QCOMPARE(qRed(pixelAt(rings[1].radius)), 0);
+    QVERIFY(qGreen(pixelAt(rings[1].radius)) > 40);
+    QCOMPARE(qAlpha(pixelAt(rings[0].radius)), 0);
+    QCOMPARE(qAlpha(image.pixel(150, 150)), 0); // nothing filled
+    QCOMPARE(qAlpha(pixelAt((rings[1].radius + rings[2].radius) / 2)), 0);
+}
+
+using BeaconChange = std::function<void(RadarBeacon &)>;
+Q_DECLARE_METATYPE(BeaconChange)
+
+void TstReceivePage::radarRepaints_data() {
+    QTest::addColumn<double>("initial");
+    QTest::addColumn<BeaconChange>("change");
+    QTest::addColumn<bool>("repaints");
+
+    QTest::newRow("a new value") << 0.0
+                                 << BeaconChange([](RadarBeacon &b) { b.setAnimationValue(0.25); })
+                                 << true;
+    QTest::newRow("the same value")
+        << 0.25 << BeaconChange([](RadarBeacon &b) { b.setAnimationValue(0.25); }) << false;
+    QTest::newRow("a new colour alone")
+        << 0.25 << BeaconChange([](RadarBeacon &b) { b.setColor(Qt::red); }) << false;
+    QTest::newRow("not a number") << 0.25
+                                  << BeaconChange([](RadarBeacon &b) { b.setAnimationValue(kNaN); })
+                                  << true;
+    QTest::newRow("not a number again")
+        << kNaN << BeaconChange([](RadarBeacon &b) { b.setAnimationValue(kNaN); }) << true;
+}
+
+void TstReceivePage::radarRepaints() {
+    QFETCH(double, initial);
+    QFETCH(BeaconChange, change);
+    QFETCH(bool, repaints);
+    QQuickWindow window;
+    window.resize(200, 200);
+    CountingBeacon beacon;
+    beacon.setParentItem(window.contentItem());
+    beacon.setSize({200, 200});
+    beacon.setColor(Qt::blue);
+    beacon.setAnimationValue(initial);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(beacon.paints.load() > 0);
+    QTest::qWait(100); // the frames of showing the window are over
+    const int before = beacon.paints.load();
+
+    change(beacon);
+
+    if (repaints) {
+        QTRY_COMPARE(beacon.paints.load(), before + 1);
+    } else {
+        QTest::qWait(150);
+        QCOMPARE(beacon.paints.load(), before);
+        // The window still draws: a new value shows up.
+        beacon.setAnimationValue(0.75);
+        QTRY_COMPARE(beacon.paints.load(), before + 1);
+    }
+}
+
+void TstReceivePage::radarTurnsOnlyWhileShown() {
+    WindowFixture w;
+    QVERIFY(w.load());
+    QQuickItem *radar = w.item("receiveRadar");
+    QVERIFY(radar);
+    const auto value = [radar] {
+        return radar->property("animationValue").toDouble();
+    };
+
+    QTest::qWait(100);
+    QCOMPARE(value(), 0.0); // the send page is shown
+    w.click("navReceive");
+    QTRY_VERIFY(value() > 0);
+    w.click("navSettings");
+    const double stopped = value();
+    QTest::qWait(150);
+    QCOMPARE(value(), stopped);
+}
+
+void TstReceivePage::fixedTexts() {
+    WindowFixture w;
+    QVERIFY(w.load());
+    w.click("navReceive");
+
+    QCOMPARE(w.text("receiveTitle"), QStringLiteral("Receive Files"));
+    QCOMPARE(w.text("receiveSubtitle"),
+             QStringLiteral("This device is active and discoverable on your local network"));
+    QCOMPARE(w.text("receiveStatus"), QStringLiteral("ONLINE & LISTENING"));
+    QCOMPARE(w.text("receivePort"), QStringLiteral("Port 52526"));
+    QVERIFY(w.isShown("receiveRadar"));
+}
+
+void TstReceivePage::nameAndBadgeFollowTheSettings_data() {
+    QTest::addColumn<bool>("settingsFail");
+    QTest::addColumn<WindowStep>("change");
+    QTest::addColumn<QString>("name"); // none: the stored name
+    QTest::addColumn<bool>("autoAccepting");
+
+    const WindowStep nothing = [](WindowFixture &) {
+    };
+    const auto askBefore = [](QList<bool> values) {
+        return WindowStep([values](WindowFixture &w) {
+            for (bool value : values)
+                QVERIFY(w.scope.settingsProvider()->updateAskBefore(value));
+        });
+    };
+    QTest::newRow("asking first, as stored at first") << false << nothing << QString() << false;
+    QTest::newRow("asking switched off") << false << askBefore({false}) << QString() << true;
+    QTest::newRow("switched off and on again")
+        << false << askBefore({false, true}) << QString() << false;
+    QTest::newRow("renamed, with markup shown as typed")
+        << false << WindowStep([](WindowFixture &w) {
+               QVERIFY(w.scope.settingsProvider()->updateDeviceName("Studio <b>PC</b>"));
+           })
+        << "Studio <b>PC</b>" << false;
+    QTest::newRow("settings that failed to load") << true << nothing << "Kestrova PC" << false;
+}
+
+void TstReceivePage::nameAndBadgeFollowTheSettings() {
+    QFETCH(bool, settingsFail);
+    QFETCH(WindowStep, change);
+    QFETCH(QString, name);
+    QFETCH(bool, autoAccepting);
+    WindowFixture w;
+    if (settingsFail)
+        QVERIFY(QDir().mkpath(WindowFixture::settingsFile())); // a folder where the file should be
+    QVERIFY(w.load());
+    w.click("navReceive");
+
+    change(w);
+
+    if (name.isNull()) {
+        name = w.scope.settingsProvider()->deviceName();
+        QVERIFY(!name.isEmpty());
+    }
+    QCOMPARE(w.text("receiveDeviceName"), name);
+    QCOMPARE(w.object("receiveDeviceName")->property("textFormat").toInt(), kPlainText);
+    QCOMPARE(w.text("receiveBadge"),
+             autoAccepting
+                 ? QStringLiteral("Broadcasting via UDP 52525 • Auto-Accepting transfers")
+                 : QStringLiteral("Broadcasting via UDP 52525 • Asking before each transfer"));
+}
+
+void TstReceivePage::noUsableAddressKeepsSearching() {
+    if (!kestrova::displayAddress(systemInterfaces()).isEmpty())
+        QSKIP("This machine has a usable address; run the tests in a loopback-only namespace.");
+    WindowFixture w;
+    QVERIFY(w.load());
+    w.click("navReceive");
+
+    QTRY_COMPARE(w.text("receiveSaveLocation"), savePathUnder(w.homePath()));
+    QTest::qWait(100); // the address look-up has had its turn as well
+
+    QCOMPARE(w.text("receiveAddress"), QStringLiteral("Searching IP..."));
+    QVERIFY(!w.isShown("copyAddressButton"));
+}
+
+void TstReceivePage::theAddressIsCopied() {
+    ReceiveLocation::setInterfaceSource(fixedInterfaces(
+        {interface("vEthernet (WSL)", {"172.20.0.1"}), interface("Ethernet", {"192.168.1.20"})}));
+    WindowFixture w;
+    QVERIFY(w.load());
+    w.click("navReceive");
+
+    QTRY_COMPARE(w.text("receiveAddress"), QStringLiteral("192.168.1.20"));
+    QVERIFY(w.isShown("copyAddressButton"));
+    QAccessibleInterface *accessible =
+        QAccessible::queryAccessibleInterface(w.item("copyAddressButton"));
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Copy IP address"));
+
+    w.click("receiveAddress"); // the chip itself does not copy
+    QVERIFY(w.clipboard.copied.isEmpty());
+    w.click("copyAddressButton");
+
+    QCOMPARE(w.clipboard.copied, QStringList{"192.168.1.20"});
+    QTRY_VERIFY(w.isShown("snackbarText"));
+    QCOMPARE(w.text("snackbarText"), QStringLiteral("IP address copied to clipboard"));
+}
+
+void TstReceivePage::saveLocation_data() {
+    QTest::addColumn<bool>("blocked");
+    QTest::newRow("made under HOME") << false;
+    QTest::newRow("a file where the Downloads folder should be") << true;
+}
+
+void TstReceivePage::saveLocation() {
+    QFETCH(bool, blocked);
+    WindowFixture w;
+    const QString path = savePathUnder(w.homePath());
+    if (blocked) {
+        QFile file(QDir(w.homePath()).filePath(QStringLiteral("Downloads")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(w.load());
+    w.click("navReceive");
+    if (blocked)
+        QTest::qWait(100); // the look-up has had its turn
+
+    QTRY_COMPARE(w.text("receiveSaveLocation"),
+                 blocked ? QStringLiteral("Downloads/Kestrova") : path);
+    QCOMPARE(QFileInfo(path).isDir(), !blocked);
+    QCOMPARE(w.item("openSaveLocationButton")->isEnabled(), !blocked);
+    w.click("openSaveLocationButton");
+    QCOMPARE(w.folderOpener.opened, blocked ? QStringList() : QStringList{path});
+}
+
+void TstReceivePage::peers_data() {
+    QTest::addColumn<QList<Device>>("before");
+    QTest::addColumn<QList<Device>>("devices");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QStringList>("icons");
+
+    const QList<Device> three{peer("Maya's Phone", "192.168.1.23", DeviceType::Phone),
+                              peer("Studio PC", "192.168.1.40", DeviceType::Desktop),
+                              peer("Kitchen Tablet", "10.0.0.12", DeviceType::Tablet)};
+    QTest::newRow("none") << QList<Device>() << QList<Device>() << "0 Online" << QStringList();
+    QTest::newRow("three, in the order of the list")
+        << QList<Device>() << three << "3 Online"
+        << QStringList{"device-phone", "device-laptop", "device-tablet"};
+    QTest::newRow("a server and something else")
+        << QList<Device>()
+        << QList<Device>{peer("NAS", "192.168.1.2", DeviceType::Server),
+                         peer("Printer", "192.168.1.3", DeviceType::Other)}
+        << "2 Online" << QStringList{"device-server", "device-other"};
+    QTest::newRow("markup in a name and an address is shown as sent")
+        << QList<Device>()
+        << QList<Device>{peer("<b>Bob</b> &amp; <i>Co</i>", "<img src=x>", DeviceType::Phone)}
+        << "1 Online" << QStringList{"device-phone"};
+    QTest::newRow("everyone gone again") << three << QList<Device>() << "0 Online" << QStringList();
+}
+
+void TstReceivePage::peers() {
+    QFETCH(QList<Device>, before);
+    QFETCH(QList<Device>, devices);
+    QFETCH(QString, count);
+    QFETCH(QStringList, icons);
+    WindowFixture w;
+    QVERIFY(w.load());
+    w.click("navReceive");
+
+    if (!before.isEmpty())
+        w.scope.devicesProvider()->update(before);
+    w.scope.devicesProvider()->update(devices);
+    QVERIFY(w.settle());
+
+    QCOMPARE(w.text("receivePeersCount"), count);
+    QCOMPARE(w.isShown("receivePeersEmpty"), devices.isEmpty());
+    QCOMPARE(w.isShown("receivePeerList"), !devices.isEmpty());
+    if (devices.isEmpty()) {
+        QCOMPARE(w.text("receivePeersWaiting"), QStringLiteral("Waiting for nearby devices..."));
+        QCOMPARE(w.text("receivePeersHint"),
+                 QStringLiteral("Open Kestrova on your other phone or laptop"));
+        return;
+    }
+    QCOMPARE(w.item("receivePeerList")->property("count").toInt(), devices.size());
+    for (int i = 0; i < devices.size(); ++i) {
+        const QString row = QString::number(i);
+        QCOMPARE(w.text("receivePeerName" + row), devices[i].name);
+        QCOMPARE(w.text("receivePeerIp" + row), devices[i].ip);
+        QCOMPARE(w.object("receivePeerIcon" + row)->property("iconName").toString(), icons[i]);
+        for (const QString &label : {"receivePeerName" + row, "receivePeerIp" + row})
+            QCOMPARE(w.object(label)->property("textFormat").toInt(), kPlainText);
+        if (i > 0)
+            QVERIFY(w.item("receivePeer" + row)->y() >
+                    w.item("receivePeer" + QString::number(i - 1))->y());
+    }
+}
+
+void TstReceivePage::keyboardReachesAndWorksEveryControl_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+}
+
+void TstReceivePage::keyboardReachesAndWorksEveryControl() {
+    QFETCH(int, key);
+    ReceiveLocation::setInterfaceSource(fixedInterfaces({interface("Ethernet", {"10.0.0.5"})}));
+    WindowFixture w;
+    QVERIFY(w.load());
+    w.click("navReceive");
+    QTRY_VERIFY(w.isShown("copyAddressButton"));
+    QTRY_VERIFY(w.item("openSaveLocationButton")->isEnabled());
+
+    QStringList onThePage;
+    const QList<QQuickItem *> chain = tabChain(w);
+    for (QQuickItem *item : chain)
+        if (w.item("receiveScreen")->isAncestorOf(item))
+            onThePage.append(item->objectName());
+    QCOMPARE(onThePage, (QStringList{"copyAddressButton", "openSaveLocationButton"}));
+
+    // Round to the copy button again.
+    for (qsizetype i = 0; i <= chain.size(); ++i) {
+        QTest::keyClick(w.window, Qt::Key_Tab);
+        if (w.window->activeFocusItem() == w.item("copyAddressButton"))
+            break;
+    }
+    QCOMPARE(w.window->activeFocusItem(), w.item("copyAddressButton"));
+    QVERIFY(w.item("copyAddressButton")->property("visualFocus").toBool());
+    QTest::keyClick(w.window, Qt::Key(key));
+    QCOMPARE(w.clipboard.copied, QStringList{"10.0.0.5"});
+
+    QTest::keyClick(w.window, Qt::Key_Tab);
+    QCOMPARE(w.window->activeFocusItem(), w.item("openSaveLocationButton"));
+    QVERIFY(w.item("openSaveLocationButton")->property("visualFocus").toBool());
+    QTest::keyClick(w.window, Qt::Key(key));
+    QCOMPARE(w.folderOpener.opened, QStringList{savePathUnder(w.homePath())});
+}
 
 QTEST_MAIN(TstReceivePage)
 #include "tst_receive_page.moc"

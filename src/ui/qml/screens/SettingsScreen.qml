@@ -128,14 +128,6 @@ Page {
             ScrollBar.vertical: ScrollBar {
                 id: scrollBar
                 policy: scroller.contentHeight > scroller.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
-                padding: 0
-
-                background: Item {}
-                contentItem: Rectangle {
-                    implicitWidth: 6
-                    radius: 3
-                    color: scrollBar.pressed || scrollBar.hovered ? Theme.unselected : Theme.panelHighest
-                }
             }
 
             ColumnLayout {
