@@ -69,7 +69,7 @@ bool SendCommand::start() {
     client.sendFiles(
         entries, [this](const TransferComplete &complete) { onComplete(complete); },
         [this](const TransferProgress &progress) { m_printer->progress(progress); },
-        NetworkServices::localDevice(*settings), m_options.target);
+        NetworkServices::localDevice(settings), m_options.target);
     return true;
 }
 

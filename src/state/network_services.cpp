@@ -55,9 +55,13 @@ bool NetworkServices::asksFirst() const {
     return !settings || settings->askBeforeReceiving;
 }
 
-Device NetworkServices::localDevice(const AppSettings &settings) {
-    return {settings.deviceId,       settings.deviceName, QString(),
-            protocol::kTransferPort, DeviceType::Desktop, QDateTime::currentMSecsSinceEpoch()};
+Device NetworkServices::localDevice(const std::optional<AppSettings> &settings) {
+    return {settings ? settings->deviceId : QStringLiteral("unknown"),
+            settings ? settings->deviceName : QStringLiteral("Kestrova PC"),
+            QString(),
+            protocol::kTransferPort,
+            DeviceType::Desktop,
+            QDateTime::currentMSecsSinceEpoch()};
 }
 
 } // namespace kestrova

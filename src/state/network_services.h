@@ -48,8 +48,9 @@ public:
     // Whether the next incoming request is put to the user. Settings still loading or failed
     // to load leave the choice to the user.
     [[nodiscard]] bool asksFirst() const;
-    // This device as the settings describe it to a receiver.
-    [[nodiscard]] static Device localDevice(const AppSettings &settings);
+    // This device as the settings describe it to a receiver; without settings (still loading,
+    // or failed) "unknown" named "Kestrova PC".
+    [[nodiscard]] static Device localDevice(const std::optional<AppSettings> &settings);
 
 signals:
     // Each report of the receiving side, after it went into the transfer state.

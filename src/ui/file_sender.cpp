@@ -1,19 +1,6 @@
 #include "file_sender.h"
 
-#include <QDateTime>
-
 namespace kestrova {
-
-Device FileSender::localDevice(const std::optional<AppSettings> &settings) {
-    if (settings)
-        return NetworkServices::localDevice(*settings);
-    return {QStringLiteral("unknown"),
-            QStringLiteral("Kestrova PC"),
-            QString(),
-            protocol::kTransferPort,
-            DeviceType::Desktop,
-            QDateTime::currentMSecsSinceEpoch()};
-}
 
 void FileSender::sendToDevice(int row) {
     if (!m_scope || m_files.count() == 0)
@@ -44,7 +31,7 @@ void FileSender::sendToDevice(int row) {
                 Qt::QueuedConnection);
         },
         [transfer](const TransferProgress &progress) { transfer->setProgress(progress); },
-        localDevice(settings), peers.at(row));
+        NetworkServices::localDevice(settings), peers.at(row));
 }
 
 } // namespace kestrova

@@ -26,9 +26,6 @@ public:
 
     [[nodiscard]] PickedFiles *files() { return &m_files; }
 
-    // This device as a receiver is told about it; without settings "unknown" / "Kestrova PC".
-    [[nodiscard]] static Device localDevice(const std::optional<AppSettings> &settings);
-
 private:
     QPointer<StateScope> m_scope;
     PickedFiles m_files;

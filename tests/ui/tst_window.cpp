@@ -271,7 +271,7 @@ void TstWindow::cancelStopsTheSendWaitingForTheReceiver() {
                    QStringLiteral("text/plain")}},
         [&](const TransferComplete &outcome) { outcomes.append(outcome); },
         [&](const TransferProgress &progress) { transfer.setProgress(progress); },
-        NetworkServices::localDevice(*w.scope.settingsProvider()->settings()),
+        NetworkServices::localDevice(w.scope.settingsProvider()->settings()),
         Device{QStringLiteral("r"), QStringLiteral("Receiver"), QStringLiteral("127.0.0.1"),
                silentReceiver.serverPort(), DeviceType::Desktop, 1});
     QVERIFY(silentReceiver.waitForNewConnection(5000));
