@@ -111,6 +111,8 @@ struct TransferState {
 struct AppSettings {
     // The sender's cap when the user set none: 3 MiB per second.
     static constexpr qint64 kDefaultMaxSendRate = 3145728;
+    // What this device is called when nothing better is known.
+    static constexpr QLatin1StringView kFallbackDeviceName{"Kestrova PC"};
 
     QString deviceId;
     QString deviceName;

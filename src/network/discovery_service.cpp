@@ -118,7 +118,7 @@ void DiscoveryService::initSenders() {
 QByteArray DiscoveryService::announcementPayload() const {
     return protocol::encodeJson(
         protocol::announcementToJson(m_deviceId.value_or(QStringLiteral("kestrova-pc")),
-                                     m_deviceName.value_or(QStringLiteral("Kestrova PC"))));
+                                     m_deviceName.value_or(AppSettings::kFallbackDeviceName)));
 }
 
 void DiscoveryService::broadcast() {

@@ -57,7 +57,7 @@ bool NetworkServices::asksFirst() const {
 
 Device NetworkServices::localDevice(const std::optional<AppSettings> &settings) {
     return {settings ? settings->deviceId : QStringLiteral("unknown"),
-            settings ? settings->deviceName : QStringLiteral("Kestrova PC"),
+            settings ? settings->deviceName : QString(AppSettings::kFallbackDeviceName),
             QString(),
             protocol::kTransferPort,
             DeviceType::Desktop,

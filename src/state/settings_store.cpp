@@ -70,7 +70,7 @@ bool SettingsStore::saveMaxSendRate(qint64 bytesPerSecond) {
 
 QString SettingsStore::defaultDeviceName() {
     const QString hostName = QSysInfo::machineHostName();
-    return hostName.isEmpty() ? QStringLiteral("Kestrova PC") : hostName;
+    return hostName.isEmpty() ? QString(AppSettings::kFallbackDeviceName) : hostName;
 }
 
 bool SettingsStore::save(const QString &key, const QVariant &value) {
