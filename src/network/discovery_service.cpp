@@ -140,11 +140,11 @@ void DiscoveryService::broadcast() {
 void DiscoveryService::readDatagrams() {
     while (m_rxSocket && m_rxSocket->hasPendingDatagrams()) {
         const QNetworkDatagram datagram = m_rxSocket->receiveDatagram();
-        onDatagram(datagram.data(), datagram.senderAddress());
+        receiveDatagram(datagram.data(), datagram.senderAddress());
     }
 }
 
-void DiscoveryService::onDatagram(const QByteArray &bytes, const QHostAddress &source) {
+void DiscoveryService::receiveDatagram(const QByteArray &bytes, const QHostAddress &source) {
     // Anything malformed is dropped without a trace: peers are not obliged to make sense.
     const Json object = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
     if (!object.is_object())

@@ -53,6 +53,9 @@ public:
     // Announces to one typed address and tests its transfer port; text that is no address
     // does nothing.
     Q_INVOKABLE void pingIp(const QString &text);
+    // One datagram heard on the discovery port: an announcement joins or refreshes the table,
+    // anything else is dropped. The receiving socket hands every datagram here.
+    void receiveDatagram(const QByteArray &bytes, const QHostAddress &source);
 
     [[nodiscard]] QList<Device> peers() const { return m_peers; }
     [[nodiscard]] QList<InterfaceTarget> interfaces() const { return m_interfaces; }
@@ -65,7 +68,6 @@ private:
     void refreshInterfaces();
     void broadcast();
     void readDatagrams();
-    void onDatagram(const QByteArray &bytes, const QHostAddress &source);
     void replyDirectlyToPeer(const QHostAddress &address);
     void reap();
     void triggerSubnetSweep();
