@@ -70,8 +70,18 @@ QByteArray encodeFrame(const Json &object) {
 }
 
 Json decodeFramePayload(QByteArrayView payload) {
+    // Writing a value out recurses once per level, so a frame nested deeper than any message
+    // is refused as soon as the parser opens one level too many.
+    const auto limitNesting = [](int enclosing, Json::parse_event_t event, const Json &) {
+        if ((event == Json::parse_event_t::object_start ||
+             event == Json::parse_event_t::array_start) &&
+            enclosing >= kMaxNesting)
+            throw TransferError(TransferError::Kind::Format,
+                                QStringLiteral("Frame is nested too deeply"));
+        return true;
+    };
     // The parser rejects malformed UTF-8 along with malformed JSON.
-    Json value = Json::parse(payload.begin(), payload.end(), nullptr, false);
+    Json value = Json::parse(payload.begin(), payload.end(), limitNesting, false);
     if (value.is_discarded())
         throw TransferError(TransferError::Kind::Format,
                             QStringLiteral("Frame is not valid UTF-8 JSON"));
@@ -124,8 +134,9 @@ std::optional<IncomingRequest> handshakeFromJson(const Json &object) {
     return IncomingRequest{*sender, std::move(files), *totalBytes};
 }
 
-Json answerToJson(bool accepted) {
-    return Json{{"accepted", accepted}, {"reason", accepted ? Json() : Json("Declined")}};
+Json answerToJson(bool accepted, const QString &declineReason) {
+    return Json{{"accepted", accepted},
+                {"reason", accepted ? Json() : Json(json::fromQString(declineReason))}};
 }
 
 Json fileHeaderToJson(const QString &fileId, const QString &name, qint64 size) {
@@ -160,7 +171,8 @@ std::optional<Device> deviceFromAnnouncement(const Json &object, const QString &
     const auto name = requiredText(object, "deviceName");
     const auto port = requiredInteger(object, "port");
     const auto type = optionalText(object, "deviceType", QStringLiteral("OTHER"));
-    if (!id || !name || !port || !type)
+    // Peers are told apart by their identifier; an empty one would merge unrelated devices.
+    if (!id || id->isEmpty() || !name || !port || !type)
         return std::nullopt;
     return Device{
         *id, *name, address, *port, deviceTypeFromJson(*type), QDateTime::currentMSecsSinceEpoch()};
@@ -210,9 +222,13 @@ QString mimeFromExtension(const QString &fileName) {
 }
 
 QString normalisedAddress(const QString &address) {
-    QString normalised = address.trimmed();
-    normalised.remove(QLatin1Char('/')).remove(QStringLiteral("::ffff:"));
-    return normalised.section(QLatin1Char('%'), 0, 0);
+    QString normalised = address.trimmed().remove(QLatin1Char('/')).section(QLatin1Char('%'), 0, 0);
+    // Only the prefix of an IPv4 address seen through IPv6 goes: other IPv6 addresses may hold
+    // the same groups ("1::ffff:2").
+    const QLatin1StringView mapped("::ffff:");
+    if (normalised.startsWith(mapped, Qt::CaseInsensitive) && normalised.contains(QLatin1Char('.')))
+        normalised.remove(0, mapped.size());
+    return normalised;
 }
 
 } // namespace kestrova::protocol

@@ -13,6 +13,8 @@ namespace kestrova::protocol {
 inline constexpr quint16 kTransferPort = 52526;
 inline constexpr quint16 kDiscoveryPort = 52525;
 inline constexpr qint32 kMaxFrameLength = 10 * 1024 * 1024;
+// Levels of arrays and objects a frame may hold; messages use three.
+inline constexpr int kMaxNesting = 32;
 
 // Compact UTF-8 JSON text of the object, keys in their insertion order.
 QByteArray encodeJson(const Json &object);
@@ -26,7 +28,11 @@ Json handshakeRequestToJson(const QString &sessionId, const Device &senderDevice
                             const QList<FileMeta> &files, qint64 totalBytes);
 std::optional<IncomingRequest> handshakeFromJson(const Json &object);
 
-Json answerToJson(bool accepted);
+// What a decline says when the receiver gives no reason of its own.
+inline const QString kDeclinedReason = QStringLiteral("Declined");
+
+// declineReason is sent with a decline only.
+Json answerToJson(bool accepted, const QString &declineReason = kDeclinedReason);
 Json fileHeaderToJson(const QString &fileId, const QString &name, qint64 size);
 Json checksumToJson(const QString &fileId, const QString &sha256);
 Json verdictToJson(bool matched);

@@ -49,7 +49,9 @@ std::optional<QString> storableFileName(const QString &offered) {
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
         holdsForbiddenCharacter(name) || QFile::encodeName(name).size() > kMaxNameBytes)
         return std::nullopt;
-    if (name.startsWith(kPartialFilePrefix) && name.endsWith(kPartialFileSuffix))
+    // Leftovers are found by a pattern that ignores case, so any case of the pattern is taken.
+    if (name.startsWith(kPartialFilePrefix, Qt::CaseInsensitive) &&
+        name.endsWith(kPartialFileSuffix, Qt::CaseInsensitive))
         return std::nullopt;
 #ifdef Q_OS_WIN
     if (isReservedOnWindows(name))
@@ -63,10 +65,19 @@ QString candidateFileName(const QString &name, qint64 attempt) {
         return name;
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     const bool hasExtension = dot > 0;
-    const QString stem = hasExtension ? name.left(dot) : name;
-    const QString extension = hasExtension ? name.mid(dot) : QString();
-    // One pass of arg(): a "%1" inside the stem stays text.
-    return QStringLiteral("%1 (%2)%3").arg(stem, QString::number(attempt), extension);
+    QString stem = hasExtension ? name.left(dot) : name;
+    QString extension = hasExtension ? name.mid(dot) : QString();
+    const QString number = QStringLiteral(" (%1)").arg(attempt);
+    // A name at the length limit still takes a number: the stem gives way first, then the
+    // extension, one whole character at a time.
+    qsizetype excess = QFile::encodeName(stem + number + extension).size() - kMaxNameBytes;
+    while (excess > 0 && !(stem.isEmpty() && extension.isEmpty())) {
+        QString &part = stem.isEmpty() ? extension : stem;
+        const qsizetype width = part.size() >= 2 && part.back().isLowSurrogate() ? 2 : 1;
+        excess -= QFile::encodeName(part.right(width)).size();
+        part.chop(width);
+    }
+    return stem + number + extension;
 }
 
 } // namespace kestrova

@@ -16,7 +16,8 @@ std::optional<QString> storableFileName(const QString &offered);
 
 // The name tried at each attempt to store a file: the name itself first, then numbered.
 // "report.pdf" at attempt 2 is "report (2).pdf"; "archive.tar.gz" gives "archive.tar (2).gz";
-// a name whose only dot is its first character has no extension: ".profile (2)".
+// a name whose only dot is its first character has no extension: ".profile (2)". Numbered names
+// are shortened where needed to stay within the file system's limit.
 QString candidateFileName(const QString &name, qint64 attempt);
 
 } // namespace kestrova

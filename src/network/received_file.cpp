@@ -40,8 +40,13 @@ ReceivedFile::~ReceivedFile() {
 }
 
 void ReceivedFile::write(QByteArrayView bytes) {
-    if (m_file.write(bytes.data(), bytes.size()) != bytes.size())
-        fail(QStringLiteral("Cannot write %1").arg(m_displayName), m_file.errorString());
+    // A write cut short (the disk filled up) reports no error; the next attempt names it.
+    for (qsizetype done = 0; done < bytes.size();) {
+        const qint64 written = m_file.write(bytes.data() + done, bytes.size() - done);
+        if (written <= 0)
+            fail(QStringLiteral("Cannot write %1").arg(m_displayName), m_file.errorString());
+        done += written;
+    }
     m_hasher.update(bytes);
     m_unsyncedBytes += bytes.size();
     if (m_unsyncedBytes >= kWritebackStep) {
@@ -58,11 +63,13 @@ QString ReceivedFile::commit(const QString &name) {
     if (!platform::syncFile(m_file))
         fail(QStringLiteral("Cannot save %1").arg(m_displayName), m_file.errorString());
     m_file.close();
-    const QDir dir(m_folder);
     // Each attempt takes a name only if it is free at that instant, so a file that exists,
     // or one another session stores at the same moment, is never replaced.
     for (qint64 attempt = 0;; ++attempt) {
-        const QString target = dir.filePath(candidateFileName(name, attempt));
+        // Joined by hand: QDir::filePath takes a name starting with ':' for a resource path and
+        // returns it alone, which would store the file in the working folder.
+        const QString target =
+            QDir::cleanPath(m_folder + QLatin1Char('/') + candidateFileName(name, attempt));
         QString error;
         switch (platform::moveNoReplace(m_file.fileName(), target, &error)) {
         case platform::MoveResult::Moved:

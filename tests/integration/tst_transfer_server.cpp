@@ -284,6 +284,12 @@ void TransferServerTest::namesNeverOverwrite_data() {
         << QStringList{"x.txt", "x (1).txt", "passwd", "y"};
     QTest::newRow("markup kept as text")
         << QStringList{} << QStringList{"<img src=x>.txt"} << QStringList{"<img src=x>.txt"};
+    QTest::newRow("leading colon stays in the folder")
+        << QStringList{} << QStringList{":notes.txt", ":notes.txt"}
+        << QStringList{":notes.txt", ":notes (1).txt"};
+    QTest::newRow("longest name numbered within the limit")
+        << QStringList{QString(255, u'a')} << QStringList{QString(255, u'a')}
+        << QStringList{QString(251, u'a') + " (1)"};
 }
 
 void TransferServerTest::namesNeverOverwrite() {

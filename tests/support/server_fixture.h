@@ -51,7 +51,8 @@ public:
     }
 
     QByteArray fileContent(const QString &name) const {
-        QFile file(QDir(folder()).filePath(name));
+        // Not QDir::filePath: it takes a name starting with ':' for a resource path.
+        QFile file(folder() + QLatin1Char('/') + name);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 

@@ -1,6 +1,7 @@
 #include "file_naming.h"
 
 #include <QTest>
+#include <limits>
 
 using namespace kestrova;
 
@@ -91,6 +92,8 @@ void TstFileNaming::storableFileName_data() {
          QStringLiteral(".kestrova-abc.part.txt"));
     kept("without the leading dot", QStringLiteral("kestrova-abc.part"),
          QStringLiteral("kestrova-abc.part"));
+    // Leftovers are cleared by a pattern that ignores case.
+    refused("partial file, other case", QStringLiteral(".KESTROVA-abc.Part"));
 }
 
 void TstFileNaming::storableFileName() {
@@ -128,6 +131,21 @@ void TstFileNaming::candidateFileName_data() {
     row("100%1 done.txt", 1, "100%1 done (1).txt");
     row("%2%3.%1", 4, "%2%3 (4).%1");
     row("a%1", 1, "a%1 (1)");
+
+    // A numbered name stays within 255 bytes: the stem gives way first, then the extension.
+    const auto longRow = [](const char *row, const QString &name, qint64 attempt,
+                            const QString &candidate) {
+        QTest::newRow(row) << name << attempt << candidate;
+    };
+    longRow("255 bytes", QString(255, u'a'), 1, QString(251, u'a') + " (1)");
+    longRow("254 bytes, extension kept", QString(250, u'a') + ".txt", 10,
+            QString(246, u'a') + " (10).txt");
+    longRow("two-byte characters", QString(127, u'é') + u'a', 1, QString(125, u'é') + " (1)");
+    longRow("four-byte characters", QStringLiteral("😀").repeated(63) + "abc", 1,
+            QStringLiteral("😀").repeated(62) + " (1)");
+    longRow("long extension", "a." + QString(253, u'x'), 1, " (1)." + QString(250, u'x'));
+    longRow("largest number", QString(255, u'a'), std::numeric_limits<qint64>::max(),
+            QString(233, u'a') + " (9223372036854775807)");
 }
 
 void TstFileNaming::candidateFileName() {

@@ -135,6 +135,8 @@ private slots:
     void assemblerRejectsPayload();
     void assemblerSurvivesDeepNesting_data();
     void assemblerSurvivesDeepNesting();
+    void assemblerLimitsNesting_data();
+    void assemblerLimitsNesting();
 };
 
 void TstProtocol::encodeFrame_data() {
@@ -418,6 +420,7 @@ void TstProtocol::deviceFromAnnouncement_data() {
     rejected("port text", R"({"deviceId":"dev-9","deviceName":"N","port":"52526"})");
     rejected("port beyond 64 bits", R"({"deviceId":"dev-9","deviceName":"N","port":1e40})");
     rejected("deviceId missing", R"({"deviceName":"N","port":1})");
+    rejected("deviceId empty", R"({"deviceId":"","deviceName":"N","port":1})");
     rejected("deviceId number", R"({"deviceId":9,"deviceName":"N","port":1})");
     rejected("deviceName null", R"({"deviceId":"dev-9","deviceName":null,"port":1})");
     rejected("deviceName object", R"({"deviceId":"dev-9","deviceName":{},"port":1})");
@@ -684,6 +687,47 @@ void TstProtocol::assemblerSurvivesDeepNesting() {
         QCOMPARE(assemble(assembler, framed(payload), 1 << 20).size(), size_t(1));
     } catch (const TransferError &error) {
         QVERIFY(error.kind() == TransferError::Kind::Format);
+    }
+}
+
+void TstProtocol::assemblerLimitsNesting_data() {
+    QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<bool>("accepted");
+
+    // levels counts the frame's own object.
+    const auto arrays = [](int levels, const QByteArray &inner) {
+        return "{\"a\":" + QByteArray(levels - 1, '[') + inner + QByteArray(levels - 1, ']') + '}';
+    };
+    const auto objects = [](int levels) {
+        QByteArray payload;
+        for (int i = 0; i < levels; ++i)
+            payload += "{\"a\":";
+        return payload + "1" + QByteArray(levels, '}');
+    };
+    const int limit = protocol::kMaxNesting;
+    QTest::newRow("handshake") << protocol::encodeJson(validHandshake()) << true;
+    QTest::newRow("arrays at the limit") << arrays(limit, "1") << true;
+    QTest::newRow("empty array at the limit") << arrays(limit, "") << true;
+    QTest::newRow("arrays beyond the limit") << arrays(limit + 1, "") << false;
+    QTest::newRow("objects at the limit") << objects(limit) << true;
+    QTest::newRow("objects beyond the limit") << objects(limit + 1) << false;
+    // A receiver's verdict whose reason the sender would write out level by level.
+    QTest::newRow("verdict reason 100000 deep")
+        << "{\"matched\":false,\"reason\":" + QByteArray(100000, '[') + QByteArray(100000, ']') +
+               '}'
+        << false;
+}
+
+void TstProtocol::assemblerLimitsNesting() {
+    QFETCH(QByteArray, payload);
+    QFETCH(bool, accepted);
+    FrameAssembler assembler;
+    try {
+        QCOMPARE(assemble(assembler, framed(payload), 4096).size(), size_t(1));
+        QVERIFY(accepted);
+    } catch (const TransferError &error) {
+        QVERIFY2(!accepted, qPrintable(error.text()));
+        QCOMPARE(error.text(), QStringLiteral("Format error: Frame is nested too deeply"));
     }
 }
 
