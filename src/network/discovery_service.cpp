@@ -7,6 +7,7 @@
 #include <QNetworkProxy>
 #include <QTcpSocket>
 #include <QUdpSocket>
+#include <algorithm>
 
 namespace kestrova {
 
@@ -21,6 +22,9 @@ constexpr auto kRebindDelay = 2s;
 constexpr auto kProbeTimeout = 350ms;
 // A peer silent for longer than this leaves the table; one exactly this old stays.
 constexpr qint64 kPeerLifetimeMs = 180000;
+// Datagrams handled per turn of the event loop; the rest wait for the next turn, so a flood
+// can't hold up timers and transfers.
+constexpr int kDatagramsPerTurn = 64;
 
 bool sameAsSeen(const Device &a, const Device &b) {
     return a.name == b.name && a.ip == b.ip && a.port == b.port && a.deviceType == b.deviceType;
@@ -41,6 +45,14 @@ DiscoveryService::DiscoveryService(std::function<void(const QList<Device> &)> on
     connect(&m_announceTimer, &QTimer::timeout, this, &DiscoveryService::broadcast);
     connect(&m_reapTimer, &QTimer::timeout, this, &DiscoveryService::reap);
     connect(&m_sweepTimer, &QTimer::timeout, this, &DiscoveryService::triggerSubnetSweep);
+    m_publishTimer.setSingleShot(true);
+    // A coarse timer may fire early, which would let lists out more often than promised.
+    m_publishTimer.setTimerType(Qt::PreciseTimer);
+    m_publishTimer.setInterval(kPublishInterval);
+    connect(&m_publishTimer, &QTimer::timeout, this, [this] {
+        if (std::exchange(m_publishPending, false))
+            publish();
+    });
 }
 
 DiscoveryService::~DiscoveryService() = default;
@@ -69,7 +81,9 @@ void DiscoveryService::stop() {
     // A probe still under way would otherwise add its host after the table was emptied.
     qDeleteAll(findChildren<QTcpSocket *>(Qt::FindDirectChildrenOnly));
     m_peers.clear();
-    publish();
+    m_publishTimer.stop();
+    m_publishPending = false;
+    publishNow();
 }
 
 void DiscoveryService::setDeviceName(const QString &deviceName) {
@@ -138,7 +152,10 @@ void DiscoveryService::broadcast() {
 }
 
 void DiscoveryService::readDatagrams() {
-    while (m_rxSocket && m_rxSocket->hasPendingDatagrams()) {
+    // Datagrams left unread raise readyRead again on the next turn of the loop.
+    for (int handled = 0;
+         handled < kDatagramsPerTurn && m_rxSocket && m_rxSocket->hasPendingDatagrams();
+         ++handled) {
         const QNetworkDatagram datagram = m_rxSocket->receiveDatagram();
         receiveDatagram(datagram.data(), datagram.senderAddress());
     }
@@ -164,7 +181,17 @@ void DiscoveryService::receiveDatagram(const QByteArray &bytes, const QHostAddre
     if (!changed)
         return;
     publish();
-    replyDirectlyToPeer(source);
+    if (takeReplyAllowance())
+        replyDirectlyToPeer(source);
+}
+
+bool DiscoveryService::takeReplyAllowance() {
+    const qint64 now = m_environment.now();
+    if (now < m_replyWindowStart || now - m_replyWindowStart >= 1000) {
+        m_replyWindowStart = now;
+        m_repliesInWindow = 0;
+    }
+    return m_repliesInWindow++ < kRepliesPerSecond;
 }
 
 void DiscoveryService::replyDirectlyToPeer(const QHostAddress &address) {
@@ -195,10 +222,16 @@ void DiscoveryService::addOrUpdatePeer(const Device &device) {
 
 void DiscoveryService::store(const Device &device) {
     const auto existing = std::find(m_peers.begin(), m_peers.end(), device);
-    if (existing == m_peers.end())
-        m_peers.append(device);
-    else
+    if (existing != m_peers.end()) {
         *existing = device; // a newer record keeps the peer's place in the list
+        return;
+    }
+    if (m_peers.size() >= kMaxPeers)
+        m_peers.erase(
+            std::min_element(m_peers.begin(), m_peers.end(), [](const Device &a, const Device &b) {
+                return a.lastSeenTimestamp < b.lastSeenTimestamp;
+            }));
+    m_peers.append(device);
 }
 
 void DiscoveryService::reap() {
@@ -281,6 +314,15 @@ void DiscoveryService::onProbeConnected(const QHostAddress &address) {
 }
 
 void DiscoveryService::publish() {
+    if (m_publishTimer.isActive()) {
+        m_publishPending = true;
+        return;
+    }
+    publishNow();
+    m_publishTimer.start();
+}
+
+void DiscoveryService::publishNow() {
     if (m_onDevicesChanged)
         m_onDevicesChanged(m_peers);
 }

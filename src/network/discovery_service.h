@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QTimer>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -35,6 +36,16 @@ class DiscoveryService : public QObject {
     Q_OBJECT
 
 public:
+    // The table holds at most this many peers; a newcomer beyond it takes the place of the peer
+    // heard from least recently, so a flood of made-up identifiers can't exhaust memory.
+    static constexpr qsizetype kMaxPeers = 1024;
+    // Changes are published at most once per interval: the first at once, those that follow
+    // within it merged into one list at its end.
+    static constexpr std::chrono::milliseconds kPublishInterval{100};
+    // Newly heard peers are answered directly at most this often per second, so forged
+    // announcements can't make this instance send datagrams without limit.
+    static constexpr int kRepliesPerSecond = 32;
+
     explicit DiscoveryService(std::function<void(const QList<Device> &)> onDevicesChanged,
                               DiscoveryEnvironment environment = {},
                               std::unique_ptr<UdpSenders> senders = std::make_unique<UdpSenders>(),
@@ -69,6 +80,7 @@ private:
     void broadcast();
     void readDatagrams();
     void replyDirectlyToPeer(const QHostAddress &address);
+    [[nodiscard]] bool takeReplyAllowance();
     void reap();
     void triggerSubnetSweep();
     void probeTcpDevice(const QHostAddress &address);
@@ -76,6 +88,7 @@ private:
     [[nodiscard]] QByteArray announcementPayload() const;
     void store(const Device &device);
     void publish();
+    void publishNow();
 
     std::function<void(const QList<Device> &)> m_onDevicesChanged;
     DiscoveryEnvironment m_environment;
@@ -87,6 +100,10 @@ private:
     QTimer m_announceTimer;
     QTimer m_reapTimer;
     QTimer m_sweepTimer;
+    QTimer m_publishTimer;
+    bool m_publishPending = false;
+    qint64 m_replyWindowStart = 0;
+    int m_repliesInWindow = 0;
     QList<Device> m_peers;
     QList<InterfaceTarget> m_interfaces;
 };

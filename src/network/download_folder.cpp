@@ -1,22 +1,12 @@
 #include "download_folder.h"
 
+#include "platform.h"
+
 #include <QDir>
-#include <QStandardPaths>
 
 namespace kestrova {
 
-namespace {
-
-QString homeFolder() {
-    for (const char *variable : {"USERPROFILE", "HOME"}) {
-        const QString value = qEnvironmentVariable(variable);
-        if (!value.isEmpty())
-            return value;
-    }
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-}
-
-} // namespace
+using platform::homeFolder;
 
 QString downloadFolderPath() {
     return QDir::toNativeSeparators(

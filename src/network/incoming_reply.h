@@ -15,12 +15,16 @@ public:
 
     // Delivered on the next turn of the event loop; only the first answer counts.
     void answer(bool accepted) const;
+    // A no that tells the sender why.
+    void decline(const QString &reason) const;
     // True until the session has its answer or has ended.
     [[nodiscard]] bool isPending() const;
     // Runs whenWithdrawn once if the sender leaves before it was answered.
     void onWithdrawn(QObject *context, std::function<void()> whenWithdrawn) const;
 
 private:
+    void deliver(bool accepted, const QString &declineReason) const;
+
     QPointer<ReceiveSession> m_session;
 };
 

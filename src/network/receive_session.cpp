@@ -52,7 +52,9 @@ ReceiveSession::ReceiveSession(QTcpSocket *socket, ReceiveCallbacks callbacks, Q
     m_readTimer.setInterval(kReadTimeout);
     connect(&m_readTimer, &QTimer::timeout, this, [this] {
         fail(TransferError(TransferError::Kind::Timeout,
-                           QStringLiteral("No data arrived within 30 seconds"))
+                           m_step == Step::Handshake
+                               ? QStringLiteral("The request did not arrive within 30 seconds")
+                               : QStringLiteral("No data arrived within 30 seconds"))
                  .text());
     });
 }
@@ -76,8 +78,10 @@ void ReceiveSession::start() {
 void ReceiveSession::onReadyRead() {
     if (m_socket->bytesAvailable() > 0)
         m_anyByteArrived = true;
-    // A chunk arrived: the wait for it is over and the next one starts now.
-    if (isWaitingForData())
+    // A chunk arrived: the wait for it is over and the next one starts now. The request alone
+    // must arrive whole within one limit from the connection: sent a byte at a time it would
+    // otherwise hold a connection for as long as the sender likes, before anyone accepted it.
+    if (isWaitingForData() && m_step != Step::Handshake)
         m_readTimer.start();
     drive();
 }
@@ -169,10 +173,10 @@ void ReceiveSession::handleHandshake(const Json &frame) {
         reply.answer(false);
 }
 
-void ReceiveSession::onAnswer(bool accepted) {
+void ReceiveSession::onAnswer(bool accepted, const QString &declineReason) {
     if (m_step != Step::Answer)
         return;
-    send(protocol::answerToJson(accepted));
+    send(protocol::answerToJson(accepted, declineReason));
     if (!accepted)
         return finish();
     m_folder = getDownloadsDir();
@@ -201,6 +205,13 @@ void ReceiveSession::handleHeader(const Json &frame) {
     if (!storedName)
         throw formatError(
             QStringLiteral("Cannot store a file named \"%1\"").arg(visibleText(m_fileName)));
+    // The request was accepted, and its space checked, for the sizes it offered: a file may
+    // arrive shorter, never longer.
+    const qint64 offered = m_request.files.at(m_fileIndex).size;
+    if (*size < 0 || *size > offered)
+        throw formatError(
+            QStringLiteral("File header announces %1 bytes for \"%2\"; the request offered %3")
+                .arg(QString::number(*size), visibleText(m_fileName), QString::number(offered)));
     m_storedName = *storedName;
     m_fileSize = *size;
     m_fileBytes = 0;
@@ -302,10 +313,21 @@ IncomingReply::IncomingReply(ReceiveSession *session)
     : m_session(session) {}
 
 void IncomingReply::answer(bool accepted) const {
+    deliver(accepted, protocol::kDeclinedReason);
+}
+
+void IncomingReply::decline(const QString &reason) const {
+    deliver(false, reason);
+}
+
+void IncomingReply::deliver(bool accepted, const QString &declineReason) const {
     if (!m_session)
         return;
     QMetaObject::invokeMethod(
-        m_session, [session = m_session, accepted] { session->onAnswer(accepted); },
+        m_session,
+        [session = m_session, accepted, declineReason] {
+            session->onAnswer(accepted, declineReason);
+        },
         Qt::QueuedConnection);
 }
 

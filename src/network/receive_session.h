@@ -37,7 +37,7 @@ private:
 
     void onReadyRead();
     void onConnectionEnded();
-    void onAnswer(bool accepted);
+    void onAnswer(bool accepted, const QString &declineReason);
     void drive();
     bool advance();
 

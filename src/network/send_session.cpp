@@ -52,12 +52,19 @@ SendSession::SendSession(QList<FileEntry> files, Device localDevice, Device targ
     m_deadline.setSingleShot(true);
     m_ratePause.setSingleShot(true);
     connect(&m_deadline, &QTimer::timeout, this, [this] {
-        fail(errorText(TransferError::Kind::Timeout,
-                       m_step == Step::Connecting
-                           ? QStringLiteral("No connection within %1 seconds")
-                                 .arg(m_limits.connect.count() / 1000.0)
-                           : QStringLiteral("No answer from the receiver within %1 seconds")
-                                 .arg(m_limits.answer.count() / 1000.0)));
+        fail(errorText(TransferError::Kind::Timeout, [this] {
+            switch (m_step) {
+            case Step::Connecting:
+                return QStringLiteral("No connection within %1 seconds")
+                    .arg(m_limits.connect.count() / 1000.0);
+            case Step::Body:
+                return QStringLiteral("The receiver took no data for %1 seconds")
+                    .arg(m_limits.stall.count() / 1000.0);
+            default:
+                return QStringLiteral("No answer from the receiver within %1 seconds")
+                    .arg(m_limits.answer.count() / 1000.0);
+            }
+        }()));
     });
     connect(&m_ratePause, &QTimer::timeout, this, &SendSession::continueAfterPause);
 }
@@ -184,6 +191,7 @@ void SendSession::sendChunk() {
     m_hasher.update(chunk);
     m_chunkInFlight = chunk.size();
     m_socket->write(chunk);
+    m_deadline.start(m_limits.stall);
 }
 
 void SendSession::onBytesWritten() {
@@ -191,6 +199,7 @@ void SendSession::onBytesWritten() {
     if (m_step != Step::Body || m_chunkInFlight == 0 || m_socket->bytesToWrite() > 0)
         return;
     const qint64 count = std::exchange(m_chunkInFlight, 0);
+    m_deadline.stop();
     m_fileSent += count;
     m_pacer.addBytes(count);
     m_pendingReport = count;

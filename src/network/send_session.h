@@ -24,6 +24,10 @@ public:
     struct Limits {
         std::chrono::milliseconds connect{10000};
         std::chrono::milliseconds answer{30000};
+        // A chunk still not taken by the connection after this long: the receiver stopped
+        // reading or the path to it is gone, which the connection itself reports only after
+        // many minutes of retries.
+        std::chrono::milliseconds stall{30000};
     };
     struct Callbacks {
         std::function<void(const TransferComplete &)> onComplete;

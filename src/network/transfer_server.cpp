@@ -7,8 +7,18 @@
 
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace kestrova {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// How soon a listener that could not accept (out of file descriptors, say) tries again.
+constexpr auto kAcceptRetryDelay = 500ms;
+
+} // namespace
 
 TransferServer::TransferServer(quint16 port, QObject *parent)
     : QObject(parent)
@@ -36,6 +46,11 @@ bool TransferServer::start() {
     m_errorString.clear();
     m_listener = listener;
     connect(m_listener, &QTcpServer::newConnection, this, &TransferServer::handleConnection);
+    // The listener stops accepting after such an error and would stay deaf for good; the
+    // connections queued meanwhile are taken once ending sessions have freed descriptors.
+    connect(m_listener, &QTcpServer::acceptError, m_listener, [listener] {
+        QTimer::singleShot(kAcceptRetryDelay, listener, &QTcpServer::resumeAccepting);
+    });
     // Only the owner of the port receives, so leftovers of an earlier run are nobody's now.
     ReceivedFile::removeLeftovers(downloadFolderPath());
     return true;

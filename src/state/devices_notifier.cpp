@@ -1,8 +1,18 @@
 #include "devices_notifier.h"
 
+#include <QSet>
+
 namespace kestrova {
 
 namespace {
+
+QSet<QString> idsOf(const QList<Device> &devices) {
+    QSet<QString> ids;
+    ids.reserve(devices.size());
+    for (const Device &device : devices)
+        ids.insert(device.id);
+    return ids;
+}
 
 qsizetype indexOfId(const QList<Device> &devices, const QString &id, qsizetype from) {
     for (qsizetype i = from; i < devices.size(); ++i)
@@ -30,18 +40,23 @@ QList<Device> DevicesNotifier::update(const QList<Device> &devices) {
 }
 
 // Removes the peers that left, then walks the new list moving, inserting and refreshing rows,
-// so the model ends equal to next through the smallest changes a view can follow.
+// so the model ends equal to next through the smallest changes a view can follow. Identifiers
+// are looked up in sets: a full table of peers replaced during a flood must not cost the square
+// of its size.
 void DevicesNotifier::syncRows(const QList<Device> &next) {
+    const QSet<QString> nextIds = idsOf(next);
     for (qsizetype row = m_devices.size() - 1; row >= 0; --row) {
-        if (indexOfId(next, m_devices[row].id, 0) >= 0)
+        if (nextIds.contains(m_devices[row].id))
             continue;
         beginRemoveRows({}, static_cast<int>(row), static_cast<int>(row));
         m_devices.removeAt(row);
         endRemoveRows();
     }
+    const QSet<QString> kept = idsOf(m_devices);
     for (qsizetype row = 0; row < next.size(); ++row) {
         const int target = static_cast<int>(row);
-        const qsizetype current = indexOfId(m_devices, next[row].id, row);
+        const qsizetype current =
+            kept.contains(next[row].id) ? indexOfId(m_devices, next[row].id, row) : -1;
         if (current < 0) {
             beginInsertRows({}, target, target);
             m_devices.insert(row, next[row]);

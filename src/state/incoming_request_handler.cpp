@@ -1,5 +1,7 @@
 #include "incoming_request_handler.h"
 
+#include "protocol.h"
+
 #include <QTimer>
 
 namespace kestrova {
@@ -7,20 +9,17 @@ namespace kestrova {
 IncomingRequestHandler::IncomingRequestHandler(TransferNotifier &transfer,
                                                std::function<bool()> asksFirst,
                                                std::chrono::milliseconds answerLimit,
-                                               QObject *parent)
+                                               SpaceCheck spaceCheck, QObject *parent)
     : QObject(parent)
     , m_transfer(transfer)
     , m_asksFirst(std::move(asksFirst))
-    , m_answerLimit(answerLimit) {}
+    , m_answerLimit(answerLimit)
+    , m_spaceCheck(std::move(spaceCheck)) {}
 
 void IncomingRequestHandler::handle(const IncomingRequest &request, const IncomingReply &reply) {
     emit arrived(request);
-    if (!m_asksFirst()) {
-        m_transfer.acceptAutomatically();
-        reply.answer(true);
-        emit answered(request, true, AnsweredBy::Automatically);
-        return;
-    }
+    if (!m_asksFirst())
+        return settle(request, reply, true, AnsweredBy::Automatically);
     const quint64 id = m_nextId++;
     auto *deadline = new QTimer(this);
     deadline->setSingleShot(true);
@@ -40,7 +39,7 @@ void IncomingRequestHandler::showNext() {
         return onDeadline(front.id);
     front.answer = PendingAnswer();
     front.answer->onCompleted(this, [this, id = front.id](bool yes) { onAnswered(id, yes); });
-    m_transfer.showIncoming(front.request, *front.answer);
+    m_transfer.showIncoming(front.request, *front.answer, m_spaceCheck.shortage(front.request));
     emit asking(front.request);
 }
 
@@ -49,8 +48,7 @@ void IncomingRequestHandler::onAnswered(quint64 id, bool accepted) {
     if (index < 0)
         return; // already settled by its time limit or withdrawn
     const Waiting settled = takeAt(index);
-    settled.reply.answer(accepted);
-    emit answered(settled.request, accepted, AnsweredBy::User);
+    settle(settled.request, settled.reply, accepted, AnsweredBy::User);
     showNext();
 }
 
@@ -62,8 +60,7 @@ void IncomingRequestHandler::onDeadline(quint64 id) {
     const Waiting expired = takeAt(index);
     if (expired.answer)
         m_transfer.declineIncoming(); // its question is the one on show
-    expired.reply.answer(false);
-    emit answered(expired.request, false, AnsweredBy::TimeLimit);
+    settle(expired.request, expired.reply, false, AnsweredBy::TimeLimit);
     showNext();
 }
 
@@ -76,6 +73,23 @@ void IncomingRequestHandler::onWithdrawn(quint64 id) {
         m_transfer.declineIncoming(); // takes its question off the screen
     emit withdrawn(gone.request);
     showNext();
+}
+
+void IncomingRequestHandler::settle(const IncomingRequest &request, const IncomingReply &reply,
+                                    bool accepted, AnsweredBy by) {
+    const QString shortage = m_spaceCheck.shortage(request);
+    if (shortage.isEmpty()) {
+        if (accepted && by == AnsweredBy::Automatically)
+            m_transfer.acceptAutomatically();
+        reply.answer(accepted);
+        emit answered(request, accepted, by, accepted ? QString() : protocol::kDeclinedReason);
+        return;
+    }
+    // The user's acceptance already shows the transfer as started; it ends here instead.
+    if (accepted && by == AnsweredBy::User)
+        m_transfer.setComplete({TransferResult::Declined, shortage, std::nullopt});
+    reply.decline(SpaceCheck::kDeclineReason);
+    emit answered(request, false, by, shortage);
 }
 
 qsizetype IncomingRequestHandler::indexOf(quint64 id) const {

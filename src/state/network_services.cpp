@@ -16,7 +16,8 @@ NetworkServices::NetworkServices(SettingsNotifier &settings, TransferNotifier &t
                   options.discovery)
     , m_server(options.transferPort)
     , m_incomingRequests(
-          transfer, [this] { return asksFirst(); }, options.answerLimit) {
+          transfer, [this] { return asksFirst(); }, options.answerLimit,
+          SpaceCheck(options.freeBytes)) {
     m_server.onPeerSeen = [this](const Device &sender) {
         m_discovery.addOrUpdatePeer(sender);
     };
@@ -34,9 +35,12 @@ NetworkServices::NetworkServices(SettingsNotifier &settings, TransferNotifier &t
     connect(&m_client, &TransferClient::awaitingAnswer, &transfer,
             &TransferNotifier::setAwaitingAnswer);
     connect(&m_incomingRequests, &IncomingRequestHandler::answered, this,
-            [this](const IncomingRequest &request, bool, IncomingRequestHandler::AnsweredBy by) {
+            [this](const IncomingRequest &request, bool accepted,
+                   IncomingRequestHandler::AnsweredBy by, const QString &reason) {
                 if (by == IncomingRequestHandler::AnsweredBy::TimeLimit)
                     emit requestExpired(toVariantMap(request));
+                else if (by == IncomingRequestHandler::AnsweredBy::Automatically && !accepted)
+                    emit requestRefused(toVariantMap(request), reason);
             });
     connect(
         &m_incomingRequests, &IncomingRequestHandler::withdrawn, this,

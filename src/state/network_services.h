@@ -21,6 +21,7 @@ struct NetworkServicesOptions {
     std::chrono::milliseconds answerLimit = IncomingRequestHandler::kAnswerLimit;
     // Overrides the stored "ask_before_receiving" (the terminal tool's --accept and --ask).
     std::optional<bool> askFirst;
+    SpaceCheck::FreeBytes freeBytes = SpaceCheck::volumeFreeBytes;
 };
 
 // The program's three network services, made once and wired to the state holders: the peer
@@ -60,6 +61,8 @@ signals:
     // window's notices; the request as a map.
     void requestExpired(const QVariantMap &request);
     void requestWithdrawn(const QVariantMap &request);
+    // A request declined at once, without the user, and why (its files do not fit).
+    void requestRefused(const QVariantMap &request, const QString &reason);
 
 private:
     DiscoveryService *discoveryObject() { return &m_discovery; }

@@ -43,8 +43,10 @@ void TransferNotifier::setAwaitingAnswer() {
     replace(std::move(next));
 }
 
-void TransferNotifier::showIncoming(const IncomingRequest &request, const PendingAnswer &answer) {
+void TransferNotifier::showIncoming(const IncomingRequest &request, const PendingAnswer &answer,
+                                    const QString &shortage) {
     m_pendingAnswer = answer;
+    m_incomingShortage = shortage;
     replace(m_state.copyWith(std::nullopt, std::nullopt, std::nullopt, request, true));
 }
 
@@ -83,6 +85,10 @@ QVariantMap TransferNotifier::result() const {
 
 QVariantMap TransferNotifier::incomingRequest() const {
     return m_state.incomingRequest ? toVariantMap(*m_state.incomingRequest) : QVariantMap();
+}
+
+QString TransferNotifier::incomingShortage() const {
+    return isAnswerPending() ? m_incomingShortage : QString();
 }
 
 void TransferNotifier::replace(TransferState next) {

@@ -23,6 +23,8 @@ class TransferNotifier : public QObject {
     Q_PROPERTY(QVariantMap progress READ progress NOTIFY transferChanged)
     Q_PROPERTY(QVariantMap result READ result NOTIFY transferChanged)
     Q_PROPERTY(QVariantMap incomingRequest READ incomingRequest NOTIFY transferChanged)
+    // Why the request on show can't be accepted (its files do not fit); empty when it can.
+    Q_PROPERTY(QString incomingShortage READ incomingShortage NOTIFY transferChanged)
 
 public:
     // TransferPhase as the views name it.
@@ -38,7 +40,8 @@ public:
     // connecting: an incoming transfer may hold the state meanwhile.
     void setAwaitingAnswer();
     // Puts the request to the user; answer replaces any answer stored before.
-    void showIncoming(const IncomingRequest &request, const PendingAnswer &answer);
+    void showIncoming(const IncomingRequest &request, const PendingAnswer &answer,
+                      const QString &shortage = QString());
     // Yes to the pending answer. With no answer pending (the time limit already said no) the
     // state stays as it is: nothing is coming to be received.
     Q_INVOKABLE void acceptIncoming();
@@ -58,6 +61,7 @@ public:
     [[nodiscard]] QVariantMap progress() const;
     [[nodiscard]] QVariantMap result() const;
     [[nodiscard]] QVariantMap incomingRequest() const;
+    [[nodiscard]] QString incomingShortage() const;
 
 signals:
     void transferChanged(const kestrova::TransferState &previous,
@@ -70,6 +74,7 @@ private:
 
     TransferState m_state;
     std::optional<PendingAnswer> m_pendingAnswer;
+    QString m_incomingShortage;
 };
 
 } // namespace kestrova

@@ -315,6 +315,16 @@ QString HostProcess::transcript() {
         .arg(m_deviceId, QString::fromUtf8(out + m_pending), QString::fromUtf8(standardError()));
 }
 
+QByteArray procStatusValue(qint64 pid, const QByteArray &key) {
+    QFile file(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return "?";
+    for (const QByteArray &line : file.readAll().split('\n'))
+        if (line.startsWith(key + ':'))
+            return line.mid(key.size() + 1).simplified();
+    return "?";
+}
+
 QList<PeersList> peersLists(const HostProcess &process) {
     QList<PeersList> lists;
     for (const HostProcess::Line &line : process.lines()) {

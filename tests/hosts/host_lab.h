@@ -23,6 +23,9 @@ bool keepNamespacesPrivate();
 // Milliseconds on one monotonic clock shared by everything here.
 qint64 msNow();
 
+// A field of /proc/PID/status, such as "VmHWM", as its text; "?" when it can't be read.
+QByteArray procStatusValue(qint64 pid, const QByteArray &key);
+
 // Runs the event loop until done() holds or the time is up; gives done() at the end.
 bool waitUntil(const std::function<bool()> &done, int timeoutMs);
 // Runs the event loop for that long.

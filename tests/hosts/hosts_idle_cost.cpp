@@ -31,16 +31,6 @@ CpuTicks cpuTicks(qint64 pid) {
     return {fields[11].toLongLong(), fields[12].toLongLong()};
 }
 
-QByteArray statusValue(qint64 pid, const QByteArray &key) {
-    QFile file(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!file.open(QIODevice::ReadOnly))
-        return "?";
-    for (const QByteArray &line : file.readAll().split('\n'))
-        if (line.startsWith(key + ':'))
-            return line.mid(key.size() + 1).simplified();
-    return "?";
-}
-
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -96,6 +86,7 @@ int main(int argc, char *argv[]) {
                 user + system, user, system, wall, 100.0 * (user + system) / wall,
                 double(before.user + before.system) / tick);
     std::printf("Memory: peak resident (VmHWM) %s, resident now (VmRSS) %s\n",
-                statusValue(pid, "VmHWM").constData(), statusValue(pid, "VmRSS").constData());
+                procStatusValue(pid, "VmHWM").constData(),
+                procStatusValue(pid, "VmRSS").constData());
     return 0;
 }

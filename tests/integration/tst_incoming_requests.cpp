@@ -1,3 +1,5 @@
+#include "download_folder.h"
+#include "format.h"
 #include "network_services.h"
 #include "test_peer.h"
 
@@ -34,11 +36,14 @@ private slots:
     void aWithdrawnRequestIsDropped_data();
     void aWithdrawnRequestIsDropped();
     void theSwitchAffectsTheNextRequestOnly();
+    void aRequestMustFitInTheFreeSpace_data();
+    void aRequestMustFitInTheFreeSpace();
     void shutDownStopsDiscoveryBeforeTheServer();
 
 private:
     // The services wired to fresh holders, receiving on a port the system picks.
-    void makeServices(std::chrono::milliseconds answerLimit = 5s);
+    void makeServices(std::chrono::milliseconds answerLimit = 5s,
+                      SpaceCheck::FreeBytes freeBytes = SpaceCheck::volumeFreeBytes);
     // The first file's name tells requests apart.
     static QString nameOf(const QVariant &request) {
         return request.value<IncomingRequest>().files.first().name;
@@ -66,10 +71,12 @@ void TstIncomingRequests::cleanup() {
     m_services.reset();
 }
 
-void TstIncomingRequests::makeServices(std::chrono::milliseconds answerLimit) {
+void TstIncomingRequests::makeServices(std::chrono::milliseconds answerLimit,
+                                       SpaceCheck::FreeBytes freeBytes) {
     NetworkServicesOptions options;
     options.transferPort = 0;
     options.answerLimit = answerLimit;
+    options.freeBytes = std::move(freeBytes);
     m_services = std::make_unique<NetworkServices>(*m_settings, *m_transfer, *m_devices, options);
     QVERIFY(m_services->server().start());
 }
@@ -273,6 +280,88 @@ void TstIncomingRequests::theSwitchAffectsTheNextRequestOnly() {
 
     m_transfer->declineIncoming();
     QCOMPARE(waiting.readFramePayload(), kDeclined);
+}
+
+void TstIncomingRequests::aRequestMustFitInTheFreeSpace_data() {
+    QTest::addColumn<bool>("askFirst");
+    // -1: the free space can't be told.
+    QTest::addColumn<qint64>("freeWhenAsked");
+    QTest::addColumn<qint64>("freeWhenAnswered");
+    QTest::addColumn<bool>("userAccepts");
+    QTest::addColumn<bool>("fits");
+
+    // The request offers 5000 bytes.
+    QTest::newRow("at once, exactly fits") << false << 5000LL << 5000LL << false << true;
+    QTest::newRow("at once, one byte short") << false << 4999LL << 4999LL << false << false;
+    QTest::newRow("at once, free space unknown") << false << -1LL << -1LL << false << true;
+    QTest::newRow("asked, short, user accepts") << true << 100LL << 100LL << true << false;
+    QTest::newRow("asked, short, user declines") << true << 100LL << 100LL << false << false;
+    QTest::newRow("asked, space gone before accepting")
+        << true << 10000LL << 4000LL << true << false;
+    QTest::newRow("asked, space freed before accepting")
+        << true << 4000LL << 10000LL << true << true;
+}
+
+void TstIncomingRequests::aRequestMustFitInTheFreeSpace() {
+    QFETCH(bool, askFirst);
+    QFETCH(qint64, freeWhenAsked);
+    QFETCH(qint64, freeWhenAnswered);
+    QFETCH(bool, userAccepts);
+    QFETCH(bool, fits);
+
+    m_settings->build();
+    QVERIFY(m_settings->updateAskBefore(askFirst));
+    qint64 free = freeWhenAsked;
+    QString askedFolder;
+    makeServices(5s, [&](const QString &folder) -> std::optional<qint64> {
+        askedFolder = folder;
+        return free < 0 ? std::nullopt : std::optional<qint64>(free);
+    });
+    IncomingRequestHandler &requests = m_services->incomingRequests();
+    QSignalSpy asking(&requests, &IncomingRequestHandler::asking);
+    QSignalSpy answered(&requests, &IncomingRequestHandler::answered);
+    QSignalSpy refused(m_services.get(), &NetworkServices::requestRefused);
+
+    TestPeer peer(m_services->server().serverPort());
+    peer.sendFrame(handshakeFor({{QStringLiteral("a.bin"), pattern(3000, 'a')},
+                                 {QStringLiteral("b.bin"), pattern(2000, 'b')}}));
+    if (askFirst) {
+        QVERIFY(asking.wait());
+        const QString shortage = m_transfer->incomingShortage();
+        QCOMPARE(shortage.isEmpty(), freeWhenAsked >= 5000);
+        free = freeWhenAnswered;
+        if (userAccepts)
+            m_transfer->acceptIncoming();
+        else
+            m_transfer->declineIncoming();
+    }
+
+    const bool accepted = fits && (userAccepts || !askFirst);
+    QCOMPARE(peer.readFramePayload(),
+             accepted ? kAccepted
+             : fits   ? kDeclined
+                      : QByteArray(R"({"accepted":false,"reason":"Not enough free space"})"));
+    QTRY_COMPARE(answered.size(), 1);
+    QCOMPARE(answered[0][1].toBool(), accepted);
+    const QString reason = answered[0][3].toString();
+    QCOMPARE(askedFolder, downloadFolderPath());
+    if (!fits) {
+        QCOMPARE(reason, QStringLiteral("Not enough free space: needs 4.9 KB, %1 free in %2")
+                             .arg(formatBytes(free), downloadFolderPath()));
+        QVERIFY(!m_transfer->isAnswerPending());
+    }
+    // Only a decline made without the user becomes a notice; the user saw the dialog.
+    QCOMPARE(refused.size(), !fits && !askFirst ? 1 : 0);
+    if (!refused.isEmpty())
+        QCOMPARE(refused[0][1].toString(), reason);
+    // An acceptance the space check overrode ends as a declined transfer, with the reason.
+    if (askFirst && userAccepts && !fits) {
+        QCOMPARE(m_transfer->state().phase, TransferPhase::Done);
+        QCOMPARE(m_transfer->state().result->result, TransferResult::Declined);
+        QCOMPARE(m_transfer->state().result->reason, reason);
+    } else if (!accepted) {
+        QCOMPARE(m_transfer->state().phase, TransferPhase::Idle);
+    }
 }
 
 void TstIncomingRequests::shutDownStopsDiscoveryBeforeTheServer() {

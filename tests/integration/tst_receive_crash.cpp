@@ -2,8 +2,101 @@
 #include "file_naming.h"
 #include "test_peer.h"
 
+#include <QRandomGenerator>
+
 using namespace kestrova;
 using namespace kestrova::test;
+
+namespace {
+
+const QByteArray kMatched = R"({"matched":true,"reason":null})";
+
+bool isPartial(const QString &name) {
+    return name.startsWith(kPartialFilePrefix) && name.endsWith(kPartialFileSuffix);
+}
+
+// The size of the one file being received, or -1 when there is not exactly one.
+qint64 partialSize(const QDir &folder) {
+    const QFileInfoList partial = folder.entryInfoList(
+        {kPartialFilePrefix + QLatin1Char('*') + kPartialFileSuffix}, QDir::Files | QDir::Hidden);
+    return partial.size() == 1 ? partial.first().size() : qint64(-1);
+}
+
+// The names under which complete files lie in the folder; false when one of them is not the
+// file sent under that name.
+bool finalFilesAreVerbatim(const QDir &folder, const QList<OfferedFile> &files,
+                           QStringList &names) {
+    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
+        if (isPartial(name))
+            continue;
+        QFile file(folder.filePath(name));
+        const auto sent = std::find_if(files.begin(), files.end(),
+                                       [&](const OfferedFile &f) { return f.name == name; });
+        if (sent == files.end() || !file.open(QIODevice::ReadOnly) ||
+            file.readAll() != sent->content) {
+            qWarning("%s is not the verified file", qPrintable(name));
+            return false;
+        }
+        names.append(name);
+    }
+    return true;
+}
+
+// What a receiver started again in the same home finds: no temporary file survives its start.
+QStringList leftoversAfterRestart(const QString &home) {
+    CliReceiver restarted(home);
+    restarted.start({"--accept", "--json"});
+    if (!restarted.waitForEvent("listening"))
+        return {QStringLiteral("(the receiver did not start again)")};
+    return QDir(restarted.folder())
+        .entryList({kPartialFilePrefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden);
+}
+
+// The bytes of a whole session as the sender writes them, and where each piece ends.
+struct SessionStream {
+    QByteArray bytes;
+    qint64 handshakeEnd = 0;
+    QList<qint64> headerEnds;
+    QList<qint64> checksumEnds;
+    // Where every frame and every file's bytes end, in order.
+    QList<qint64> pieceEnds;
+
+    explicit SessionStream(const QList<OfferedFile> &files) {
+        bytes = protocol::encodeFrame(handshakeFor(files));
+        handshakeEnd = bytes.size();
+        pieceEnds.append(bytes.size());
+        for (qsizetype i = 0; i < files.size(); ++i) {
+            const QString id = QStringLiteral("file-%1").arg(i);
+            bytes += protocol::encodeFrame(
+                protocol::fileHeaderToJson(id, files[i].name, files[i].content.size()));
+            headerEnds.append(bytes.size());
+            bytes += files[i].content;
+            pieceEnds << headerEnds.last() << bytes.size();
+            bytes += protocol::encodeFrame(
+                protocol::checksumToJson(id, QString::fromLatin1(Sha256::hexOf(files[i].content))));
+            checksumEnds.append(bytes.size());
+            pieceEnds.append(bytes.size());
+        }
+        bytes += protocol::encodeFrame(protocol::closingToJson(QStringLiteral("closing")));
+        pieceEnds.append(bytes.size());
+    }
+
+    // A point inside a piece the seed picks, each piece as likely as any other however long.
+    [[nodiscard]] qint64 cutFor(quint32 seed) const {
+        QRandomGenerator random(seed);
+        const auto piece = random.bounded(quint32(pieceEnds.size()));
+        const qint64 start = piece == 0 ? 0 : pieceEnds[piece - 1];
+        return start + random.bounded(quint32(pieceEnds[piece] - start + 1));
+    }
+
+    // Files whose checksum is complete within the first `cut` bytes.
+    [[nodiscard]] qsizetype checkedBefore(qint64 cut) const {
+        return std::count_if(checksumEnds.begin(), checksumEnds.end(),
+                             [cut](qint64 end) { return end <= cut; });
+    }
+};
+
+} // namespace
 
 // A receiver killed at any moment must leave nothing under a final name that is not the
 // complete, verified file, and a restarted receiver clears what the killed one left.
@@ -13,6 +106,8 @@ class ReceiveCrashTest : public QObject {
 private slots:
     void killedReceiverLeavesOnlyVerifiedFiles_data();
     void killedReceiverLeavesOnlyVerifiedFiles();
+    void killedAtASeededPoint_data();
+    void killedAtASeededPoint();
 };
 
 void ReceiveCrashTest::killedReceiverLeavesOnlyVerifiedFiles_data() {
@@ -55,42 +150,73 @@ void ReceiveCrashTest::killedReceiverLeavesOnlyVerifiedFiles() {
                                                     QString::fromLatin1(Sha256::hexOf(big))));
         // The kill comes once the receiver holds exactly those bytes.
         const QDir folder(receiver.folder());
-        const auto partialSize = [&folder] {
-            const QFileInfoList partial =
-                folder.entryInfoList({kPartialFilePrefix + QLatin1Char('*') + kPartialFileSuffix},
-                                     QDir::Files | QDir::Hidden);
-            return partial.size() == 1 ? partial.first().size() : qint64(-1);
-        };
         if (checksumBeforeKill)
             QTest::qWait(20);
         else
-            QTRY_COMPARE(partialSize(), bytesBeforeKill);
+            QTRY_COMPARE(partialSize(folder), bytesBeforeKill);
         receiver.process().kill();
         QVERIFY(receiver.waitForExit().has_value());
 
-        for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden)) {
-            if (name.startsWith(kPartialFilePrefix) && name.endsWith(kPartialFileSuffix))
-                continue;
-            QFile file(folder.filePath(name));
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            const auto sent = std::find_if(files.begin(), files.end(),
-                                           [&](const OfferedFile &f) { return f.name == name; });
-            QVERIFY2(sent != files.end(), qPrintable(name));
-            QVERIFY2(file.readAll() == sent->content,
-                     qPrintable(name + " is not the verified file"));
-        }
-        QVERIFY(folder.exists(QStringLiteral("done.txt")));
+        QStringList names;
+        QVERIFY(finalFilesAreVerbatim(folder, files, names));
+        QVERIFY(names.contains(QStringLiteral("done.txt")));
         if (!checksumBeforeKill)
-            QVERIFY(!folder.exists(QStringLiteral("big.bin")));
+            QVERIFY(!names.contains(QStringLiteral("big.bin")));
     }
 
-    CliReceiver restarted(home.path());
-    restarted.start({"--accept", "--json"});
-    QVERIFY(restarted.waitForEvent("listening"));
-    const QStringList leftovers =
-        QDir(restarted.folder())
-            .entryList({kPartialFilePrefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden);
-    QCOMPARE(leftovers, QStringList());
+    QCOMPARE(leftoversAfterRestart(home.path()), QStringList());
+}
+
+void ReceiveCrashTest::killedAtASeededPoint_data() {
+    QTest::addColumn<quint32>("seed");
+    // A failing seed is rerun alone with `tst_receive_crash killedAtASeededPoint:"seed N"`.
+    for (const quint32 seed : {11u, 23u, 37u, 41u, 59u, 73u, 89u, 97u})
+        QTest::addRow("seed %u", seed) << seed;
+}
+
+// The sender's stream is cut at a point the seed picks, anywhere from the handshake to the
+// closing frame, and the receiver killed once it has taken in everything before the cut.
+void ReceiveCrashTest::killedAtASeededPoint() {
+    QFETCH(quint32, seed);
+    const QList<OfferedFile> files{{QStringLiteral("first.txt"), pattern(1000, 'a')},
+                                   {QStringLiteral("big.bin"), pattern(3 * 1024 * 1024, 'b')},
+                                   {QStringLiteral("last.txt"), pattern(5000, 'c')}};
+    const SessionStream stream(files);
+    const qint64 cut = stream.cutFor(seed);
+    const qsizetype checked = stream.checkedBefore(cut);
+    qInfo("cut at byte %lld of %lld: %lld files checked", cut, qint64(stream.bytes.size()),
+          qint64(checked));
+
+    QTemporaryDir home;
+    {
+        CliReceiver receiver(home.path());
+        receiver.start({"--accept", "--json"});
+        QVERIFY(receiver.waitForEvent("listening"));
+        TestPeer peer(protocol::kTransferPort);
+        peer.sendRaw(stream.bytes.left(cut));
+
+        // A frame cut short is never acted on, so what the receiver has done by now is known.
+        if (cut >= stream.handshakeEnd)
+            QCOMPARE(peer.readFramePayload(), kAccepted);
+        for (qsizetype i = 0; i < checked; ++i)
+            QCOMPARE(peer.readFramePayload(), kMatched);
+        const QDir folder(receiver.folder());
+        if (checked < files.size() && cut >= stream.headerEnds[checked])
+            QTRY_COMPARE(partialSize(folder), std::min(cut - stream.headerEnds[checked],
+                                                       qint64(files[checked].content.size())));
+        receiver.process().kill();
+        QVERIFY(receiver.waitForExit().has_value());
+
+        QStringList names;
+        QVERIFY(finalFilesAreVerbatim(folder, files, names));
+        QStringList verified;
+        for (qsizetype i = 0; i < checked; ++i)
+            verified.append(files[i].name);
+        verified.sort();
+        QCOMPARE(names, verified);
+    }
+
+    QCOMPARE(leftoversAfterRestart(home.path()), QStringList());
 }
 
 QTEST_GUILESS_MAIN(ReceiveCrashTest)

@@ -87,6 +87,9 @@ public:
         return true;
     }
 
+    // Once this much is buffered here the receiver takes nothing more from the connection.
+    void limitReadBuffer(qint64 bytes) { m_socket->setReadBufferSize(bytes); }
+
     // The raw payload of the next frame, so that tests can check it byte for byte.
     std::optional<QByteArray> readFramePayload() {
         FrameAssembler assembler;
@@ -211,6 +214,7 @@ private slots:
     void receiverReplies();
     void cancelMidFile();
     void cancelAwaitingVerdict();
+    void receiverThatStopsReadingFailsTheSend();
     void connectionFails_data();
     void connectionFails();
     void pickedFileChanged_data();
@@ -564,6 +568,31 @@ void TransferClientTest::cancelAwaitingVerdict() {
     QCOMPARE(sender.settledCompletes(), 1);
 }
 
+void TransferClientTest::receiverThatStopsReadingFailsTheSend() {
+    FakeReceiver receiver;
+    QVERIFY(receiver.isListening());
+    PickedFiles picked;
+    // More than the connection's buffers on both ends hold.
+    const QByteArray content(48 * 1024 * 1024, 'x');
+    SendSession::Limits limits;
+    limits.stall = std::chrono::milliseconds(500);
+    Sender sender(0, limits);
+    sender.send({picked.add(QStringLiteral("a.bin"), content)}, QStringLiteral("127.0.0.1"),
+                receiver.port());
+    QVERIFY(receiver.waitForConnection());
+    receiver.limitReadBuffer(64 * 1024);
+    QVERIFY(receiver.readFrame());
+    receiver.sendFrame(protocol::answerToJson(true));
+    QVERIFY(receiver.readFrame());
+
+    QVERIFY(sender.waitForComplete());
+    QCOMPARE(
+        sender.completes.first(),
+        (TransferComplete{TransferResult::Error,
+                          QStringLiteral("Time-out: The receiver took no data for 0.5 seconds"),
+                          {}}));
+}
+
 void TransferClientTest::connectionFails_data() {
     QTest::addColumn<bool>("unanswered");
     QTest::addColumn<bool>("cancel");
@@ -683,6 +712,10 @@ void TransferClientTest::normalisedAddress_data() {
                                                << "fe80::1";
     QTest::newRow("IPv6 loopback") << "::1"
                                    << "::1";
+    QTest::newRow("IPv6 holding the mapped groups") << "1::ffff:2"
+                                                    << "1::ffff:2";
+    QTest::newRow("mapped, upper case") << "::FFFF:10.0.0.5"
+                                        << "10.0.0.5";
     QTest::newRow("empty") << ""
                            << "";
 }

@@ -1,3 +1,4 @@
+#include "download_folder.h"
 #include "test_peer.h"
 #include "window_fixture.h"
 
@@ -62,6 +63,8 @@ private slots:
     void aLongFileListScrolls();
     void queuedRequestsAreAskedInTurn();
     void aRequestThatRunsOutOfTimeClosesItsDialog();
+    void aRequestThatDoesNotFitIsOnlyDeclined_data();
+    void aRequestThatDoesNotFitIsOnlyDeclined();
 
     void servicesStartOnceTheSettingsLoad();
     void settingsThatFailToLoadStartNothing();
@@ -411,6 +414,48 @@ void TstWindow::aRequestThatRunsOutOfTimeClosesItsDialog() {
     QTRY_VERIFY(w.isShown("snackbarText"));
     QCOMPARE(w.text("snackbarText"),
              QStringLiteral("The transfer from Test Peer was declined: no answer in time."));
+}
+
+void TstWindow::aRequestThatDoesNotFitIsOnlyDeclined_data() {
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("put to the user") << true;
+    QTest::newRow("accepted automatically") << false;
+}
+
+void TstWindow::aRequestThatDoesNotFitIsOnlyDeclined() {
+    QFETCH(bool, asked);
+    NetworkServicesOptions options = isolatedServices();
+    options.freeBytes = [](const QString &) {
+        return std::optional<qint64>(1000);
+    };
+    WindowFixture w(options);
+    QVERIFY(w.load());
+    QVERIFY(w.scope.settingsProvider()->updateAskBefore(asked));
+    TestPeer peer(w.scope.networkServicesProvider()->server().serverPort());
+    peer.sendFrame(handshakeFor({{QStringLiteral("video.mp4"), QByteArray(5000, 'v')}}));
+    const QString shortage =
+        QStringLiteral("Not enough free space: needs 4.9 KB, 1000 B free in ") +
+        downloadFolderPath();
+
+    if (asked) {
+        QTRY_VERIFY(w.isShown("incomingShortage"));
+        QCOMPARE(w.text("incomingShortage"), shortage);
+        QCOMPARE(w.object("incomingShortage")->property("textFormat").toInt(), kPlainText);
+        QVERIFY(!w.item("acceptButton")->isEnabled());
+        w.click("acceptButton");
+        QTest::qWait(50);
+        QVERIFY(w.scope.transferProvider()->isAnswerPending());
+        w.click("declineButton");
+    }
+    QCOMPARE(peer.readFramePayload(),
+             QByteArray(R"({"accepted":false,"reason":"Not enough free space"})"));
+    QTRY_VERIFY(!w.object("incomingDialog"));
+    QCOMPARE(w.scope.transferProvider()->phase(), TransferNotifier::Phase::Idle);
+    if (!asked) {
+        QTRY_VERIFY(w.isShown("snackbarText"));
+        QCOMPARE(w.text("snackbarText"),
+                 QStringLiteral("The transfer from Test Peer was declined. ") + shortage);
+    }
 }
 
 void TstWindow::servicesStartOnceTheSettingsLoad() {

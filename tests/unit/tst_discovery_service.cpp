@@ -1,6 +1,7 @@
 #include "discovery_service.h"
 #include "protocol.h"
 
+#include <QElapsedTimer>
 #include <QSet>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -164,15 +165,19 @@ class Harness {
 public:
     explicit Harness(const QStringList &addresses = {}, quint16 transferPort = unusedTcpPort())
         : discoveryPort(unusedUdpPort())
-        , service([this](const QList<Device> &devices) { published.append(devices); },
-                  DiscoveryEnvironment{[this] { return interfaces; },
-                                       [](const QHostAddress &) { return true; },
-                                       [this] {
-                                           ++clockReads;
-                                           return clock;
-                                       },
-                                       discoveryPort, transferPort},
-                  std::make_unique<RecordingSenders>(log)) {
+        , service(
+              [this](const QList<Device> &devices) {
+                  published.append(devices);
+                  sincePublish.start();
+              },
+              DiscoveryEnvironment{[this] { return interfaces; },
+                                   [](const QHostAddress &) { return true; },
+                                   [this] {
+                                       ++clockReads;
+                                       return clock;
+                                   },
+                                   discoveryPort, transferPort},
+              std::make_unique<RecordingSenders>(log)) {
         setAddresses(addresses);
     }
 
@@ -193,7 +198,14 @@ public:
         log.allFail = false;
     }
 
+    // Once the table has been published and the publish interval has run out, so that the next
+    // change is published at once, forgets what was sent and published.
     void forget() {
+        QTRY_VERIFY(described(service.peers()) ==
+                    (published.isEmpty() ? QStringList{} : described(published.last())));
+        if (sincePublish.isValid())
+            QTest::qWait(std::max<qint64>(0, DiscoveryService::kPublishInterval.count() + 25 -
+                                                 sincePublish.elapsed()));
         log.sent.clear();
         published.clear();
     }
@@ -232,6 +244,7 @@ public:
     qint64 clock = kT0;
     int clockReads = 0;
     QList<QList<Device>> published;
+    QElapsedTimer sincePublish;
     const quint16 discoveryPort;
     DiscoveryService service;
 
@@ -267,6 +280,8 @@ private slots:
     void addOrUpdatePeerPublishesEveryCallButOwnId();
 
     void reapsPeersSilentForMoreThanThreeMinutes();
+    void fullTableDropsThePeerHeardLeastRecently();
+    void floodKeepsTableAndRepliesBoundedAndRecovers();
 
     void probeOfListeningHost_data();
     void probeOfListeningHost();
@@ -276,6 +291,7 @@ private slots:
 
     void stopPublishesEmptyListAndFallsSilent();
     void stopEndsProbesUnderWay();
+    void stopPublishesAtOnceAndDropsThePendingList();
 };
 
 void DiscoveryServiceTest::startAnnouncesAndSweeps_data() {
@@ -427,7 +443,9 @@ void DiscoveryServiceTest::repeatedAnnouncement() {
     const QList<Device> peers = h.service.peers();
     QCOMPARE(idsOf(peers), (QStringList{"peer-1", "peer-2", "peer-3"}));
     QCOMPARE(describe(peers[0]), expected);
-    QCOMPARE(h.published.size(), changed ? 2 : 1);
+    // The change goes out at once; the marker follows at the end of the publish interval.
+    QTRY_COMPARE(h.published.size(), changed ? 2 : 1);
+    QCOMPARE(described(h.published.last()), described(peers));
     if (changed)
         QCOMPARE(described(h.published[0]).first(), expected);
     const QString reply = QStringLiteral("*>") + from;
@@ -552,19 +570,24 @@ void DiscoveryServiceTest::addOrUpdatePeerPublishesEveryCallButOwnId() {
         peer(QStringLiteral("peer-2"), QStringLiteral("10.0.0.8"), kT0, QStringLiteral("Carl"));
 
     h.service.addOrUpdatePeer(anna);
+    QCOMPARE(h.published.size(), 1);
+    // Unchanged, yet published again: at the end of the publish interval, not at once.
     h.service.addOrUpdatePeer(anna);
-    QCOMPARE(h.published.size(), 2);
+    QCOMPARE(h.published.size(), 1);
+    QTRY_COMPARE(h.published.size(), 2);
     QCOMPARE(h.routes(), (QStringList{"*>10.0.0.9", "*>10.0.0.9"}));
 
+    h.forget();
     h.service.addOrUpdatePeer(peer(kOwnId, QStringLiteral("10.0.0.7")));
-    QCOMPARE(h.published.size(), 2);
-    QCOMPARE(h.routes().size(), 2);
+    QTest::qWait(2 * DiscoveryService::kPublishInterval.count());
+    QVERIFY(h.published.isEmpty());
+    QVERIFY(h.routes().isEmpty());
 
     // A newer record keeps the peer's place.
     h.service.addOrUpdatePeer(carl);
     const Device renamed = peer(anna.id, anna.ip, kT1, QStringLiteral("Bea"));
     h.service.addOrUpdatePeer(renamed);
-    QCOMPARE(described(h.published.last()), (QStringList{describe(renamed), describe(carl)}));
+    QTRY_COMPARE(described(h.published.last()), (QStringList{describe(renamed), describe(carl)}));
     QCOMPARE(described(h.service.peers()), described(h.published.last()));
 }
 
@@ -594,6 +617,89 @@ void DiscoveryServiceTest::reapsPeersSilentForMoreThanThreeMinutes() {
     // A removed peer that comes back goes to the end.
     h.service.addOrUpdatePeer(goes.copyWith(std::nullopt, kT0));
     QCOMPARE(idsOf(h.service.peers()), (QStringList{"stays", "fresh", "goes"}));
+}
+
+void DiscoveryServiceTest::fullTableDropsThePeerHeardLeastRecently() {
+    Harness h;
+    h.startQuietly();
+    constexpr int kMax = static_cast<int>(DiscoveryService::kMaxPeers);
+    for (int i = 0; i < kMax; ++i)
+        h.service.addOrUpdatePeer(peer(QStringLiteral("p%1").arg(i), QString(), kT0 + i));
+    // The first in the table is heard again, so the second is now the least recently seen.
+    h.service.addOrUpdatePeer(peer(QStringLiteral("p0"), QString(), kT1));
+
+    h.service.addOrUpdatePeer(peer(QStringLiteral("newcomer"), QString(), kT1));
+    QList<Device> peers = h.service.peers();
+    QCOMPARE(peers.size(), kMax);
+    QCOMPARE(peers.first().id, QStringLiteral("p0"));
+    QCOMPARE(peers[1].id, QStringLiteral("p2"));
+    QCOMPARE(peers.last().id, QStringLiteral("newcomer"));
+
+    // A newcomer always gets in, even when it was seen before everyone else.
+    h.service.addOrUpdatePeer(peer(QStringLiteral("old"), QString(), kT0 - 1));
+    peers = h.service.peers();
+    QCOMPARE(peers.size(), kMax);
+    QCOMPARE(peers[1].id, QStringLiteral("p3"));
+    QCOMPARE(peers.last().id, QStringLiteral("old"));
+    QTRY_COMPARE(described(h.published.last()), described(peers));
+}
+
+void DiscoveryServiceTest::floodKeepsTableAndRepliesBoundedAndRecovers() {
+    Harness h({QStringLiteral("10.0.0.1")});
+    h.startQuietly();
+    const QHostAddress annaAddress(QStringLiteral("10.0.0.5"));
+    const QHostAddress flooder(QStringLiteral("10.0.0.9"));
+    h.service.receiveDatagram(peerAnnouncement(QStringLiteral("anna"), QStringLiteral("Anna")),
+                              annaAddress);
+    h.forget();
+
+    // 20,000 made-up identifiers within 4 seconds of the clock, the event loop turning between
+    // batches as it would between the socket's readyRead signals.
+    constexpr int kFlood = 20000;
+    constexpr qint64 kFloodStart = kT0 + 10000;
+    constexpr qint64 kFloodMs = 4000;
+    const int maxPeers = static_cast<int>(DiscoveryService::kMaxPeers);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    for (int i = 0; i < kFlood; ++i) {
+        h.clock = kFloodStart + i * kFloodMs / kFlood;
+        h.service.receiveDatagram(
+            peerAnnouncement(QStringLiteral("x-%1").arg(i), QStringLiteral("Flood")), flooder);
+        if (i % 100 == 99) {
+            QVERIFY(h.service.peers().size() <= maxPeers);
+            QCoreApplication::processEvents();
+        }
+    }
+    QTRY_COMPARE(described(h.published.last()), described(h.service.peers()));
+    const qint64 floodRealMs = elapsed.elapsed();
+
+    const QList<Device> peers = h.service.peers();
+    QCOMPARE(peers.size(), maxPeers);
+    QCOMPARE(peers.first().id, QStringLiteral("x-%1").arg(kFlood - maxPeers));
+    QCOMPARE(peers.last().id, QStringLiteral("x-%1").arg(kFlood - 1));
+    QVERIFY(std::all_of(h.published.begin(), h.published.end(),
+                        [&](const QList<Device> &list) { return list.size() <= maxPeers; }));
+    // The first change at once, then at most one list per interval.
+    const qint64 publishLimit = floodRealMs / DiscoveryService::kPublishInterval.count() + 2;
+    QVERIFY2(
+        h.published.size() <= publishLimit,
+        qPrintable(QStringLiteral("%1 lists in %2 ms").arg(h.published.size()).arg(floodRealMs)));
+    // Replies are budgeted per second of the clock: four or five seconds were touched.
+    const qsizetype replies = h.routes().count(QStringLiteral("10.0.0.1>10.0.0.9"));
+    QVERIFY2(replies >= 4 * DiscoveryService::kRepliesPerSecond &&
+                 replies <= 5 * DiscoveryService::kRepliesPerSecond,
+             qPrintable(QString::number(replies)));
+
+    // Afterwards a real peer is heard and answered again at once, and the flood expires.
+    h.log.sent.clear();
+    h.clock = kFloodStart + kFloodMs + 1000;
+    h.service.receiveDatagram(peerAnnouncement(QStringLiteral("anna"), QStringLiteral("Anna")),
+                              annaAddress);
+    QCOMPARE(h.service.peers().last().id, QStringLiteral("anna"));
+    QCOMPARE(h.routes(), QStringList{QStringLiteral("10.0.0.1>10.0.0.5")});
+    h.clock = kFloodStart + kFloodMs + 180001;
+    QTRY_COMPARE_WITH_TIMEOUT(idsOf(h.service.peers()), QStringList{QStringLiteral("anna")}, 4000);
+    QTRY_COMPARE(idsOf(h.published.last()), QStringList{QStringLiteral("anna")});
 }
 
 void DiscoveryServiceTest::probeOfListeningHost_data() {
@@ -731,6 +837,21 @@ void DiscoveryServiceTest::stopEndsProbesUnderWay() {
     QCOMPARE(h.published.size(), 1);
     QVERIFY(h.published[0].isEmpty());
     QVERIFY(h.service.peers().isEmpty());
+}
+
+void DiscoveryServiceTest::stopPublishesAtOnceAndDropsThePendingList() {
+    Harness h;
+    h.startQuietly();
+    h.service.addOrUpdatePeer(peer(QStringLiteral("peer-1"), QString()));
+    h.service.addOrUpdatePeer(peer(QStringLiteral("peer-2"), QString()));
+    QCOMPARE(h.published.size(), 1);
+
+    h.service.stop();
+    QCOMPARE(h.published.size(), 2);
+    QVERIFY(h.published.last().isEmpty());
+    // The list that was waiting for the end of the interval never follows the empty one.
+    QTest::qWait(2 * DiscoveryService::kPublishInterval.count());
+    QCOMPARE(h.published.size(), 2);
 }
 
 QTEST_GUILESS_MAIN(DiscoveryServiceTest)

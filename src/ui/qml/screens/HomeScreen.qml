@@ -46,6 +46,7 @@ Item {
     function showIncomingDialog(request) {
         incomingDialog = incomingDialogComponent.createObject(home, {
             request: request,
+            shortage: transfer.incomingShortage,
             transfer: transfer
         });
         incomingDialog.open();
@@ -78,6 +79,10 @@ Item {
         }
         function onRequestWithdrawn(request) {
             home.showMessage(qsTr("%1 withdrew the transfer request.").arg(request.senderDevice.name));
+        }
+        function onRequestRefused(request, reason) {
+            home.showMessage(qsTr("The transfer from %1 was declined.").arg(request.senderDevice.name)
+                             + " " + reason);
         }
     }
 

@@ -10,6 +10,8 @@ Dialog {
     id: dialog
 
     required property var request
+    // Why the files can't be accepted, or empty; then Decline is the only answer.
+    required property string shortage
     required property TransferNotifier transfer
 
     function answer(accept) {
@@ -122,6 +124,17 @@ Dialog {
             }
         }
 
+        Label {
+            objectName: "incomingShortage"
+            Layout.fillWidth: true
+            visible: dialog.shortage !== ""
+            text: dialog.shortage
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: Theme.failure
+            font.weight: Font.Bold
+        }
+
         ListView {
             id: fileList
             objectName: "incomingFileList"
@@ -168,6 +181,7 @@ Dialog {
             }
             AppButton {
                 objectName: "acceptButton"
+                enabled: dialog.shortage === ""
                 text: qsTr("Accept")
                 onClicked: dialog.answer(true)
             }

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# The receiver under full load, in network namespaces of its own (a few minutes, needs root):
+# the load tests of the suite, then the full-size figures. Builds what it runs first.
+#   scripts/load.sh [BUILD_DIR]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build="${1:-build}"
+cmake --build "$build" --target tst_load tst_discovery_service load_figures
+scripts/netns.sh ctest --test-dir "$build" -R 'tst_load|tst_discovery_service' --output-on-failure
+scripts/netns.sh "$build/tests/hosts/load_figures"
