@@ -1,12 +1,6 @@
 #include "console.h"
 
-#ifdef Q_OS_WIN
-#include <io.h>
-#define isatty _isatty
-#define fileno _fileno
-#else
-#include <unistd.h>
-#endif
+#include "platform.h"
 
 namespace kestrova::cli {
 
@@ -64,7 +58,7 @@ void forgetLive(std::FILE *stream) {
 }
 
 bool isTerminal(std::FILE *stream) {
-    return isatty(fileno(stream)) != 0;
+    return platform::isTerminal(stream);
 }
 
 std::optional<AppSettings> loadedSettings(const SettingsNotifier &settings) {

@@ -11,7 +11,6 @@ class InterruptWatcher : public QObject {
 
 public:
     explicit InterruptWatcher(QObject *parent = nullptr);
-    ~InterruptWatcher() override;
 
 signals:
     void interrupted();

@@ -2,6 +2,8 @@
 
 #include "console.h"
 #include "download_folder.h"
+#include "instance_client.h"
+#include "instance_server.h"
 #include "terminal_prompter.h"
 
 #include <QDir>
@@ -12,6 +14,8 @@ namespace {
 constexpr int kExitSuccess = 0;
 constexpr int kExitFailure = 1;
 constexpr int kExitInterrupted = 130;
+// A window that runs answers at once; this only bounds a busy machine.
+constexpr auto kWindowProbePatience = std::chrono::milliseconds(500);
 } // namespace
 
 ReceiveCommand::ReceiveCommand(Options options, QObject *parent)
@@ -51,12 +55,13 @@ bool ReceiveCommand::start() {
     }
     TransferServer &server = m_services.server();
     if (!server.start()) {
-        writeLine(stderr,
-                  server.error() == QAbstractSocket::AddressInUseError
-                      ? QStringLiteral("kestrova-cli: port %1 is already in use")
-                            .arg(protocol::kTransferPort)
-                      : QStringLiteral("kestrova-cli: cannot listen on port %1: %2")
-                            .arg(QString::number(protocol::kTransferPort), server.errorString()));
+        if (server.error() == QAbstractSocket::AddressInUseError) {
+            // Finding out whose the port is takes a moment; the command ends when it is known.
+            reportPortHolder();
+            return true;
+        }
+        writeLine(stderr, QStringLiteral("kestrova-cli: cannot listen on port %1: %2")
+                              .arg(QString::number(protocol::kTransferPort), server.errorString()));
         return false;
     }
     const bool askFirst = m_services.asksFirst();
@@ -71,6 +76,21 @@ bool ReceiveCommand::start() {
     return true;
 }
 
+void ReceiveCommand::reportPortHolder() {
+    auto *window =
+        new InstanceClient(InstanceChannel::forWindow().serverName, kWindowProbePatience, this);
+    connect(window, &InstanceClient::finished, this, [this](bool windowRuns) {
+        writeLine(stderr,
+                  (windowRuns
+                       ? QStringLiteral("kestrova-cli: port %1 is in use by Kestrova (the window "
+                                        "is running)")
+                       : QStringLiteral("kestrova-cli: port %1 is already in use"))
+                      .arg(protocol::kTransferPort));
+        emit finished(kExitFailure);
+    });
+    window->probe();
+}
+
 void ReceiveCommand::interrupt() {
     m_services.discovery().stop();
     m_services.server().stop();
@@ -79,20 +99,21 @@ void ReceiveCommand::interrupt() {
 }
 
 void ReceiveCommand::onAnswered(const IncomingRequest &request, bool accepted,
-                                IncomingRequestHandler::AnsweredBy by) {
+                                IncomingRequestHandler::AnsweredBy by, const QString &reason) {
     switch (by) {
     case IncomingRequestHandler::AnsweredBy::User:
         m_printer->answered(request, accepted, m_prompter->lastAnswerWhy());
         break;
     case IncomingRequestHandler::AnsweredBy::Automatically:
-        m_printer->answered(request, accepted, QStringLiteral("--accept"));
+        m_printer->answered(request, accepted,
+                            accepted ? QStringLiteral("--accept") : SpaceCheck::kDeclineReason);
         break;
     case IncomingRequestHandler::AnsweredBy::TimeLimit:
         m_printer->answered(request, accepted, QStringLiteral("no answer within 25 seconds"));
         break;
     }
     if (!accepted)
-        onComplete({TransferResult::Declined, QStringLiteral("Declined"), std::nullopt});
+        onComplete({TransferResult::Declined, reason, std::nullopt});
 }
 
 void ReceiveCommand::onComplete(const TransferComplete &complete) {

@@ -35,8 +35,10 @@ signals:
 
 private:
     void onAnswered(const IncomingRequest &request, bool accepted,
-                    IncomingRequestHandler::AnsweredBy by);
+                    IncomingRequestHandler::AnsweredBy by, const QString &reason);
     void onComplete(const TransferComplete &complete);
+    // Says whether the window holds the busy transfer port, then finishes.
+    void reportPortHolder();
 
     Options m_options;
     std::unique_ptr<EventPrinter> m_printer;

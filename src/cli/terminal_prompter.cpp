@@ -2,9 +2,9 @@
 
 #include "console.h"
 #include "format.h"
+#include "platform.h"
 
 #include <QSocketNotifier>
-#include <unistd.h>
 
 namespace kestrova::cli {
 
@@ -18,10 +18,10 @@ TerminalPrompter::TerminalPrompter(TransferNotifier &transfer, IncomingRequestHa
     : QObject(parent)
     , m_transfer(transfer)
     , m_promptStream(promptStream) {
-    auto *notifier = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this);
+    auto *notifier = new QSocketNotifier(platform::standardInput(), QSocketNotifier::Read, this);
     connect(notifier, &QSocketNotifier::activated, this, [this, notifier] {
         char buffer[256];
-        const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        const qint64 count = platform::readStandardInput(buffer, sizeof buffer);
         if (count <= 0) {
             notifier->setEnabled(false);
             m_inputClosed = true;
@@ -43,6 +43,9 @@ TerminalPrompter::TerminalPrompter(TransferNotifier &transfer, IncomingRequestHa
 void TerminalPrompter::ask(const IncomingRequest &request) {
     if (m_inputClosed)
         return answer(false, kNoInput);
+    const QString shortage = m_transfer.incomingShortage();
+    if (!shortage.isEmpty())
+        writeLine(m_promptStream, shortage + QStringLiteral("; it can only be declined."));
     showLive(m_promptStream, LiveLine::Question,
              QStringLiteral("Accept %1 files (%2) from %3? [y/N] ")
                  .arg(QString::number(request.files.size()), formatBytes(request.totalBytes),

@@ -1,12 +1,18 @@
 #include "platform.h"
 
+#include <QDir>
 #include <QFile>
+#include <QStandardPaths>
+#include <QSysInfo>
 
 #ifdef Q_OS_WIN
+#include <QTimer>
 #include <io.h>
 #include <windows.h>
 #else
+#include <QSocketNotifier>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -16,7 +22,61 @@
 
 namespace kestrova::platform {
 
+QString homeFolder() {
+    for (const char *variable : {"USERPROFILE", "HOME"}) {
+        const QString value = qEnvironmentVariable(variable);
+        if (!value.isEmpty())
+            return value;
+    }
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+QString hostName() {
+    return QSysInfo::machineHostName();
+}
+
+int standardInput() {
+    return 0;
+}
+
 #ifdef Q_OS_WIN
+
+QString userServerName(const QString &name) {
+    // Pipe names are one namespace for the whole machine.
+    return QStringLiteral("%1-%2").arg(name, qEnvironmentVariable("USERNAME"));
+}
+
+void allowOtherProcessToRaise() {
+    AllowSetForegroundWindow(ASFW_ANY);
+}
+
+bool isTerminal(std::FILE *stream) {
+    return ::_isatty(::_fileno(stream)) != 0;
+}
+
+qint64 readStandardInput(char *buffer, qint64 size) {
+    return ::_read(standardInput(), buffer, static_cast<unsigned>(size));
+}
+
+namespace {
+volatile LONG g_interrupted = 0;
+BOOL WINAPI onConsoleEvent(DWORD) {
+    InterlockedExchange(&g_interrupted, 1);
+    return TRUE;
+}
+} // namespace
+
+void watchInterrupts(QObject &context, std::function<void()> onInterrupt) {
+    SetConsoleCtrlHandler(onConsoleEvent, TRUE);
+    auto *poll = new QTimer(&context);
+    QObject::connect(poll, &QTimer::timeout, &context, [onInterrupt = std::move(onInterrupt)] {
+        if (InterlockedExchange(&g_interrupted, 0))
+            onInterrupt();
+    });
+    poll->start(100);
+    QObject::connect(&context, &QObject::destroyed,
+                     [] { SetConsoleCtrlHandler(onConsoleEvent, FALSE); });
+}
 
 void raiseOpenFileLimit() {}
 
@@ -45,6 +105,70 @@ MoveResult moveNoReplace(const QString &from, const QString &to, QString *error)
 }
 
 #else
+
+QString userServerName(const QString &name) {
+    // Without a session's runtime folder (a login without one, over ssh) Qt would warn on every
+    // look-up and make one under /tmp; the user's own data folder is private as well.
+    const QString folder =
+        qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")
+            ? QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+                  .filePath(QStringLiteral("kestrova"))
+            : QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    QDir().mkpath(folder);
+    return QDir(folder).filePath(name);
+}
+
+void allowOtherProcessToRaise() {}
+
+bool isTerminal(std::FILE *stream) {
+    return ::isatty(::fileno(stream)) != 0;
+}
+
+qint64 readStandardInput(char *buffer, qint64 size) {
+    return ::read(standardInput(), buffer, static_cast<size_t>(size));
+}
+
+namespace {
+
+int g_interruptPipe[2] = {-1, -1};
+
+// Only async-signal-safe work here: one byte into the pipe that the event loop watches.
+void onInterruptSignal(int) {
+    const char byte = 1;
+    [[maybe_unused]] const auto written = ::write(g_interruptPipe[1], &byte, 1);
+}
+
+} // namespace
+
+void watchInterrupts(QObject &context, std::function<void()> onInterrupt) {
+    if (::pipe(g_interruptPipe) != 0)
+        return;
+    for (const int fd : g_interruptPipe)
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+    auto *notifier = new QSocketNotifier(g_interruptPipe[0], QSocketNotifier::Read, &context);
+    QObject::connect(notifier, &QSocketNotifier::activated, &context,
+                     [onInterrupt = std::move(onInterrupt)] {
+                         char bytes[16];
+                         while (::read(g_interruptPipe[0], bytes, sizeof bytes) > 0) {
+                         }
+                         onInterrupt();
+                     });
+    struct sigaction action {};
+    action.sa_handler = onInterruptSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGINT, &action, nullptr);
+    ::sigaction(SIGTERM, &action, nullptr);
+    QObject::connect(&context, &QObject::destroyed, [] {
+        std::signal(SIGINT, SIG_DFL);
+        std::signal(SIGTERM, SIG_DFL);
+        for (int &fd : g_interruptPipe) {
+            if (fd >= 0)
+                ::close(fd);
+            fd = -1;
+        }
+    });
+}
 
 void raiseOpenFileLimit() {
     rlimit limit{};

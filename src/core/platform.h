@@ -1,12 +1,43 @@
 #pragma once
 
 #include <QString>
+#include <cstdio>
+#include <functional>
 
 class QFile;
+class QObject;
 
-// The few operating-system calls Qt does not offer, with one branch for Windows and one for
-// everything else. Nothing outside this module calls the platform directly.
+// The few operating-system calls Qt does not offer, and the rules that differ between systems,
+// with one branch for Windows and one for everything else. Nothing outside this module calls
+// the platform directly; the calls that need the window system are in src/ui's
+// desktop_platform.h.
 namespace kestrova::platform {
+
+// USERPROFILE, else HOME, else the documents folder; empty when none is known.
+QString homeFolder();
+
+// The computer's host name; empty when it can't be had.
+QString hostName();
+
+// The name of a local server only this user reaches: a socket in the user's runtime folder, or
+// on Windows a named pipe with the user's name in it.
+QString userServerName(const QString &name);
+
+// Lets the process that is asked next bring its window to the front. Windows only lets the
+// program the user just started do that, so it hands the right on; elsewhere nothing is needed.
+void allowOtherProcessToRaise();
+
+// Whether the stream is a terminal.
+bool isTerminal(std::FILE *stream);
+
+// Standard input's descriptor, to watch for input, and a read of what is there: the count of
+// bytes read, 0 at its end, below 0 on an error. Windows consoles can't be watched this way.
+int standardInput();
+qint64 readStandardInput(char *buffer, qint64 size);
+
+// Runs onInterrupt on the event loop after Ctrl-C or a termination request, for as long as
+// context lives; the default handling comes back when it goes.
+void watchInterrupts(QObject &context, std::function<void()> onInterrupt);
 
 // Lifts the soft limit on open files to the hard limit, so idle connections can't starve
 // the listener of descriptors.

@@ -1,7 +1,8 @@
 #include "settings_store.h"
 
+#include "platform.h"
+
 #include <QSettings>
-#include <QSysInfo>
 #include <QUuid>
 
 namespace kestrova {
@@ -69,7 +70,7 @@ bool SettingsStore::saveMaxSendRate(qint64 bytesPerSecond) {
 }
 
 QString SettingsStore::defaultDeviceName() {
-    const QString hostName = QSysInfo::machineHostName();
+    const QString hostName = platform::hostName();
     return hostName.isEmpty() ? QString(AppSettings::kFallbackDeviceName) : hostName;
 }
 

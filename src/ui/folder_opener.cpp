@@ -1,18 +1,11 @@
 #include "folder_opener.h"
 
-#include <QDesktopServices>
-#include <QDir>
-#include <QProcess>
-#include <QUrl>
+#include "desktop_platform.h"
 
 namespace kestrova {
 
 void FolderOpener::openFolder(const QString &path) {
-#ifdef Q_OS_WIN
-    QProcess::startDetached(QStringLiteral("explorer.exe"), {QDir::toNativeSeparators(path)});
-#else
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-#endif
+    platform::openFolder(path);
 }
 
 } // namespace kestrova

@@ -1,0 +1,76 @@
+#include "instance_client.h"
+
+#include "instance_server.h"
+
+namespace kestrova {
+
+namespace {
+constexpr auto kRetryInterval = std::chrono::milliseconds(100);
+} // namespace
+
+InstanceClient::InstanceClient(QString serverName, std::chrono::milliseconds patience,
+                               QObject *parent)
+    : QObject(parent)
+    , m_serverName(std::move(serverName))
+    , m_patience(patience) {
+    m_retry.setSingleShot(true);
+    m_retry.setInterval(kRetryInterval);
+    m_giveUp.setSingleShot(true);
+    connect(&m_retry, &QTimer::timeout, this, &InstanceClient::attempt);
+    connect(&m_giveUp, &QTimer::timeout, this, [this] { finish(false); });
+    connect(&m_socket, &QLocalSocket::connected, this, [this] {
+        if (m_raising)
+            m_socket.write(InstanceServer::kRaise);
+        else
+            finish(true);
+    });
+    connect(&m_socket, &QLocalSocket::readyRead, this, [this] {
+        if (m_socket.canReadLine())
+            finish(m_socket.readLine() == InstanceServer::kRaised);
+    });
+    connect(&m_socket, &QLocalSocket::errorOccurred, this, &InstanceClient::onConnectFailed);
+}
+
+void InstanceClient::raise() {
+    start(true);
+}
+
+void InstanceClient::probe() {
+    start(false);
+}
+
+void InstanceClient::start(bool raising) {
+    m_raising = raising;
+    m_running = true;
+    m_deadline.setRemainingTime(m_patience);
+    // Also bounds a window that takes the connection and never answers.
+    m_giveUp.start(m_patience + kRetryInterval);
+    // A local connection can succeed at once; the answer still comes after the call returns.
+    QTimer::singleShot(0, this, &InstanceClient::attempt);
+}
+
+void InstanceClient::attempt() {
+    m_socket.abort();
+    m_socket.connectToServer(m_serverName);
+}
+
+void InstanceClient::onConnectFailed() {
+    if (!m_running || m_socket.state() == QLocalSocket::ConnectedState)
+        return;
+    if (m_deadline.hasExpired())
+        finish(false);
+    else
+        m_retry.start();
+}
+
+void InstanceClient::finish(bool answered) {
+    if (!m_running)
+        return;
+    m_running = false;
+    m_retry.stop();
+    m_giveUp.stop();
+    m_socket.abort();
+    emit finished(answered);
+}
+
+} // namespace kestrova

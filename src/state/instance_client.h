@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QDeadlineTimer>
+#include <QLocalSocket>
+#include <QObject>
+#include <QTimer>
+#include <chrono>
+
+namespace kestrova {
+
+// Reaches the running window from another process, within a time limit: asks it to come
+// forward, or only finds whether it is there. Connections are tried again until the limit,
+// since a window that has just taken the lock may not listen yet.
+class InstanceClient : public QObject {
+    Q_OBJECT
+
+public:
+    InstanceClient(QString serverName, std::chrono::milliseconds patience,
+                   QObject *parent = nullptr);
+
+    // finished(true) once the window says it came forward.
+    void raise();
+    // finished(true) once a window took the connection.
+    void probe();
+
+signals:
+    // Once per call.
+    void finished(bool answered);
+
+private:
+    void start(bool raising);
+    void attempt();
+    void onConnectFailed();
+    void finish(bool answered);
+
+    QString m_serverName;
+    std::chrono::milliseconds m_patience;
+    QDeadlineTimer m_deadline;
+    QLocalSocket m_socket;
+    QTimer m_retry;
+    QTimer m_giveUp;
+    bool m_raising = false;
+    bool m_running = false;
+};
+
+} // namespace kestrova

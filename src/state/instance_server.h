@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QLocalServer>
+#include <QLockFile>
+#include <QObject>
+
+namespace kestrova {
+
+// Where the running window hears from later launches: the lock that makes one window its
+// owner and the local server it listens on, both private to the user.
+struct InstanceChannel {
+    QString lockPath;
+    QString serverName;
+
+    static InstanceChannel forWindow();
+};
+
+// Makes this process the one window of the user, and hears later launches ask it to come
+// forward. A lock left by a crashed window is taken over, and so is its socket.
+class InstanceServer : public QObject {
+    Q_OBJECT
+
+public:
+    enum class Claim { Claimed, HeldElsewhere, Failed };
+
+    explicit InstanceServer(const InstanceChannel &channel = InstanceChannel::forWindow(),
+                            QObject *parent = nullptr);
+
+    Claim claim();
+    // Why the claim failed.
+    [[nodiscard]] QString errorString() const { return m_errorString; }
+
+    static const QByteArray kRaise;
+    static const QByteArray kRaised;
+
+signals:
+    void raiseRequested();
+
+private:
+    void serve(QLocalSocket *socket);
+
+    InstanceChannel m_channel;
+    QLockFile m_lock;
+    QLocalServer m_server;
+    QString m_errorString;
+};
+
+} // namespace kestrova

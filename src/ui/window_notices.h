@@ -1,0 +1,33 @@
+#pragma once
+
+#include "models.h"
+
+#include <QObject>
+
+class QWindow;
+
+namespace kestrova {
+
+class Notifier;
+class TransferNotifier;
+
+// Tells the desktop what the window can't show while the user looks elsewhere: a request that
+// waits for an answer, a receive that finished. The taskbar entry follows the progress at all
+// times. Clicking a notice brings the window, with whatever it shows, to the front.
+class WindowNotices : public QObject {
+    Q_OBJECT
+
+public:
+    WindowNotices(TransferNotifier &transfer, Notifier &notifier, QWindow &window,
+                  QObject *parent = nullptr);
+
+private:
+    void onTransferChanged(const TransferState &previous, const TransferState &next);
+    [[nodiscard]] bool userLooksElsewhere() const;
+
+    TransferNotifier &m_transfer;
+    Notifier &m_notifier;
+    QWindow &m_window;
+};
+
+} // namespace kestrova

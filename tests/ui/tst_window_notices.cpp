@@ -1,0 +1,211 @@
+#include "notifier.h"
+#include "window_fixture.h"
+#include "window_notices.h"
+
+#include <QSignalSpy>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(KestrovaPlugin)
+
+using namespace kestrova;
+using namespace kestrova::test;
+
+namespace {
+
+class RecordingNotifier : public Notifier {
+public:
+    void notify(const QString &title, const QString &body) override {
+        notices.append({title, body});
+    }
+    void showProgress(std::optional<double> fraction) override { progress.append(fraction); }
+
+    QList<QStringList> notices;
+    QList<std::optional<double>> progress;
+};
+
+enum class Attention { OnTheWindow, OnAnotherWindow, WindowMinimised };
+
+// The real window with its notices, and a second window to take the focus away.
+struct NoticesFixture {
+    WindowFixture w;
+    RecordingNotifier notifier;
+    std::unique_ptr<WindowNotices> notices;
+    QWindow elsewhere;
+
+    bool load() {
+        if (!w.load())
+            return false;
+        notices = std::make_unique<WindowNotices>(*w.scope.transferProvider(), notifier, *w.window);
+        return true;
+    }
+
+    bool turnAttention(Attention attention) {
+        switch (attention) {
+        case Attention::OnTheWindow:
+            w.window->requestActivate();
+            return QTest::qWaitFor([this] { return w.window->isActive(); });
+        case Attention::OnAnotherWindow:
+            elsewhere.show();
+            elsewhere.requestActivate();
+            return QTest::qWaitFor([this] { return !w.window->isActive(); });
+        case Attention::WindowMinimised:
+            w.window->showMinimized();
+            return QTest::qWaitFor([this] { return w.window->visibility() == QWindow::Minimized; });
+        }
+        return false;
+    }
+
+    TransferNotifier &transfer() { return *w.scope.transferProvider(); }
+};
+
+IncomingRequest requestFrom(const QString &sender, const QStringList &names) {
+    IncomingRequest request;
+    request.senderDevice = {QStringLiteral("laptop-1"), sender, QStringLiteral("127.0.0.1"), 52526,
+                            DeviceType::Desktop,        1};
+    for (const QString &name : names) {
+        request.files.append({name, name, 512, {}});
+        request.totalBytes += 512;
+    }
+    return request;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Attention)
+
+class TstWindowNotices : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aRequestIsAnnouncedWhileTheUserLooksElsewhere_data();
+    void aRequestIsAnnouncedWhileTheUserLooksElsewhere();
+    void theRequestNoticeSaysWhoSendsWhat_data();
+    void theRequestNoticeSaysWhoSendsWhat();
+    void aFinishedReceiveSaysWhereTheFilesAre_data();
+    void aFinishedReceiveSaysWhereTheFilesAre();
+    void clickingTheNoticeBringsTheWindowWithTheDialog_data();
+    void clickingTheNoticeBringsTheWindowWithTheDialog();
+    void theTaskbarFollowsTheProgress();
+};
+
+void TstWindowNotices::aRequestIsAnnouncedWhileTheUserLooksElsewhere_data() {
+    QTest::addColumn<Attention>("attention");
+    QTest::addColumn<int>("notices");
+    QTest::newRow("on the window") << Attention::OnTheWindow << 0;
+    QTest::newRow("on another window") << Attention::OnAnotherWindow << 1;
+    QTest::newRow("window minimised") << Attention::WindowMinimised << 1;
+}
+
+void TstWindowNotices::aRequestIsAnnouncedWhileTheUserLooksElsewhere() {
+    QFETCH(Attention, attention);
+    QFETCH(int, notices);
+    NoticesFixture f;
+    QVERIFY(f.load());
+    QVERIFY(f.turnAttention(attention));
+
+    f.transfer().showIncoming(requestFrom(QStringLiteral("Eve"), {QStringLiteral("a.txt")}),
+                              PendingAnswer());
+    // The same request shown again, as when the state changes around it, is not news.
+    f.transfer().showIncoming(requestFrom(QStringLiteral("Eve"), {QStringLiteral("a.txt")}),
+                              PendingAnswer());
+
+    QCOMPARE(f.notifier.notices.size(), notices);
+    if (notices)
+        QCOMPARE(f.notifier.notices[0][0], QStringLiteral("Incoming files"));
+}
+
+void TstWindowNotices::theRequestNoticeSaysWhoSendsWhat_data() {
+    QTest::addColumn<QString>("sender");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("body");
+    QTest::newRow("one file") << "Eve" << QStringList{"a.txt"}
+                              << "Eve wants to send you 1 file (512 B): a.txt";
+    QTest::newRow("names beyond three are counted")
+        << "Eve" << QStringList{"a", "b", "c", "d", "e"}
+        << "Eve wants to send you 5 files (2.5 KB): a, b, c, and 2 more";
+    QTest::newRow("control characters from the peer")
+        << "Eve\nAdmin" << QStringList{"x\x1b[2J.txt"}
+        << "Eve\uFFFDAdmin wants to send you 1 file (512 B): x\uFFFD[2J.txt";
+}
+
+void TstWindowNotices::theRequestNoticeSaysWhoSendsWhat() {
+    QFETCH(QString, sender);
+    QFETCH(QStringList, files);
+    QFETCH(QString, body);
+    NoticesFixture f;
+    QVERIFY(f.load());
+    QVERIFY(f.turnAttention(Attention::OnAnotherWindow));
+
+    f.transfer().showIncoming(requestFrom(sender, files), PendingAnswer());
+
+    QCOMPARE(f.notifier.notices.size(), 1);
+    QCOMPARE(f.notifier.notices[0][1], body);
+}
+
+void TstWindowNotices::aFinishedReceiveSaysWhereTheFilesAre_data() {
+    QTest::addColumn<bool>("incoming");
+    QTest::addColumn<TransferResult>("result");
+    QTest::addColumn<int>("notices");
+    QTest::newRow("received") << true << TransferResult::Success << 1;
+    QTest::newRow("receive failed") << true << TransferResult::Error << 0;
+    QTest::newRow("sent") << false << TransferResult::Success << 0;
+}
+
+void TstWindowNotices::aFinishedReceiveSaysWhereTheFilesAre() {
+    QFETCH(bool, incoming);
+    QFETCH(TransferResult, result);
+    QFETCH(int, notices);
+    NoticesFixture f;
+    QVERIFY(f.load());
+    if (incoming)
+        f.transfer().acceptAutomatically();
+    else
+        f.transfer().setPhase(TransferPhase::Connecting);
+    QVERIFY(f.turnAttention(Attention::OnAnotherWindow));
+
+    f.transfer().setComplete({result, std::nullopt, QStringLiteral("/home/me/Downloads/Kestrova")});
+
+    QCOMPARE(f.notifier.notices.size(), notices);
+    if (notices)
+        QCOMPARE(f.notifier.notices[0],
+                 QStringList({"Files received", "The files are in /home/me/Downloads/Kestrova"}));
+}
+
+void TstWindowNotices::clickingTheNoticeBringsTheWindowWithTheDialog_data() {
+    QTest::addColumn<Attention>("attention");
+    QTest::newRow("behind another window") << Attention::OnAnotherWindow;
+    QTest::newRow("minimised") << Attention::WindowMinimised;
+}
+
+void TstWindowNotices::clickingTheNoticeBringsTheWindowWithTheDialog() {
+    QFETCH(Attention, attention);
+    NoticesFixture f;
+    QVERIFY(f.load());
+    QVERIFY(f.turnAttention(attention));
+    f.transfer().showIncoming(requestFrom(QStringLiteral("Eve"), {QStringLiteral("a.txt")}),
+                              PendingAnswer());
+
+    emit f.notifier.activated();
+
+    QTRY_VERIFY(f.w.window->isActive());
+    QVERIFY(f.w.window->visibility() != QWindow::Minimized);
+    QTRY_VERIFY(f.w.isShown(QStringLiteral("incomingDialog")));
+}
+
+void TstWindowNotices::theTaskbarFollowsTheProgress() {
+    NoticesFixture f;
+    QVERIFY(f.load());
+    f.transfer().acceptAutomatically();
+    TransferProgress progress;
+    progress.fileCount = 1;
+    progress.bytesDone = 250;
+    progress.totalBytes = 1000;
+    f.transfer().setProgress(progress);
+    QCOMPARE(f.notifier.progress.last(), std::optional(0.25));
+
+    f.transfer().setComplete({TransferResult::Success, std::nullopt, QStringLiteral("/tmp")});
+    QCOMPARE(f.notifier.progress.last(), std::nullopt);
+}
+
+QTEST_MAIN(TstWindowNotices)
+#include "tst_window_notices.moc"
