@@ -6,6 +6,8 @@ set -euo pipefail
 PACKAGES=(
   # build
   build-essential cmake ninja-build pkg-config git
+  # the icons rendered from the SVG source, and the Debian package's library dependencies
+  librsvg2-bin dpkg-dev
   # Qt 6: Core, Network, Gui, Quick, Quick Controls (Material) and the QML modules the window loads
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
   libgl-dev libvulkan-dev
@@ -19,6 +21,8 @@ PACKAGES=(
   libssl-dev nlohmann-json3-dev
   # tests: display server, network namespaces, screenshots, fuzzing
   xvfb xauth iproute2 util-linux imagemagick clang libclang-rt-14-dev clang-format
+  # tests: the desktop entry, a private session bus for the notification tests
+  desktop-file-utils dbus-daemon
 )
 
 missing=()
