@@ -196,6 +196,15 @@ QList<Shot> windowShots() {
          }},
         {QStringLiteral("13-incoming-request-many-files"),
          ask(50, QStringLiteral("incomingFileList"))},
+        {QStringLiteral("15-incoming-request-without-space"),
+         [transfer](WindowFixture &w) {
+             transfer(w).dismiss();
+             transfer(w).showIncoming(
+                 sampleRequest(3), PendingAnswer(),
+                 QStringLiteral("Not enough free space: needs 4.2 GB, 1.1 GB free in ") +
+                     w.homePath() + QStringLiteral("/Downloads/Kestrova"));
+             return QStringLiteral("incomingDialog");
+         }},
     };
 }
 
