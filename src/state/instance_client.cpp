@@ -42,9 +42,8 @@ void InstanceClient::probe() {
 void InstanceClient::start(bool raising) {
     m_raising = raising;
     m_running = true;
-    m_deadline.setRemainingTime(m_patience);
-    // Also bounds a window that takes the connection and never answers.
-    m_giveUp.start(m_patience + kRetryInterval);
+    // Bounds the retries, and a window that takes the connection and never answers.
+    m_giveUp.start(m_patience);
     // A local connection can succeed at once; the answer still comes after the call returns.
     QTimer::singleShot(0, this, &InstanceClient::attempt);
 }
@@ -55,11 +54,7 @@ void InstanceClient::attempt() {
 }
 
 void InstanceClient::onConnectFailed() {
-    if (!m_running || m_socket.state() == QLocalSocket::ConnectedState)
-        return;
-    if (m_deadline.hasExpired())
-        finish(false);
-    else
+    if (m_running && m_socket.state() != QLocalSocket::ConnectedState)
         m_retry.start();
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDeadlineTimer>
 #include <QLocalSocket>
 #include <QObject>
 #include <QTimer>
@@ -35,7 +34,6 @@ private:
 
     QString m_serverName;
     std::chrono::milliseconds m_patience;
-    QDeadlineTimer m_deadline;
     QLocalSocket m_socket;
     QTimer m_retry;
     QTimer m_giveUp;

@@ -57,7 +57,7 @@ void WindowNotices::onTransferChanged(const TransferState &previous, const Trans
     if (!userLooksElsewhere())
         return;
     if (next.incomingRequest && m_transfer.isAnswerPending() &&
-        !(previous.incomingRequest && sameRequest(previous.incomingRequest, *next.incomingRequest)))
+        !sameRequest(previous.incomingRequest, *next.incomingRequest))
         m_notifier.notify(QStringLiteral("Incoming files"), requestText(*next.incomingRequest));
     else if (next.phase == TransferPhase::Done && previous.phase != TransferPhase::Done &&
              next.isIncoming && next.result && next.result->result == TransferResult::Success &&
