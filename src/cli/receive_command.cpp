@@ -6,8 +6,6 @@
 #include "instance_server.h"
 #include "terminal_prompter.h"
 
-#include <QDir>
-
 namespace kestrova::cli {
 
 namespace {
@@ -47,12 +45,10 @@ bool ReceiveCommand::start() {
     if (!settings)
         return false;
 
-    const QString folder = downloadFolderPath();
-    if (!QDir().mkpath(folder)) {
-        writeLine(stderr,
-                  QStringLiteral("kestrova-cli: cannot create the download folder %1").arg(folder));
-        return false;
-    }
+    const DownloadTarget target = resolveDownloadFolder();
+    if (!target.fallbackReason.isEmpty())
+        writeLine(stderr, QStringLiteral("kestrova-cli: received files go to %1: %2")
+                              .arg(target.folder, target.fallbackReason));
     TransferServer &server = m_services.server();
     if (!server.start()) {
         if (server.error() == QAbstractSocket::AddressInUseError) {
@@ -72,7 +68,7 @@ bool ReceiveCommand::start() {
                                  m_options.json ? stderr : stdout, this);
     }
     m_services.discovery().start(settings->deviceId, settings->deviceName);
-    m_printer->listening(server.serverPort(), *settings, folder, askFirst);
+    m_printer->listening(server.serverPort(), *settings, target.folder, askFirst);
     return true;
 }
 

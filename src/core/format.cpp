@@ -37,13 +37,27 @@ QString formatFileSize(qint64 bytes) {
     return formatWithUnitsUpTo(bytes, 3);
 }
 
+bool isHiddenCharacter(QChar c) {
+    const char16_t code = c.unicode();
+    return code < 0x20 || (code >= 0x7F && code < 0xA0) || (code >= 0x200B && code <= 0x200F) ||
+           (code >= 0x2028 && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+}
+
 QString visibleText(QString text) {
     for (QChar &c : text) {
-        const char16_t code = c.unicode();
-        if (code < 0x20 || (code >= 0x7F && code < 0xA0) || code == 0x2028 || code == 0x2029)
+        if (isHiddenCharacter(c))
             c = QChar::ReplacementCharacter;
     }
     return text;
+}
+
+QString peerDeviceName(const QString &name) {
+    if (name.size() <= kMaxPeerNameLength)
+        return visibleText(name);
+    QString kept = name.left(kMaxPeerNameLength - 1);
+    if (kept.back().isHighSurrogate())
+        kept.chop(1);
+    return visibleText(kept) + QChar(0x2026);
 }
 
 } // namespace kestrova

@@ -13,8 +13,20 @@ QString formatFileSize(qint64 bytes);
 // A number in fixed-point notation, an exact half rounded away from zero ("1.25" gives "1.3").
 QString fixedPoint(double value, int decimals);
 
-// Text from a peer made safe to show: control characters, escape sequences among them, are
-// replaced by U+FFFD, so they can't steer a terminal or fake another line.
+// Characters that change how the text around them reads without showing as themselves: control
+// characters (escape sequences among them), bidirectional embeddings, overrides and isolates,
+// zero-width characters, and the line and paragraph separators.
+bool isHiddenCharacter(QChar c);
+
+// Text from a peer made safe to show: every hidden character is replaced by U+FFFD, so it can't
+// steer a terminal, fake another line or make "invoice<U+202E>fdp.exe" read "invoiceexe.pdf".
 QString visibleText(QString text);
+
+// Device names from peers are shown at most this many characters long.
+inline constexpr qsizetype kMaxPeerNameLength = 64;
+
+// A peer's device name as it is shown and reported: visible, and elided with "…" when longer than
+// kMaxPeerNameLength, so a name of millions of characters can't stall a label.
+QString peerDeviceName(const QString &name);
 
 } // namespace kestrova

@@ -18,6 +18,10 @@ public:
     void append(QByteArrayView bytes);
     // The frame's object once it is complete, else none. Throws when the payload does not decode.
     std::optional<Json> takeFrame();
+    // The current frame's payload length, once its four length bytes are in.
+    [[nodiscard]] std::optional<qint32> payloadLength() const {
+        return m_payloadLength < 0 ? std::nullopt : std::optional(m_payloadLength);
+    }
     // True while part of a frame has arrived.
     [[nodiscard]] bool isMidFrame() const { return !m_buffer.isEmpty(); }
 

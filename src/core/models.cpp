@@ -4,6 +4,7 @@
 #include "json_values.h"
 #include "transfer_error.h"
 
+#include <QtNumeric>
 #include <algorithm>
 #include <cmath>
 
@@ -15,6 +16,15 @@ Device Device::copyWith(std::optional<QString> newIp, qint64 newLastSeenTimestam
         copy.ip = std::move(*newIp);
     copy.lastSeenTimestamp = newLastSeenTimestamp;
     return copy;
+}
+
+std::optional<qint64> totalSize(const QList<FileMeta> &files) {
+    qint64 total = 0;
+    for (const FileMeta &file : files) {
+        if (file.size < 0 || qAddOverflow(total, file.size, &total))
+            return std::nullopt;
+    }
+    return total;
 }
 
 Json FileMeta::toJson() const {

@@ -54,6 +54,10 @@ struct FileMeta {
     friend bool operator==(const FileMeta &, const FileMeta &) = default;
 };
 
+// The files' sizes added up; none when a size is negative or the sum passes the largest signed
+// 64-bit integer, which no volume can hold anyway.
+std::optional<qint64> totalSize(const QList<FileMeta> &files);
+
 struct IncomingRequest {
     Device senderDevice;
     QList<FileMeta> files;

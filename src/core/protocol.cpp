@@ -1,11 +1,13 @@
 #include "protocol.h"
 
+#include "format.h"
 #include "json_values.h"
 #include "transfer_error.h"
 
 #include <QDateTime>
 #include <QHash>
 #include <QtEndian>
+#include <vector>
 
 namespace kestrova::protocol {
 
@@ -51,8 +53,74 @@ std::optional<Device> senderFromJson(const Json &object) {
     const auto lastSeen = optionalInteger(object, "lastSeenTimestamp", 0);
     if (!id || !name || !ip || !port || !type || !lastSeen)
         return std::nullopt;
-    return Device{*id, *name, *ip, *port, deviceTypeFromJson(*type), *lastSeen};
+    return Device{*id, peerDeviceName(*name), *ip, *port, deviceTypeFromJson(*type), *lastSeen};
 }
+
+// Builds a frame's value as the parser reads it, in one pass, and stops the parser as soon as
+// it opens one level more than any message holds: writing a value out recurses once per level.
+// Every value lands in the innermost open container, so the containers still open never move.
+class FrameJsonBuilder {
+public:
+    explicit FrameJsonBuilder(Json &root)
+        : m_root(root) {}
+
+    [[nodiscard]] bool tooDeep() const { return m_tooDeep; }
+
+    bool null() { return add(nullptr) != nullptr; }
+    bool boolean(bool value) { return add(value) != nullptr; }
+    bool number_integer(Json::number_integer_t value) { return add(value) != nullptr; }
+    bool number_unsigned(Json::number_unsigned_t value) { return add(value) != nullptr; }
+    bool number_float(Json::number_float_t value, const Json::string_t &) {
+        return add(value) != nullptr;
+    }
+    bool string(Json::string_t &value) { return add(std::move(value)) != nullptr; }
+    bool binary(Json::binary_t &value) { return add(std::move(value)) != nullptr; }
+    bool start_object(std::size_t) { return open(Json::object()); }
+    bool start_array(std::size_t) { return open(Json::array()); }
+    bool key(Json::string_t &key) {
+        m_slot = &(*m_open.back())[std::move(key)];
+        return true;
+    }
+    bool end_object() { return close(); }
+    bool end_array() { return close(); }
+    bool parse_error(std::size_t, const std::string &, const nlohmann::detail::exception &) {
+        return false;
+    }
+
+private:
+    template<typename Value> Json *add(Value &&value) {
+        if (m_open.empty()) {
+            m_root = Json(std::forward<Value>(value));
+            return &m_root;
+        }
+        Json &parent = *m_open.back();
+        if (parent.is_array()) {
+            parent.push_back(Json(std::forward<Value>(value)));
+            return &parent.back();
+        }
+        *m_slot = Json(std::forward<Value>(value));
+        return m_slot;
+    }
+
+    bool open(Json container) {
+        if (m_open.size() >= static_cast<std::size_t>(kMaxNesting)) {
+            m_tooDeep = true;
+            return false;
+        }
+        m_open.push_back(add(std::move(container)));
+        return true;
+    }
+
+    bool close() {
+        m_open.pop_back();
+        return true;
+    }
+
+    Json &m_root;
+    std::vector<Json *> m_open;
+    Json *m_slot = nullptr;
+    bool m_tooDeep = false;
+};
 
 } // namespace
 
@@ -70,19 +138,14 @@ QByteArray encodeFrame(const Json &object) {
 }
 
 Json decodeFramePayload(QByteArrayView payload) {
-    // Writing a value out recurses once per level, so a frame nested deeper than any message
-    // is refused as soon as the parser opens one level too many.
-    const auto limitNesting = [](int enclosing, Json::parse_event_t event, const Json &) {
-        if ((event == Json::parse_event_t::object_start ||
-             event == Json::parse_event_t::array_start) &&
-            enclosing >= kMaxNesting)
-            throw TransferError(TransferError::Kind::Format,
-                                QStringLiteral("Frame is nested too deeply"));
-        return true;
-    };
+    Json value;
+    FrameJsonBuilder builder(value);
     // The parser rejects malformed UTF-8 along with malformed JSON.
-    Json value = Json::parse(payload.begin(), payload.end(), limitNesting, false);
-    if (value.is_discarded())
+    const bool parsed = Json::sax_parse(payload.begin(), payload.end(), &builder);
+    if (builder.tooDeep())
+        throw TransferError(TransferError::Kind::Format,
+                            QStringLiteral("Frame is nested too deeply"));
+    if (!parsed)
         throw TransferError(TransferError::Kind::Format,
                             QStringLiteral("Frame is not valid UTF-8 JSON"));
     if (!value.is_object())
@@ -131,6 +194,10 @@ std::optional<IncomingRequest> handshakeFromJson(const Json &object) {
             return std::nullopt;
         }
     }
+    // Space is checked and sizes are shown by what will actually be sent: a request whose own
+    // total disagrees with its files can't be judged, and is nobody's honest request.
+    if (totalSize(files) != *totalBytes)
+        return std::nullopt;
     return IncomingRequest{*sender, std::move(files), *totalBytes};
 }
 
@@ -174,8 +241,8 @@ std::optional<Device> deviceFromAnnouncement(const Json &object, const QString &
     // Peers are told apart by their identifier; an empty one would merge unrelated devices.
     if (!id || id->isEmpty() || !name || !port || !type)
         return std::nullopt;
-    return Device{
-        *id, *name, address, *port, deviceTypeFromJson(*type), QDateTime::currentMSecsSinceEpoch()};
+    return Device{*id,   peerDeviceName(*name),     address,
+                  *port, deviceTypeFromJson(*type), QDateTime::currentMSecsSinceEpoch()};
 }
 
 QString deviceTypeToJson(DeviceType type) {

@@ -26,6 +26,8 @@ Json decodeFramePayload(QByteArrayView payload);
 
 Json handshakeRequestToJson(const QString &sessionId, const Device &senderDevice,
                             const QList<FileMeta> &files, qint64 totalBytes);
+// None for a request that is malformed or whose "totalBytes" is not the sum of its files' sizes.
+// The sender's name comes as it is shown (peerDeviceName).
 std::optional<IncomingRequest> handshakeFromJson(const Json &object);
 
 // What a decline says when the receiver gives no reason of its own.
@@ -39,6 +41,7 @@ Json verdictToJson(bool matched);
 Json closingToJson(const QString &sessionId);
 
 Json announcementToJson(const QString &deviceId, const QString &deviceName);
+// The device's name comes as it is shown (peerDeviceName).
 std::optional<Device> deviceFromAnnouncement(const Json &object, const QString &address);
 
 QString deviceTypeToJson(DeviceType type);

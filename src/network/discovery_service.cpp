@@ -30,6 +30,13 @@ bool sameAsSeen(const Device &a, const Device &b) {
     return a.name == b.name && a.ip == b.ip && a.port == b.port && a.deviceType == b.deviceType;
 }
 
+const QLatin1StringView kSweepIdPrefix("tcp-");
+
+// A host that accepted the sweep's connection test without ever announcing itself.
+bool isSweepFound(const Device &device) {
+    return device.id.startsWith(kSweepIdPrefix);
+}
+
 } // namespace
 
 DiscoveryService::DiscoveryService(std::function<void(const QList<Device> &)> onDevicesChanged,
@@ -221,6 +228,11 @@ void DiscoveryService::addOrUpdatePeer(const Device &device) {
 }
 
 void DiscoveryService::store(const Device &device) {
+    // A device that speaks for itself takes the place of what the sweep found at its address.
+    if (!isSweepFound(device))
+        m_peers.removeIf([&device](const Device &peer) {
+            return isSweepFound(peer) && peer.ip == device.ip && peer.port == device.port;
+        });
     const auto existing = std::find(m_peers.begin(), m_peers.end(), device);
     if (existing != m_peers.end()) {
         *existing = device; // a newer record keeps the peer's place in the list
@@ -300,11 +312,19 @@ void DiscoveryService::probeTcpDevice(const QHostAddress &address) {
 
 void DiscoveryService::onProbeConnected(const QHostAddress &address) {
     const QString text = address.toString();
-    const auto known = std::find_if(m_peers.cbegin(), m_peers.cend(),
-                                    [&text](const Device &peer) { return peer.ip == text; });
+    const auto at = [&text](bool sweepFound) {
+        return [&text, sweepFound](const Device &peer) {
+            return peer.ip == text && isSweepFound(peer) == sweepFound;
+        };
+    };
+    // A device that announced itself at this address is the one refreshed, never a row the
+    // sweep made for it before.
+    auto known = std::find_if(m_peers.cbegin(), m_peers.cend(), at(false));
+    if (known == m_peers.cend())
+        known = std::find_if(m_peers.cbegin(), m_peers.cend(), at(true));
     const qint64 now = m_environment.now();
     const Device found = known != m_peers.cend() ? *known
-                                                 : Device{QStringLiteral("tcp-") + text,
+                                                 : Device{kSweepIdPrefix + text,
                                                           QStringLiteral("Device (%1)").arg(text),
                                                           text,
                                                           protocol::kTransferPort,

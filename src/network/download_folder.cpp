@@ -3,21 +3,54 @@
 #include "platform.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace kestrova {
 
 using platform::homeFolder;
+
+namespace {
+
+// What stands in the way of making the folder, as far as the file system tells.
+QString whyNotCreated(const QString &folder) {
+    if (homeFolder().isEmpty())
+        return QStringLiteral("no home folder is set");
+    const QString existing = nearestExistingPath(folder);
+    const QFileInfo blocker(existing);
+    if (!existing.isEmpty() && !blocker.isDir())
+        return QStringLiteral("%1 is not a folder").arg(QDir::toNativeSeparators(existing));
+    if (!existing.isEmpty() && !blocker.isWritable())
+        return QStringLiteral("%1 is not writable").arg(QDir::toNativeSeparators(existing));
+    return QStringLiteral("%1 could not be created").arg(folder);
+}
+
+} // namespace
 
 QString downloadFolderPath() {
     return QDir::toNativeSeparators(
         QDir(homeFolder()).filePath(QStringLiteral("Downloads/Kestrova")));
 }
 
-QString getDownloadsDir() {
+DownloadTarget resolveDownloadFolder() {
     const QString folder = downloadFolderPath();
     if (!homeFolder().isEmpty() && QDir().mkpath(folder))
-        return folder;
-    return QDir::toNativeSeparators(QDir::tempPath());
+        return {folder, {}};
+    return {QDir::toNativeSeparators(QDir::tempPath()), whyNotCreated(folder)};
+}
+
+QString getDownloadsDir() {
+    return resolveDownloadFolder().folder;
+}
+
+QString nearestExistingPath(const QString &path) {
+    QString existing = QDir::cleanPath(QDir::fromNativeSeparators(path));
+    while (!QFileInfo::exists(existing)) {
+        const QString parent = QFileInfo(existing).path();
+        if (parent == existing)
+            return {};
+        existing = parent;
+    }
+    return existing;
 }
 
 } // namespace kestrova

@@ -7,8 +7,19 @@ namespace kestrova {
 // Downloads/Kestrova under USERPROFILE, else HOME, else the documents folder. Not created.
 QString downloadFolderPath();
 
-// The download folder, created with its parents when missing; the temporary folder itself
-// when it can't be made. Resolved anew for every session.
+// Where received files go: the download folder, created with its parents when missing, or the
+// temporary folder itself when it can't be made, with the reason, for the user.
+struct DownloadTarget {
+    QString folder;
+    // Empty when the folder is the download folder.
+    QString fallbackReason;
+};
+DownloadTarget resolveDownloadFolder();
+
+// The folder of resolveDownloadFolder(). Resolved anew for every session.
 QString getDownloadsDir();
+
+// The path itself when it exists, else its nearest ancestor that does; empty when none does.
+QString nearestExistingPath(const QString &path);
 
 } // namespace kestrova

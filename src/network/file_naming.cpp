@@ -1,5 +1,7 @@
 #include "file_naming.h"
 
+#include "format.h"
+
 #include <QFile>
 #include <QRegularExpression>
 
@@ -22,7 +24,7 @@ QString lastComponent(const QString &offered) {
 
 bool holdsForbiddenCharacter(const QString &name) {
     for (const QChar c : name) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+        if (isHiddenCharacter(c))
             return true;
 #ifdef Q_OS_WIN
         if (QStringView(u"<>:\"|?*").contains(c))

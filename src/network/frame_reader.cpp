@@ -18,6 +18,16 @@ std::optional<Json> FrameReader::readFrame() {
     return m_assembler.takeFrame();
 }
 
+std::optional<qint32> FrameReader::readLength() {
+    while (!m_assembler.payloadLength()) {
+        const QByteArray bytes = readBytes(m_assembler.bytesWanted());
+        if (bytes.isEmpty())
+            return std::nullopt;
+        m_assembler.append(bytes);
+    }
+    return m_assembler.payloadLength();
+}
+
 QByteArray FrameReader::readBytes(qint64 maxBytes) {
     // Bounded by what has arrived: read() allocates its whole argument up front.
     return m_socket->read(std::min(maxBytes, m_socket->bytesAvailable()));

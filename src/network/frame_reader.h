@@ -19,6 +19,9 @@ public:
     // The next frame once all of it has arrived, else none. Throws a format TransferError for a
     // length out of range (as soon as the four length bytes are in) or an undecodable payload.
     std::optional<Json> readFrame();
+    // The payload length of the next frame once its four length bytes have arrived, else none;
+    // takes no byte of the payload. Throws like readFrame() for a length out of range.
+    std::optional<qint32> readLength();
     // At most maxBytes of what has arrived; empty when nothing has.
     QByteArray readBytes(qint64 maxBytes);
 

@@ -20,8 +20,11 @@ using namespace std::chrono_literals;
 
 // Every read waits this long for the next bytes; a silent peer then fails with a time-out.
 constexpr auto kReadTimeout = 30s;
-// The socket's own buffer; while a request waits for its answer the peer is held back here.
+// The socket's own buffer once files flow.
 constexpr qint64 kSocketBufferBytes = 1024 * 1024;
+// Until the request is answered the peer is held back by a smaller one: connections that wait
+// for room in the request budget, or for their answer, cost little each.
+constexpr qint64 kRequestSocketBufferBytes = 64 * 1024;
 
 TransferError formatError(const QString &message) {
     return TransferError(TransferError::Kind::Format, message);
@@ -41,13 +44,16 @@ const Json *typedKey(const Json &frame, const char *key, Check isExpectedType,
 
 } // namespace
 
-ReceiveSession::ReceiveSession(QTcpSocket *socket, ReceiveCallbacks callbacks, QObject *parent)
+ReceiveSession::ReceiveSession(QTcpSocket *socket, ReceiveCallbacks callbacks,
+                               RequestBudget &budget, QObject *parent)
     : QObject(parent)
     , m_socket(socket)
     , m_callbacks(std::move(callbacks))
+    , m_budget(budget)
+    , m_address(protocol::normalisedAddress(socket->peerAddress().toString()))
     , m_reader(socket) {
     m_socket->setParent(this);
-    m_socket->setReadBufferSize(kSocketBufferBytes);
+    m_socket->setReadBufferSize(kRequestSocketBufferBytes);
     m_readTimer.setSingleShot(true);
     m_readTimer.setInterval(kReadTimeout);
     connect(&m_readTimer, &QTimer::timeout, this, [this] {
@@ -120,6 +126,8 @@ void ReceiveSession::drive() {
 }
 
 bool ReceiveSession::advance() {
+    if (m_step == Step::Handshake && !admitRequest())
+        return false;
     switch (m_step) {
     case Step::Handshake:
     case Step::Header:
@@ -147,15 +155,44 @@ bool ReceiveSession::advance() {
     return false;
 }
 
+bool ReceiveSession::admitRequest() {
+    if (m_reservation.isHeld())
+        return true;
+    const std::optional<qint32> length = m_reader.readLength();
+    if (!length)
+        return false;
+    m_reservation = m_budget.reserve(m_address, *length);
+    if (m_reservation.isHeld())
+        return true;
+    // The frame stays with the socket, whose small buffer holds the peer back, until another
+    // request gives its room back. The request's time limit runs on meanwhile.
+    if (!std::exchange(m_waitingForRoom, true))
+        connect(
+            &m_budget, &RequestBudget::released, this,
+            [this] {
+                m_waitingForRoom = false;
+                drive();
+            },
+            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    return false;
+}
+
 void ReceiveSession::handleHandshake(const Json &frame) {
     std::optional<IncomingRequest> request = protocol::handshakeFromJson(frame);
     if (!request)
         throw formatError(QStringLiteral("Bad handshake"));
     m_request = std::move(*request);
+    // Nobody is asked about a file that can't be stored, or whose name would read as another.
+    m_storedNames.clear();
+    for (const FileMeta &file : std::as_const(m_request.files)) {
+        const std::optional<QString> storedName = storableFileName(file.name);
+        if (!storedName)
+            throw formatError(
+                QStringLiteral("Cannot store a file named \"%1\"").arg(visibleText(file.name)));
+        m_storedNames.append(*storedName);
+    }
 
-    QString address = m_socket->peerAddress().toString().remove(QStringLiteral("::ffff:"));
-    if (address.isEmpty())
-        address = m_request.senderDevice.ip;
+    const QString address = m_address.isEmpty() ? m_request.senderDevice.ip : m_address;
     // The request names the sender where it actually connected from, not where it claims to
     // be, so whoever decides on it sees the real address.
     m_request.senderDevice =
@@ -176,9 +213,11 @@ void ReceiveSession::handleHandshake(const Json &frame) {
 void ReceiveSession::onAnswer(bool accepted, const QString &declineReason) {
     if (m_step != Step::Answer)
         return;
+    m_reservation.release();
     send(protocol::answerToJson(accepted, declineReason));
     if (!accepted)
         return finish();
+    m_socket->setReadBufferSize(kSocketBufferBytes);
     m_folder = getDownloadsDir();
     m_pacer.start();
     m_fileIndex = -1;
@@ -199,12 +238,14 @@ void ReceiveSession::handleHeader(const Json &frame) {
     if (!size)
         throw formatError(QStringLiteral("File header has no numeric \"size\""));
 
-    m_fileName = name ? json::toQString(name->get_ref<const std::string &>())
-                      : m_request.files.at(m_fileIndex).name;
-    const std::optional<QString> storedName = storableFileName(m_fileName);
-    if (!storedName)
-        throw formatError(
-            QStringLiteral("Cannot store a file named \"%1\"").arg(visibleText(m_fileName)));
+    // What the user accepted is stored: a header can't bring in a file under another name.
+    m_fileName = m_request.files.at(m_fileIndex).name;
+    if (name) {
+        const QString headerName = json::toQString(name->get_ref<const std::string &>());
+        if (headerName != m_fileName)
+            throw formatError(QStringLiteral("File header names \"%1\"; the request offered \"%2\"")
+                                  .arg(visibleText(headerName), visibleText(m_fileName)));
+    }
     // The request was accepted, and its space checked, for the sizes it offered: a file may
     // arrive shorter, never longer.
     const qint64 offered = m_request.files.at(m_fileIndex).size;
@@ -212,10 +253,9 @@ void ReceiveSession::handleHeader(const Json &frame) {
         throw formatError(
             QStringLiteral("File header announces %1 bytes for \"%2\"; the request offered %3")
                 .arg(QString::number(*size), visibleText(m_fileName), QString::number(offered)));
-    m_storedName = *storedName;
     m_fileSize = *size;
     m_fileBytes = 0;
-    m_file = std::make_unique<ReceivedFile>(m_folder, m_storedName);
+    m_file = std::make_unique<ReceivedFile>(m_folder, m_storedNames.at(m_fileIndex));
     reportProgress(0);
     m_step = Step::Body;
 }
@@ -251,7 +291,7 @@ void ReceiveSession::handleChecksum(const Json &frame) {
                                 visibleText(m_fileName));
     }
     // The file takes its name before the sender hears it arrived.
-    m_file->commit(m_storedName);
+    m_file->commit(m_storedNames.at(m_fileIndex));
     m_file.reset();
     send(protocol::verdictToJson(true));
     beginNextFile();
@@ -303,6 +343,7 @@ void ReceiveSession::fail(const QString &reason) {
 void ReceiveSession::finish() {
     m_step = Step::Finished;
     m_readTimer.stop();
+    m_reservation.release();
     m_file.reset();
     // The last frame (an answer, a verdict) still reaches the peer.
     closeWhenFlushed(m_socket);

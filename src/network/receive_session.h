@@ -5,6 +5,7 @@
 #include "progress_pacer.h"
 #include "receive_callbacks.h"
 #include "received_file.h"
+#include "request_budget.h"
 
 #include <QObject>
 #include <QTimer>
@@ -21,7 +22,9 @@ class ReceiveSession : public QObject {
     Q_OBJECT
 
 public:
-    ReceiveSession(QTcpSocket *socket, ReceiveCallbacks callbacks, QObject *parent);
+    // The budget bounds what the request may hold until it is answered; it outlives the session.
+    ReceiveSession(QTcpSocket *socket, ReceiveCallbacks callbacks, RequestBudget &budget,
+                   QObject *parent);
     ~ReceiveSession() override;
 
     void start();
@@ -40,6 +43,7 @@ private:
     void onAnswer(bool accepted, const QString &declineReason);
     void drive();
     bool advance();
+    bool admitRequest();
 
     void handleHandshake(const Json &frame);
     void handleHeader(const Json &frame);
@@ -57,19 +61,24 @@ private:
 
     QTcpSocket *m_socket;
     ReceiveCallbacks m_callbacks;
+    RequestBudget &m_budget;
+    RequestBudget::Reservation m_reservation;
+    bool m_waitingForRoom = false;
+    QString m_address;
     FrameReader m_reader;
     QTimer m_readTimer;
     Step m_step = Step::Handshake;
     bool m_anyByteArrived = false;
 
     IncomingRequest m_request;
+    // Where each offered file is stored, by position: the names the user accepted.
+    QStringList m_storedNames;
     QString m_folder;
     ProgressPacer m_pacer;
     qint64 m_sessionBytes = 0;
 
     qsizetype m_fileIndex = 0;
     QString m_fileName;
-    QString m_storedName;
     qint64 m_fileSize = 0;
     qint64 m_fileBytes = 0;
     QByteArray m_fileDigest;

@@ -1,5 +1,6 @@
 #include "send_session.h"
 
+#include "format.h"
 #include "json_values.h"
 #include "protocol.h"
 #include "socket_closing.h"
@@ -137,7 +138,7 @@ void SendSession::handleAnswer(const Json &frame) {
         const Json *reason = json::find(frame, "reason");
         return complete({TransferResult::Declined,
                          reason && reason->is_string()
-                             ? json::toQString(reason->get_ref<const std::string &>())
+                             ? visibleText(json::toQString(reason->get_ref<const std::string &>()))
                              : QStringLiteral("Transfer declined"),
                          std::nullopt});
     }
@@ -162,6 +163,8 @@ void SendSession::beginFile() {
         return fail(
             errorText(TransferError::Kind::FileSystem,
                       QStringLiteral("Cannot open %1: %2").arg(entry.path, m_file.errorString())));
+    if (m_file.size() != entry.size)
+        return failChanged();
     send(protocol::fileHeaderToJson(entry.id, entry.name, entry.size));
     m_hasher = Sha256();
     m_fileSent = 0;
@@ -178,15 +181,20 @@ void SendSession::sendChunk() {
         return fail(QString());
     const FileEntry &entry = m_files.at(m_fileIndex);
     const qint64 wanted = std::min(kChunkBytes, entry.size - m_fileSent);
-    if (wanted <= 0)
+    if (wanted <= 0) {
+        // Bytes added since the header went out would never be sent, nor checked.
+        if (m_file.size() != entry.size)
+            return failChanged();
         return finishFile();
+    }
     const QByteArray chunk = m_file.read(wanted);
     if (chunk.isEmpty()) {
         if (m_file.error() != QFileDevice::NoError)
             return fail(errorText(
                 TransferError::Kind::FileSystem,
                 QStringLiteral("Cannot read %1: %2").arg(entry.path, m_file.errorString())));
-        return finishFile(); // the file shrank since it was picked
+        // The receiver still waits for the missing bytes and would take the checksum for them.
+        return failChanged();
     }
     m_hasher.update(chunk);
     m_chunkInFlight = chunk.size();
@@ -233,6 +241,14 @@ void SendSession::reportChunkProgress(qint64 count) {
     m_bytesSent += count;
 }
 
+void SendSession::failChanged() {
+    const FileEntry &entry = m_files.at(m_fileIndex);
+    fail(errorText(
+        TransferError::Kind::FileSystem,
+        QStringLiteral("%1 changed since it was picked (%2 bytes then, %3 now)")
+            .arg(entry.path, QString::number(entry.size), QString::number(m_file.size()))));
+}
+
 void SendSession::finishFile() {
     m_file.close();
     send(protocol::checksumToJson(m_files.at(m_fileIndex).id,
@@ -249,8 +265,9 @@ void SendSession::handleVerdict(const Json &frame) {
                              : reason->is_string()
                                  ? json::toQString(reason->get_ref<const std::string &>())
                                  : QString::fromUtf8(protocol::encodeJson(*reason));
-        return fail(errorText(TransferError::Kind::State,
-                              QStringLiteral("Receiver reported integrity failure: ") + text));
+        return fail(
+            errorText(TransferError::Kind::State,
+                      QStringLiteral("Receiver reported integrity failure: ") + visibleText(text)));
     }
     report(m_files.at(m_fileIndex).size, m_bytesSent);
     beginFile();

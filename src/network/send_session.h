@@ -55,6 +55,8 @@ private:
     void handleVerdict(const Json &frame);
     void beginFile();
     void sendChunk();
+    // The file's size is no longer the one its header announced: nothing sent can be right.
+    void failChanged();
     void finishFile();
     void reportChunkProgress(qint64 count);
     void report(qint64 fileBytesDone, qint64 bytesDone);

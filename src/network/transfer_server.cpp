@@ -69,7 +69,7 @@ quint16 TransferServer::serverPort() const {
 void TransferServer::handleConnection() {
     while (QTcpSocket *socket = m_listener->nextPendingConnection()) {
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-        auto *session = new ReceiveSession(socket, *this, this);
+        auto *session = new ReceiveSession(socket, *this, m_budget, this);
         session->start();
     }
 }

@@ -2,6 +2,7 @@
 
 #include "protocol.h"
 #include "receive_callbacks.h"
+#include "request_budget.h"
 
 #include <QAbstractSocket>
 #include <QObject>
@@ -26,6 +27,9 @@ public:
     // Stops listening. Sessions already running go on to their end.
     void stop();
 
+    // What connections may hold until their request is answered; set before start().
+    void setRequestLimits(const RequestBudget::Limits &limits) { m_budget.setLimits(limits); }
+
     [[nodiscard]] bool isRunning() const { return m_running; }
     [[nodiscard]] QAbstractSocket::SocketError error() const { return m_error; }
     [[nodiscard]] Q_INVOKABLE QString errorString() const { return m_errorString; }
@@ -36,6 +40,7 @@ private:
     void handleConnection();
 
     quint16 m_port;
+    RequestBudget m_budget;
     QTcpServer *m_listener = nullptr;
     bool m_running = false;
     QAbstractSocket::SocketError m_error = QAbstractSocket::UnknownSocketError;

@@ -2,7 +2,6 @@
 
 #include "download_folder.h"
 
-#include <QDir>
 #include <QTimer>
 
 namespace kestrova {
@@ -49,11 +48,9 @@ void ReceiveLocation::setInterfaceSource(InterfaceSource source) {
 }
 
 void ReceiveLocation::findDownloadsPath() {
-    const QString folder = downloadFolderPath();
-    // Without a home folder the path is relative; it would land wherever the program started.
-    if (QDir::isRelativePath(folder) || !QDir().mkpath(folder))
-        return;
-    m_downloadsPath = folder;
+    const DownloadTarget target = resolveDownloadFolder();
+    m_downloadsPath = target.folder;
+    m_downloadsFallbackReason = target.fallbackReason;
     emit downloadsPathChanged();
 }
 

@@ -22,6 +22,9 @@ class ReceiveLocation : public QObject {
     QML_ELEMENT
     Q_PROPERTY(QString localIp READ localIp NOTIFY localIpChanged)
     Q_PROPERTY(QString downloadsPath READ downloadsPath NOTIFY downloadsPathChanged)
+    // Set when received files go to the temporary folder instead: why, for the user.
+    Q_PROPERTY(
+        QString downloadsFallbackReason READ downloadsFallbackReason NOTIFY downloadsPathChanged)
 
 public:
     using InterfaceSource = std::function<QList<InterfaceAddresses>()>;
@@ -30,6 +33,7 @@ public:
 
     [[nodiscard]] QString localIp() const { return m_localIp; }
     [[nodiscard]] QString downloadsPath() const { return m_downloadsPath; }
+    [[nodiscard]] QString downloadsFallbackReason() const { return m_downloadsFallbackReason; }
 
     // Where every ReceiveLocation made afterwards takes the interfaces from; the system's list
     // unless replaced. None restores the system's list.
@@ -45,6 +49,7 @@ private:
 
     QString m_localIp;
     QString m_downloadsPath;
+    QString m_downloadsFallbackReason;
 };
 
 } // namespace kestrova

@@ -31,6 +31,14 @@ void checkName(const QString &name) {
     require(std::none_of(name.cbegin(), name.cend(),
                          [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; }),
             "a name holds no NUL or control character");
+    // U+202E would make "invoice<U+202E>fdp.exe" read "invoiceexe.pdf".
+    require(std::none_of(name.cbegin(), name.cend(),
+                         [](QChar c) {
+                             const char16_t u = c.unicode();
+                             return (u >= 0x200B && u <= 0x200F) || (u >= 0x2028 && u <= 0x202E) ||
+                                    (u >= 0x2066 && u <= 0x2069);
+                         }),
+            "a name holds no character that hides or reorders what it reads as");
     require(QFile::encodeName(name).size() <= kMaxNameBytes, "a name fits the file system");
     require(!(name.startsWith(kPartialFilePrefix, Qt::CaseInsensitive) &&
               name.endsWith(kPartialFileSuffix, Qt::CaseInsensitive)),

@@ -3,12 +3,14 @@
 //   1. 500 silent connections and 200 that trickle a handshake one byte per second, with a
 //      normal transfer sent meanwhile: connections held, the transfer's speed against its speed
 //      alone, the receiver's descriptors and peak memory, when the idle ones were closed.
-//   2. 20 senders of 50 MiB each at once: files verified under their own names.
-//   3. 20,000 made-up devices announced within a few seconds, with a transfer meanwhile: the
+//   2. 40 connections that each announce a 10 MiB frame and send 9 MiB of it, with a normal
+//      transfer meanwhile: the receiver's peak memory, and whether the transfer succeeded.
+//   3. 20 senders of 50 MiB each at once: files verified under their own names.
+//   4. 20,000 made-up devices announced within a few seconds, with a transfer meanwhile: the
 //      lists `kestrova-cli peers` printed per second, their largest size, and how soon a real
 //      peer is listed again afterwards.
 // Run as root in a namespace with nothing but loopback (scripts/load.sh does).
-// The roles played on the load host are this same program: `load_figures idle|flood ...`.
+// The roles played on the load host are this same program: `load_figures idle|halfsent|flood`.
 #include "host_lab.h"
 #include "protocol.h"
 
@@ -21,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUdpSocket>
+#include <QtEndian>
 #include <cstdio>
 
 using namespace kestrova;
@@ -82,6 +85,30 @@ int idle(const QHostAddress &to, int silent, int trickling, int limitSeconds) {
             .arg(firstClosedMs / 1000.0, 0, 'f', 1)
             .arg(lastClosedMs / 1000.0, 0, 'f', 1)
             .toUtf8());
+    qDeleteAll(sockets);
+    return 0;
+}
+
+// Role: COUNT connections that each announce a frame of the largest length and send all of it
+// but the last MiB, then wait. Prints "connected N" once all are up and have handed their bytes
+// to the system, and ends after SECONDS.
+int halfSent(const QHostAddress &to, int count, int seconds) {
+    QByteArray frame(4, Qt::Uninitialized);
+    qToBigEndian<quint32>(static_cast<quint32>(protocol::kMaxFrameLength), frame.data());
+    frame += "{\"padding\":\"" + QByteArray(protocol::kMaxFrameLength - (1 << 20), 'p');
+    QList<QTcpSocket *> sockets;
+    int connected = 0;
+    for (int i = 0; i < count; ++i) {
+        auto *socket = new QTcpSocket;
+        QObject::connect(socket, &QTcpSocket::connected, [&, socket] {
+            socket->write(frame);
+            if (++connected == count)
+                say("connected " + QByteArray::number(connected));
+        });
+        socket->connectToHost(to, protocol::kTransferPort);
+        sockets.append(socket);
+    }
+    pause(seconds * 1000);
     qDeleteAll(sockets);
     return 0;
 }
@@ -198,6 +225,34 @@ public:
         std::printf("  receiver peak memory (VmHWM): %s\n",
                     procStatusValue(m_receiver->pid(), "VmHWM").constData());
         return true;
+    }
+
+    bool halfSentFrames() {
+        constexpr int kConnections = 40;
+        const QByteArray startMemory = procStatusValue(m_receiver->pid(), "VmHWM");
+        HostProcess holders(m_gen, QStringLiteral("load-half"), QStringLiteral("Half"));
+        holders.start(QCoreApplication::applicationFilePath(),
+                      {QStringLiteral("halfsent"), kReceiverIp, QString::number(kConnections),
+                       QStringLiteral("25")});
+        if (!holders.waitForLine([](const QByteArray &l) { return l.startsWith("connected"); },
+                                 20000))
+            return fail("half-sent frames: " + holders.transcript().toUtf8());
+        // Long enough for the receiver to take whatever it is going to take of them.
+        pause(3000);
+        const QString path = m_files.filePath(QStringLiteral("beside-half-sent.bin"));
+        writePattern(path, 1 << 20, 5);
+        const qint64 sendMs = send(path, 20000);
+        std::printf("half-sent frames: %d connections each announce a frame of 10 MiB and send "
+                    "9 MiB of it\n",
+                    kConnections);
+        std::printf("  receiver peak memory (VmHWM): %s before, %s while they are held\n",
+                    startMemory.constData(),
+                    procStatusValue(m_receiver->pid(), "VmHWM").constData());
+        std::printf("  a 1 MiB send from connection %d meanwhile: %s\n", kConnections + 1,
+                    sendMs < 0
+                        ? "failed"
+                        : qPrintable(QStringLiteral("succeeded in %1 s").arg(sendMs / 1000.0)));
+        return sendMs >= 0;
     }
 
     bool concurrentSenders() {
@@ -324,10 +379,12 @@ int main(int argc, char *argv[]) {
     const QStringList args = app.arguments();
     if (role == QLatin1String("idle") && args.size() == 6)
         return idle(QHostAddress(args[2]), args[3].toInt(), args[4].toInt(), args[5].toInt());
+    if (role == QLatin1String("halfsent") && args.size() == 5)
+        return halfSent(QHostAddress(args[2]), args[3].toInt(), args[4].toInt());
     if (role == QLatin1String("flood") && args.size() == 5)
         return flood(QHostAddress(args[2]), args[3].toInt(), args[4].toInt());
     if (!role.isEmpty()) {
-        std::fprintf(stderr, "usage: load_figures [idle|flood ...]\n");
+        std::fprintf(stderr, "usage: load_figures [idle|halfsent|flood ...]\n");
         return 64;
     }
     const QString reason = HostLab::unavailableReason();
@@ -338,8 +395,10 @@ int main(int argc, char *argv[]) {
     LoadRun run;
     if (!run.setUp())
         return 1;
+    // First, while the receiver's peak memory is still its own at rest.
+    const bool halfSent = run.halfSentFrames();
     const bool slow = run.slowPeers();
     const bool senders = run.concurrentSenders();
     const bool flooded = run.discoveryFlood();
-    return slow && senders && flooded ? 0 : 1;
+    return halfSent && slow && senders && flooded ? 0 : 1;
 }

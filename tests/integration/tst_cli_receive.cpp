@@ -16,6 +16,7 @@ private slots:
     void laterRequestsAreAskedInTurn();
     void failedSessionExitsWithOne();
     void busyPortIsReported();
+    void unusableDownloadFolderFallsBack();
     void peerTextCannotSteerTheTerminal();
     void unknownCommandIsAUsageError();
 };
@@ -154,22 +155,46 @@ void CliReceiveTest::busyPortIsReported() {
     QCOMPARE(receiver.standardError(), QByteArray("kestrova-cli: port 52526 is already in use\n"));
 }
 
+void CliReceiveTest::unusableDownloadFolderFallsBack() {
+    CliReceiver receiver;
+    QFile blocker(QDir(receiver.home()).filePath(QStringLiteral("Downloads")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    receiver.start({"--accept", "--json", "--once"});
+    QVERIFY(receiver.waitForEvent("listening"));
+    const QString temporary = QDir::toNativeSeparators(QDir::tempPath());
+    QCOMPARE(QString::fromStdString(receiver.lastEvent("listening")["downloadFolder"]), temporary);
+    QCOMPARE(receiver.standardError(),
+             QStringLiteral("kestrova-cli: received files go to %1: %2 is not a folder\n")
+                 .arg(temporary, blocker.fileName())
+                 .toUtf8());
+
+    TestPeer peer(52526);
+    const QString name = QStringLiteral("fallback-%1.txt").arg(QCoreApplication::applicationPid());
+    QVERIFY(peer.deliver({{name, "kept"}}));
+    QCOMPARE(receiver.waitForExit(), 0);
+    QFile stored(QDir(temporary).filePath(name));
+    QVERIFY(stored.open(QIODevice::ReadOnly));
+    QCOMPARE(stored.readAll(), QByteArray("kept"));
+    stored.remove();
+}
+
 void CliReceiveTest::peerTextCannotSteerTheTerminal() {
     CliReceiver receiver;
     receiver.start({"--accept", "--once"});
     QTRY_VERIFY(receiver.standardOutput().contains("Press Ctrl-C"));
     TestPeer peer(52526);
-    const QString name = QStringLiteral("x\x1b[2J.txt");
-    Json handshake = handshakeFor({{name, "x"}});
+    Json handshake = handshakeFor({{QStringLiteral("x.txt"), "x"}});
     handshake["senderDevice"]["name"] = "Evil\x1b]0;pwned\x07\x1b[2J";
     peer.sendFrame(handshake);
     QVERIFY(peer.readFramePayload().has_value());
-    peer.sendFrame(protocol::fileHeaderToJson(QStringLiteral("file-0"), name, 1));
-    QCOMPARE(receiver.waitForExit(), 1); // a control character in a file name fails the session
-    const QByteArray output = receiver.standardOutput();
+    // A header naming another file than the one offered fails the session, and names it.
+    peer.sendFrame(
+        protocol::fileHeaderToJson(QStringLiteral("file-0"), QStringLiteral("x\x1b[2J.txt"), 1));
+    QCOMPARE(receiver.waitForExit(), 1);
+    const QByteArray output = receiver.standardOutput() + receiver.standardError();
     QVERIFY2(output.contains("Request from Evil"), output.constData());
-    QVERIFY(receiver.standardError().contains(
-        "Transfer failed: Format error: Cannot store a file named"));
+    QVERIFY(output.contains("Transfer failed: Format error: File header names \"x"));
     QVERIFY2(!output.contains('\x1b') && !output.contains('\x07'), output.constData());
 }
 

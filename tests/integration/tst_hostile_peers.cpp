@@ -176,10 +176,15 @@ void TstHostilePeers::addNameRows() const {
     const auto stored = [](const QString &name) {
         return QVariantMap{{name, kBody}};
     };
+    // The name is offered in the handshake and named again by the file's header; a name that
+    // can't be stored as it reads fails the request before anyone is asked about it.
     const auto named = [&](const char *row, const Json &name, const QString &reason,
                            const QString &storedName = {}) {
-        QTest::newRow(row) << handshake() << fileNamed(name) + closing() << 0 << reason
-                           << (storedName.isEmpty() ? QVariantMap() : stored(storedName));
+        Json offer = handshakeJson();
+        offer["files"][0]["name"] = name;
+        QTest::newRow(row) << frame(offer)
+                           << (reason.isEmpty() ? fileNamed(name) + closing() : QByteArray()) << 0
+                           << reason << (storedName.isEmpty() ? QVariantMap() : stored(storedName));
     };
     const auto kept = [&](const char *row, const Json &name, const QString &storedName) {
         named(row, name, {}, storedName);
@@ -200,12 +205,30 @@ void TstHostilePeers::addNameRows() const {
     named("name with a line feed", "a\nb.txt", cannotStore("a\uFFFDb.txt"));
     named("name with a terminal escape", "\x1b]0;x\x07.txt", cannotStore("\uFFFD]0;x\uFFFD.txt"));
     named("name with DEL", "a\x7f", cannotStore("a\uFFFD"));
+    named("name reversed by a right-to-left override", "invoice\u202Efdp.exe",
+          cannotStore("invoice\uFFFDfdp.exe"));
+    named("name with a bidirectional isolate", "a\u2067b.txt", cannotStore("a\uFFFDb.txt"));
+    named("name with a zero-width space", "a\u200Bb.txt", cannotStore("a\uFFFDb.txt"));
+    named("name with a line separator", "a\u2028b.txt", cannotStore("a\uFFFDb.txt"));
     named("name of 300 bytes", std::string(300, 'n'), cannotStore(QString(300, u'n')));
     named("name of 300 bytes in 100 characters", QString(100, u'\u20AC').toStdString(),
           cannotStore(QString(100, u'\u20AC')));
     kept("name of 255 bytes", std::string(255, 'n'), QString(255, u'n'));
     named("name of a file still arriving", ".kestrova-0123456789abcdef.part",
           cannotStore(".kestrova-0123456789abcdef.part"));
+
+    QTest::newRow("header names another file than offered")
+        << handshake() << fileNamed("b.exe") + closing() << 0
+        << QStringLiteral("Format error: File header names \"b.exe\"; the request offered "
+                          "\"a.txt\"")
+        << QVariantMap();
+    Json second =
+        handshakeFor({{QStringLiteral("a.txt"), kBody}, {QStringLiteral("b.txt"), kBody}});
+    QTest::newRow("second header names the first file")
+        << frame(second) << fileNamed("a.txt") + fileNamed("a.txt") + closing() << 0
+        << QStringLiteral("Format error: File header names \"a.txt\"; the request offered "
+                          "\"b.txt\"")
+        << stored(QStringLiteral("a.txt"));
 
     Json climbing = handshakeJson();
     climbing["files"][0]["name"] = "../../evil.txt";
@@ -293,6 +316,9 @@ void TstHostilePeers::addWrongTypeRows() {
         {"/files/0/mimeType", Json()},
         {"/totalBytes", "7"},
         {"/totalBytes", 1e300},
+        {"/totalBytes", 0},
+        {"/totalBytes", 8},
+        {"/files/0/size", -1},
     };
     for (const auto &[pointer, value] : handshakeKeys) {
         Json wrong = handshakeJson();
@@ -300,6 +326,15 @@ void TstHostilePeers::addWrongTypeRows() {
         QTest::addRow("handshake %s as %s", pointer, value.dump().c_str())
             << frame(wrong) << QByteArray() << 0 << kBadHandshake << QVariantMap();
     }
+
+    // Sizes whose sum passes 64 bits, with the total a peer would claim after the overflow.
+    Json overflowing =
+        handshakeFor({{QStringLiteral("a.txt"), kBody}, {QStringLiteral("b.txt"), kBody}});
+    overflowing["files"][0]["size"] = std::numeric_limits<qint64>::max();
+    overflowing["files"][1]["size"] = std::numeric_limits<qint64>::max();
+    overflowing["totalBytes"] = -2;
+    QTest::newRow("handshake sizes past 64 bits")
+        << frame(overflowing) << QByteArray() << 0 << kBadHandshake << QVariantMap();
 
     const QString noSize = QStringLiteral("Format error: File header has no numeric \"size\"");
     const QList<std::tuple<const char *, Json, QString>> headers{

@@ -52,7 +52,12 @@ public:
     void send(const QList<FileEntry> &files, const QString &ip, qint64 port) {
         client.sendFiles(
             files, [this](const TransferComplete &c) { completes.append(c); },
-            [this](const TransferProgress &p) { progress.append(p); }, kLocalDevice,
+            [this](const TransferProgress &p) {
+                progress.append(p);
+                if (whenProgress)
+                    whenProgress(p);
+            },
+            kLocalDevice,
             Device{QStringLiteral("target"), QStringLiteral("Target"), ip, port,
                    DeviceType::Desktop, 0});
     }
@@ -70,6 +75,8 @@ public:
     TransferClient client;
     QList<TransferComplete> completes;
     QList<TransferProgress> progress;
+    // Runs at each report, as the client makes it.
+    std::function<void(const TransferProgress &)> whenProgress;
 };
 
 // A receiver played by the test frame by frame, on the event loop that the client shares.
@@ -643,57 +650,66 @@ void TransferClientTest::connectionFails() {
 void TransferClientTest::pickedFileChanged_data() {
     QTest::addColumn<QByteArray>("onDisk");
     QTest::addColumn<bool>("removed");
-    QTest::addColumn<TransferResult>("result");
+    QTest::addColumn<bool>("whileSending");
     QTest::addColumn<QString>("reason");
-    QTest::addColumn<QByteArray>("stored");
 
     const QByteArray picked = pattern(1000, 2);
-    QTest::newRow("removed") << QByteArray() << true << TransferResult::Error
-                             << QStringLiteral("File system error: File does not exist: <path>")
-                             << QByteArray();
-    QTest::newRow("grown: sent up to its picked size")
-        << picked + "more" << false << TransferResult::Success << QString() << picked;
-    // The receiver waits for bytes that never come, so the client ends on its own deadline.
-    QTest::newRow("shrunk") << picked.left(10) << false << TransferResult::Error
-                            << QStringLiteral("Time-out: No answer from the receiver within "
-                                              "0.3 seconds")
-                            << QByteArray();
+    const QString changed =
+        QStringLiteral("File system error: <path> changed since it was picked (1000 bytes then, "
+                       "%1 now)");
+    QTest::newRow("removed") << QByteArray() << true << false
+                             << QStringLiteral("File system error: File does not exist: <path>");
+    for (const bool whileSending : {false, true}) {
+        QTest::addRow("grown, %s", whileSending ? "while it is sent" : "before it is sent")
+            << picked + "more" << false << whileSending << changed.arg(1004);
+        QTest::addRow("shrunk, %s", whileSending ? "while it is sent" : "before it is sent")
+            << picked.left(10) << false << whileSending << changed.arg(10);
+    }
 }
 
+// Whatever changed, the send fails at once, naming the file; the receiver keeps the file it
+// verified before and drops the changed one.
 void TransferClientTest::pickedFileChanged() {
     QFETCH(QByteArray, onDisk);
     QFETCH(bool, removed);
-    QFETCH(TransferResult, result);
+    QFETCH(bool, whileSending);
     QFETCH(QString, reason);
-    QFETCH(QByteArray, stored);
 
     ServerFixture fixture;
     QVERIFY(fixture.start());
     PickedFiles picked;
     const FileEntry first = picked.add(QStringLiteral("first.txt"), "verified first");
     const FileEntry changed = picked.add(QStringLiteral("changed.bin"), pattern(1000, 2));
-    QFile file(changed.path);
-    if (removed) {
-        QVERIFY(file.remove());
-    } else {
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(onDisk);
-        file.close();
-    }
+    const auto change = [&] {
+        QFile file(changed.path);
+        if (removed)
+            return file.remove();
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        return file.write(onDisk) == onDisk.size();
+    };
 
-    Sender sender(0, {10s, 300ms});
+    Sender sender(0, {10s, 30s});
+    if (whileSending) {
+        // The file is open and its header sent; not one of its bytes is read yet.
+        sender.whenProgress = [&](const TransferProgress &p) {
+            if (p.fileIndex == 1 && p.fileBytesDone == 0)
+                QVERIFY(change());
+        };
+    } else {
+        QVERIFY(change());
+    }
     sender.send({first, changed}, QStringLiteral("127.0.0.1"), fixture.port());
     QVERIFY(sender.waitForComplete());
     QCOMPARE(sender.settledCompletes(), 1);
     const TransferComplete &complete = sender.completes.first();
-    QCOMPARE(complete.result, result);
+    QCOMPARE(complete.result, TransferResult::Error);
     QCOMPARE(complete.reason.value_or(QString()), reason.replace("<path>", changed.path));
 
     QTRY_COMPARE(fixture.completes.size(), 1);
+    QCOMPARE(fixture.completes.first().result, TransferResult::Error);
+    QCOMPARE(fixture.folderEntries(), QStringList{first.name});
     QCOMPARE(fixture.fileContent(first.name), QByteArray("verified first"));
-    QCOMPARE(fixture.folderEntries().size(), stored.isNull() ? 1 : 2);
-    if (!stored.isNull())
-        QCOMPARE(fixture.fileContent(changed.name), stored);
 }
 
 void TransferClientTest::normalisedAddress_data() {

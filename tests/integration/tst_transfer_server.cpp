@@ -3,6 +3,7 @@
 #include "test_peer.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QTest>
 
@@ -37,6 +38,9 @@ private slots:
     void startAndStop();
     void leftoversRemovedAtStart();
     void documentsFolderWithoutHome();
+    void unusableDownloadFolder_data();
+    void unusableDownloadFolder();
+    void largeRequestsWaitForRoom();
 };
 
 void TransferServerTest::receivesFilesByteIdentical() {
@@ -174,22 +178,22 @@ void TransferServerTest::failuresAreReported_data() {
     QTest::newRow("closing success of wrong type")
         << protocol::encodeFrame(handshakeFor({})) << frame(R"({"success":"yes"})") << false
         << QStringLiteral("Format error: \"success\" must be a truth value") << QStringList();
+    // A name that can't be stored fails the request before anyone is asked about it.
+    const auto offering = [](const QString &name) {
+        return protocol::encodeFrame(handshakeFor({{name, "first"}}));
+    };
+    const auto cannotStore = [](const QString &shown) {
+        return QStringLiteral("Format error: Cannot store a file named \"%1\"").arg(shown);
+    };
     QTest::newRow("name with only dots")
-        << handshake << frame(R"({"name":"..","size":5})") << false
-        << QStringLiteral("Format error: Cannot store a file named \"..\"") << QStringList();
+        << offering("..") << QByteArray() << false << cannotStore("..") << QStringList();
     QTest::newRow("name with a control character")
-        << handshake << frame(R"({"name":"a\u0007b.txt","size":5})") << false
-        << QStringLiteral("Format error: Cannot store a file named \"a\uFFFDb.txt\"")
+        << offering("a\u0007b.txt") << QByteArray() << false << cannotStore("a\uFFFDb.txt")
         << QStringList();
     QTest::newRow("name empty after its folder")
-        << handshake << frame(R"({"name":"dir/","size":5})") << false
-        << QStringLiteral("Format error: Cannot store a file named \"dir/\"") << QStringList();
-    QTest::newRow("name of 300 bytes")
-        << handshake << frame((R"({"name":")" + std::string(300, 'n') + R"(","size":5})").c_str())
-        << false
-        << QStringLiteral("Format error: Cannot store a file named \"%1\"")
-               .arg(QString(300, QLatin1Char('n')))
-        << QStringList();
+        << offering("dir/") << QByteArray() << false << cannotStore("dir/") << QStringList();
+    QTest::newRow("name of 300 bytes") << offering(QString(300, u'n')) << QByteArray() << false
+                                       << cannotStore(QString(300, u'n')) << QStringList();
 }
 
 void TransferServerTest::failuresAreReported() {
@@ -443,6 +447,63 @@ void TransferServerTest::documentsFolderWithoutHome() {
     qunsetenv("XDG_CONFIG_HOME");
     QCOMPARE(folder, QDir(documents).filePath(QStringLiteral("Downloads/Kestrova")));
     QVERIFY(QDir(folder).exists());
+}
+
+// Files then go to the temporary folder, and the user is told why.
+void TransferServerTest::unusableDownloadFolder_data() {
+    QTest::addColumn<QString>("blocking");
+
+    QTest::newRow("Downloads is a file") << QStringLiteral("Downloads");
+    QTest::newRow("Kestrova is a file") << QStringLiteral("Downloads/Kestrova");
+}
+
+void TransferServerTest::unusableDownloadFolder() {
+    QFETCH(QString, blocking);
+    ServerFixture fixture;
+    const QString blocker = QDir(fixture.homePath()).filePath(blocking);
+    QVERIFY(QDir().mkpath(QFileInfo(blocker).path()));
+    QFile file(blocker);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    const DownloadTarget target = resolveDownloadFolder();
+    QCOMPARE(target.folder, QDir::toNativeSeparators(QDir::tempPath()));
+    QCOMPARE(target.fallbackReason, QStringLiteral("%1 is not a folder").arg(blocker));
+    QCOMPARE(getDownloadsDir(), target.folder);
+}
+
+// A request larger than the small pool is read only once the budget has room for it, so
+// connections that announce large frames can't make the receiver hold them all; small
+// requests never wait for large ones.
+void TransferServerTest::largeRequestsWaitForRoom() {
+    QList<OfferedFile> many;
+    for (int i = 0; i < 80; ++i)
+        many.append({QStringLiteral("a-file-with-a-longer-name-%1.bin").arg(i), "x"});
+    const QByteArray large = protocol::encodeFrame(handshakeFor(many));
+    const qint64 largeLength = large.size() - 4;
+
+    ServerFixture fixture;
+    fixture.answer = std::nullopt;
+    RequestBudget::Limits limits;
+    limits.smallFrameBytes = 4096;
+    QVERIFY(largeLength > limits.smallFrameBytes);
+    limits.large = {2 * largeLength, 2 * largeLength};
+    fixture.server().setRequestLimits(limits);
+    QVERIFY(fixture.start());
+
+    TestPeer first(fixture.port()), second(fixture.port()), third(fixture.port());
+    for (TestPeer *peer : {&first, &second, &third})
+        peer->sendRaw(large);
+    QTRY_COMPARE(fixture.requests.size(), 2);
+    TestPeer small(fixture.port());
+    small.sendFrame(handshakeFor({{QStringLiteral("small.txt"), "y"}}));
+    QTRY_COMPARE(fixture.requests.size(), 3);
+    QCOMPARE(fixture.requests.last().files.size(), 1);
+
+    // An answer gives the room back; the waiting request is read and asked in turn.
+    fixture.pendingReplies.first().answer(false);
+    QTRY_COMPARE(fixture.requests.size(), 4);
+    QCOMPARE(fixture.requests.last().files.size(), many.size());
 }
 
 QTEST_GUILESS_MAIN(TransferServerTest)

@@ -423,25 +423,30 @@ void TstReceivePage::saveLocation_data() {
     QTest::newRow("a file where the Downloads folder should be") << true;
 }
 
+// When the download folder can't be made, files go to the temporary folder: the page shows
+// that one, opens it, and says why.
 void TstReceivePage::saveLocation() {
     QFETCH(bool, blocked);
     WindowFixture w;
     const QString path = savePathUnder(w.homePath());
+    const QString blocker = QDir(w.homePath()).filePath(QStringLiteral("Downloads"));
     if (blocked) {
-        QFile file(QDir(w.homePath()).filePath(QStringLiteral("Downloads")));
+        QFile file(blocker);
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
+    const QString shown = blocked ? QDir::toNativeSeparators(QDir::tempPath()) : path;
     QVERIFY(w.load());
     w.click("navReceive");
-    if (blocked)
-        QTest::qWait(100); // the look-up has had its turn
 
-    QTRY_COMPARE(w.text("receiveSaveLocation"),
-                 blocked ? QStringLiteral("Downloads/Kestrova") : path);
+    QTRY_COMPARE(w.text("receiveSaveLocation"), shown);
     QCOMPARE(QFileInfo(path).isDir(), !blocked);
-    QCOMPARE(w.item("openSaveLocationButton")->isEnabled(), !blocked);
+    if (blocked) {
+        QTRY_VERIFY(w.isShown("snackbarText"));
+        QCOMPARE(w.text("snackbarText"),
+                 QStringLiteral("Received files go to %1: %2 is not a folder").arg(shown, blocker));
+    }
     w.click("openSaveLocationButton");
-    QCOMPARE(w.folderOpener.opened, blocked ? QStringList() : QStringList{path});
+    QCOMPARE(w.folderOpener.opened, QStringList{shown});
 }
 
 void TstReceivePage::peers_data() {

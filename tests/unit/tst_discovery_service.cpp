@@ -286,6 +286,8 @@ private slots:
     void probeOfListeningHost_data();
     void probeOfListeningHost();
     void probeThatIsRefusedAddsNothing();
+    void announcementTakesThePlaceOfTheSweepsRow_data();
+    void announcementTakesThePlaceOfTheSweepsRow();
     void pingIpIgnoresTextThatIsNoAddress_data();
     void pingIpIgnoresTextThatIsNoAddress();
 
@@ -759,6 +761,45 @@ void DiscoveryServiceTest::probeOfListeningHost() {
     // The probe closes without a byte, so a receive server takes it for no session.
     QTRY_VERIFY(probe.socket && probe.socket->state() == QAbstractSocket::UnconnectedState);
     QCOMPARE(probe.received, QByteArray());
+}
+
+// The sweep finds a host before its first announcement arrives: the host is then listed once,
+// under the identity it announced, and later sweeps refresh that row.
+void DiscoveryServiceTest::announcementTakesThePlaceOfTheSweepsRow_data() {
+    QTest::addColumn<qint64>("announcedPort");
+    QTest::addColumn<QStringList>("expected");
+
+    const QString sweepRow =
+        QStringLiteral("tcp-127.0.0.1|Device (127.0.0.1)|127.0.0.1|52526|PHONE|%1");
+    QTest::newRow("at the port the sweep tested")
+        << qint64(52526)
+        << QStringList{QStringLiteral("anna|Anna|127.0.0.1|52526|PHONE|%1").arg(kT1 + 1)};
+    // Another service on the same host: the sweep's row stays, and is no longer refreshed.
+    QTest::newRow("at another port")
+        << qint64(40000)
+        << QStringList{sweepRow.arg(kT0),
+                       QStringLiteral("anna|Anna|127.0.0.1|40000|PHONE|%1").arg(kT1 + 1)};
+}
+
+void DiscoveryServiceTest::announcementTakesThePlaceOfTheSweepsRow() {
+    QFETCH(qint64, announcedPort);
+    QFETCH(QStringList, expected);
+
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+    Harness h({}, server.serverPort());
+    h.start();
+    h.service.pingIp(QStringLiteral("127.0.0.1"));
+    QVERIFY(h.waitForPeer(QStringLiteral("tcp-127.0.0.1")));
+
+    h.clock = kT1;
+    h.deliver(peerAnnouncement(QStringLiteral("anna"), QStringLiteral("Anna"), announcedPort));
+    QVERIFY(h.waitForPeer(QStringLiteral("anna")));
+    h.forget();
+    h.clock = kT1 + 1;
+    h.service.pingIp(QStringLiteral("127.0.0.1"));
+    QTRY_COMPARE(h.published.size(), 1);
+    QCOMPARE(described(h.service.peers()), expected);
 }
 
 void DiscoveryServiceTest::probeThatIsRefusedAddsNothing() {

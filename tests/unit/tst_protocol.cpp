@@ -135,6 +135,8 @@ private slots:
     void assemblerRejectsPayload();
     void assemblerSurvivesDeepNesting_data();
     void assemblerSurvivesDeepNesting();
+    void assemblerDecodesWideFrames_data();
+    void assemblerDecodesWideFrames();
     void assemblerLimitsNesting_data();
     void assemblerLimitsNesting();
 };
@@ -286,12 +288,10 @@ void TstProtocol::handshakeFromJsonVariations_data() {
         QStringLiteral("12"));
     row("isTrusted missing", "/senderDevice/isTrusted", "", "", QString());
     row("unknown keys", "/extra", R"({"x":[1]})", "", QString());
-    row("no files", "/files", "[]", "files", QString());
-    row("file size real", "/files/1/size", "1000.9", "files",
-        QStringLiteral("f1:a.txt:3:application/octet-stream,f2:b.jpg:1000:image/jpeg"));
-    row("totalBytes real", "/totalBytes", "7.9", "totalBytes", QStringLiteral("7"));
-    row("totalBytes largest", "/totalBytes", "9223372036854775807", "totalBytes",
-        QStringLiteral("9223372036854775807"));
+    row("sender name with a bidirectional isolate", "/senderDevice/name", R"("a\u2066b")", "name",
+        QStringLiteral("a\uFFFDb"));
+    row("file size real", "/files/1/size", "4.9", "", QString());
+    row("totalBytes real", "/totalBytes", "7.9", "", QString());
 }
 
 void TstProtocol::handshakeFromJsonVariations() {
@@ -373,6 +373,10 @@ void TstProtocol::handshakeFromJsonRejects_data() {
     row("totalBytes 2^63", "/totalBytes", "9223372036854775808");
     row("totalBytes 1e19", "/totalBytes", "1e19");
     row("totalBytes -1e19", "/totalBytes", "-1e19");
+    row("totalBytes less than the files", "/totalBytes", "0");
+    row("totalBytes more than the files", "/totalBytes", "9223372036854775807");
+    row("no files, a total of 7", "/files", "[]");
+    row("file size negative", "/files/0/size", "-3");
 }
 
 void TstProtocol::handshakeFromJsonRejects() {
@@ -414,6 +418,21 @@ void TstProtocol::deviceFromAnnouncement_data() {
     accepted("version of another type",
              R"({"deviceId":"dev-9","deviceName":"N","port":1,"version":"two"})",
              QStringLiteral("N"), 1, DeviceType::Other);
+
+    // Names are shown as they are: nothing hidden reorders or hides them, none is endless.
+    const auto named = [&](const char *row, const QString &name, const QString &shown) {
+        accepted(row,
+                 protocol::encodeJson(
+                     Json{{"deviceId", "dev-9"}, {"deviceName", name.toStdString()}, {"port", 1}}),
+                 shown, 1, DeviceType::Other);
+    };
+    named("name with a right-to-left override", "Ann\u202Egnp.exe", "Ann\uFFFDgnp.exe");
+    named("name with a zero-width joiner", "a\u200Db", "a\uFFFDb");
+    named("name of 64 characters", QString(64, u'n'), QString(64, u'n'));
+    named("name of 5000000 characters", QString(5000000, u'n'), QString(63, u'n') + u'\u2026');
+    named("name elided between the halves of a character",
+          QString(2, u'n') + QStringLiteral("😀").repeated(40),
+          QString(2, u'n') + QStringLiteral("😀").repeated(30) + u'\u2026');
 
     rejected("port missing", R"({"deviceId":"dev-9","deviceName":"N","deviceType":"DESKTOP"})");
     rejected("port null", R"({"deviceId":"dev-9","deviceName":"N","port":null})");
@@ -677,6 +696,33 @@ void TstProtocol::assemblerSurvivesDeepNesting_data() {
     // The deepest a peer can send within one frame.
     const qsizetype deepest = (protocol::kMaxFrameLength - 6) / 2;
     QTest::newRow("largest frame of arrays") << nested(deepest, true);
+}
+
+// Wide frames decode whole: many small values, however many, are no reason to refuse a frame.
+void TstProtocol::assemblerDecodesWideFrames_data() {
+    QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<qsizetype>("elements");
+
+    const auto listOf = [](const QByteArray &element, qsizetype count) {
+        QByteArray list = element;
+        for (qsizetype i = 1; i < count; ++i)
+            list += ',' + element;
+        return "{\"a\":[" + list + "]}";
+    };
+    QTest::newRow("200000 empty objects") << listOf("{}", 200000) << qsizetype(200000);
+    QTest::newRow("200000 empty arrays") << listOf("[]", 200000) << qsizetype(200000);
+    QTest::newRow("100000 objects holding one array")
+        << listOf(R"({"x":[1]})", 100000) << qsizetype(100000);
+}
+
+void TstProtocol::assemblerDecodesWideFrames() {
+    QFETCH(QByteArray, payload);
+    QFETCH(qsizetype, elements);
+    FrameAssembler assembler;
+    const std::vector<Json> frames = assemble(assembler, framed(payload), 1 << 20);
+    QCOMPARE(frames.size(), size_t(1));
+    QCOMPARE(frames.front()["a"].size(), size_t(elements));
+    QCOMPARE(protocol::encodeJson(frames.front()), payload);
 }
 
 void TstProtocol::assemblerSurvivesDeepNesting() {

@@ -35,6 +35,11 @@ Page {
     ReceiveLocation {
         id: location
         objectName: "receiveLocation"
+
+        onDownloadsPathChanged: {
+            if (downloadsFallbackReason !== "")
+                page.notices.show(qsTr("Received files go to %1: %2").arg(downloadsPath).arg(downloadsFallbackReason), 8000);
+        }
     }
 
     ColumnLayout {
