@@ -258,6 +258,10 @@ ReceiveRun receive(quint16 port, Observed &observed, const Pattern &pattern,
     });
     loop.exec();
     sender.join();
+    // The outcome follows the closing frame once the session's disk has settled.
+    const auto settleStart = Clock::now();
+    while (!observed.complete && secondsSince(settleStart) < 10)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     // The finished session deletes itself on a later turn: gone before the next run starts.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     run.receiverCpuSeconds = threadCpuSeconds() - cpuStart;

@@ -21,6 +21,9 @@ public:
     [[nodiscard]] bool isPending() const;
     // Runs whenWithdrawn once if the sender leaves before it was answered.
     void onWithdrawn(QObject *context, std::function<void()> whenWithdrawn) const;
+    // The session itself, to follow and cancel the transfer once it is accepted; none once it
+    // has ended.
+    [[nodiscard]] ReceiveSession *session() const;
 
 private:
     void deliver(bool accepted, const QString &declineReason) const;

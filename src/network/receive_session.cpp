@@ -7,6 +7,7 @@
 #include "protocol.h"
 #include "socket_closing.h"
 #include "transfer_error.h"
+#include "worker_threads.h"
 
 #include <QDateTime>
 #include <QTcpSocket>
@@ -25,6 +26,9 @@ constexpr qint64 kSocketBufferBytes = 1024 * 1024;
 // Until the request is answered the peer is held back by a smaller one: connections that wait
 // for room in the request budget, or for their answer, cost little each.
 constexpr qint64 kRequestSocketBufferBytes = 64 * 1024;
+// Bytes handed to the disk thread and not yet written; beyond this the session reads no more,
+// and the socket's buffer and TCP hold the sender back.
+constexpr qint64 kMaxBytesInFlight = 4 * 1024 * 1024;
 
 TransferError formatError(const QString &message) {
     return TransferError(TransferError::Kind::Format, message);
@@ -44,12 +48,12 @@ const Json *typedKey(const Json &frame, const char *key, Check isExpectedType,
 
 } // namespace
 
-ReceiveSession::ReceiveSession(QTcpSocket *socket, ReceiveCallbacks callbacks,
-                               RequestBudget &budget, QObject *parent)
+ReceiveSession::ReceiveSession(QTcpSocket *socket, ReceiveCallbacks callbacks, SessionShared shared,
+                               QObject *parent)
     : QObject(parent)
     , m_socket(socket)
     , m_callbacks(std::move(callbacks))
-    , m_budget(budget)
+    , m_shared(std::move(shared))
     , m_address(protocol::normalisedAddress(socket->peerAddress().toString()))
     , m_reader(socket) {
     m_socket->setParent(this);
@@ -81,6 +85,14 @@ void ReceiveSession::start() {
     onReadyRead();
 }
 
+void ReceiveSession::cancel() {
+    if (m_step == Step::Finished)
+        return;
+    // At once: nothing more is read, written or sent, and the sender sees the connection end.
+    m_socket->abort();
+    end({TransferResult::Cancelled, std::nullopt, std::nullopt});
+}
+
 void ReceiveSession::onReadyRead() {
     if (m_socket->bytesAvailable() > 0)
         m_anyByteArrived = true;
@@ -93,9 +105,17 @@ void ReceiveSession::onReadyRead() {
 }
 
 void ReceiveSession::onConnectionEnded() {
+    m_peerGone = true;
     drive(); // what arrived before the end is still processed
+    settleIfPeerGone();
+}
+
+// What the sender left behind is processed first: bytes still in the socket's buffer, bytes
+// still on their way to the disk.
+void ReceiveSession::settleIfPeerGone() {
     switch (m_step) {
     case Step::Finished:
+    case Step::Verifying:
         return;
     case Step::Handshake:
         if (!m_anyByteArrived)
@@ -103,8 +123,16 @@ void ReceiveSession::onConnectionEnded() {
         break;
     case Step::Answer:
         emit withdrawn();
+        // Only an owner that has just accepted the request hears this.
+        emit completed({TransferResult::Error,
+                        TransferError(TransferError::Kind::Connection,
+                                      QStringLiteral("The sender left before the transfer began"))
+                            .text(),
+                        std::nullopt});
         return finish();
     case Step::Body:
+        if (m_waitingForDisk)
+            return;
         return fail(
             TransferError(TransferError::Kind::Connection,
                           QStringLiteral("Connection closed prematurely during file transfer"))
@@ -149,6 +177,7 @@ bool ReceiveSession::advance() {
     case Step::Body:
         return receiveBody();
     case Step::Answer:
+    case Step::Verifying:
     case Step::Finished:
         return false;
     }
@@ -161,14 +190,14 @@ bool ReceiveSession::admitRequest() {
     const std::optional<qint32> length = m_reader.readLength();
     if (!length)
         return false;
-    m_reservation = m_budget.reserve(m_address, *length);
+    m_reservation = m_shared.budget.reserve(m_address, *length);
     if (m_reservation.isHeld())
         return true;
     // The frame stays with the socket, whose small buffer holds the peer back, until another
     // request gives its room back. The request's time limit runs on meanwhile.
     if (!std::exchange(m_waitingForRoom, true))
         connect(
-            &m_budget, &RequestBudget::released, this,
+            &m_shared.budget, &RequestBudget::released, this,
             [this] {
                 m_waitingForRoom = false;
                 drive();
@@ -219,16 +248,21 @@ void ReceiveSession::onAnswer(bool accepted, const QString &declineReason) {
         return finish();
     m_socket->setReadBufferSize(kSocketBufferBytes);
     m_folder = getDownloadsDir();
+    m_disk = std::make_unique<ReceiveDisk>(m_shared.diskThreads, m_shared.writeThrottle);
+    connect(m_disk.get(), &ReceiveDisk::written, this, &ReceiveSession::onWritten);
+    connect(m_disk.get(), &ReceiveDisk::digested, this, &ReceiveSession::onDigested);
+    connect(m_disk.get(), &ReceiveDisk::committed, this, &ReceiveSession::onCommitted);
+    connect(m_disk.get(), &ReceiveDisk::failed, this, &ReceiveSession::fail);
     m_pacer.start();
     m_fileIndex = -1;
     beginNextFile();
-    m_readTimer.start();
-    drive();
 }
 
 void ReceiveSession::beginNextFile() {
     ++m_fileIndex;
     m_step = m_fileIndex < m_request.files.size() ? Step::Header : Step::Closing;
+    m_readTimer.start();
+    drive();
 }
 
 void ReceiveSession::handleHeader(const Json &frame) {
@@ -254,71 +288,108 @@ void ReceiveSession::handleHeader(const Json &frame) {
             QStringLiteral("File header announces %1 bytes for \"%2\"; the request offered %3")
                 .arg(QString::number(*size), visibleText(m_fileName), QString::number(offered)));
     m_fileSize = *size;
-    m_fileBytes = 0;
-    m_file = std::make_unique<ReceivedFile>(m_folder, m_storedNames.at(m_fileIndex));
-    reportProgress(0);
+    m_fileReceived = 0;
+    m_fileWritten = 0;
+    m_fileDigest.reset();
+    m_expectedDigest.reset();
+    m_disk->open(m_folder, m_storedNames.at(m_fileIndex));
+    reportProgress();
     m_step = Step::Body;
 }
 
 bool ReceiveSession::receiveBody() {
-    if (m_fileBytes >= m_fileSize) {
-        m_fileDigest = m_file->digestHex();
+    if (m_fileReceived >= m_fileSize) {
+        m_disk->finish();
         m_step = Step::Checksum;
         return true;
     }
-    const QByteArray chunk = m_reader.readBytes(m_fileSize - m_fileBytes);
+    const qint64 room = kMaxBytesInFlight - m_disk->bytesInFlight();
+    if (room <= 0) {
+        // Resumed as the disk catches up; no data is awaited meanwhile.
+        m_waitingForDisk = true;
+        m_readTimer.stop();
+        return false;
+    }
+    const QByteArray chunk = m_reader.readBytes(std::min(m_fileSize - m_fileReceived, room));
     if (chunk.isEmpty())
         return false;
-    m_file->write(chunk);
-    m_fileBytes += chunk.size();
-    m_sessionBytes += chunk.size();
-    m_pacer.addBytes(chunk.size());
-    reportProgressIfDue();
+    m_disk->write(chunk);
+    m_fileReceived += chunk.size();
     return true;
 }
 
 void ReceiveSession::handleChecksum(const Json &frame) {
     const Json *digest = typedKey(frame, "sha256", std::mem_fn(&Json::is_string), "text");
-    const QByteArray expected =
+    m_expectedDigest =
         digest ? QByteArray::fromStdString(digest->get_ref<const std::string &>()).toLower()
                : QByteArray();
-    if (expected != m_fileDigest) {
+    m_step = Step::Verifying;
+    m_readTimer.stop();
+    verifyWhenDigested();
+}
+
+// The verdict waits for both the sender's digest and the disk's: the file takes its name, and
+// is on disk, before the sender hears it arrived.
+void ReceiveSession::verifyWhenDigested() {
+    if (m_step != Step::Verifying || !m_fileDigest)
+        return;
+    if (*m_expectedDigest != *m_fileDigest) {
         // The sender learns of the mismatch before the connection closes.
         send(protocol::verdictToJson(false));
-        m_file.reset();
-        throw TransferError(TransferError::Kind::State,
-                            QStringLiteral("Integrity check failed for ") +
-                                visibleText(m_fileName));
+        return fail(
+            TransferError(TransferError::Kind::State,
+                          QStringLiteral("Integrity check failed for ") + visibleText(m_fileName))
+                .text());
     }
-    // The file takes its name before the sender hears it arrived.
-    m_file->commit(m_storedNames.at(m_fileIndex));
-    m_file.reset();
-    send(protocol::verdictToJson(true));
-    beginNextFile();
+    m_disk->commit(m_storedNames.at(m_fileIndex));
 }
 
 void ReceiveSession::handleClosing(const Json &frame) {
     const Json *success =
         typedKey(frame, "success", std::mem_fn(&Json::is_boolean), "a truth value");
     const bool succeeded = !success || success->get<bool>();
-    if (m_callbacks.onComplete)
-        m_callbacks.onComplete(TransferComplete{
-            succeeded ? TransferResult::Success : TransferResult::Error, std::nullopt, m_folder});
-    finish();
+    end({succeeded ? TransferResult::Success : TransferResult::Error, std::nullopt, m_folder});
 }
 
-void ReceiveSession::reportProgressIfDue() {
-    // The last chunk of a file is always reported, so every file reaches its full size.
-    if (m_pacer.takeReport(m_fileBytes >= m_fileSize))
-        reportProgress(m_fileBytes);
-}
-
-void ReceiveSession::reportProgress(qint64 fileBytesDone) {
-    if (!m_callbacks.onProgress)
+void ReceiveSession::onWritten(qint64 bytes) {
+    if (m_step == Step::Finished)
         return;
-    m_callbacks.onProgress(TransferProgress{m_fileIndex, m_request.files.size(), m_fileName,
-                                            fileBytesDone, m_fileSize, m_sessionBytes,
-                                            m_request.totalBytes, m_pacer.bytesPerSecond()});
+    m_fileWritten += bytes;
+    m_sessionBytes += bytes;
+    m_pacer.addBytes(bytes);
+    // The last bytes of a file are always reported, so every file reaches its full size.
+    if (m_pacer.takeReport(m_fileWritten >= m_fileSize))
+        reportProgress();
+    if (std::exchange(m_waitingForDisk, false)) {
+        m_readTimer.start();
+        drive();
+        if (m_peerGone)
+            settleIfPeerGone();
+    }
+}
+
+void ReceiveSession::onDigested(const QByteArray &hex) {
+    m_fileDigest = hex;
+    verifyWhenDigested();
+}
+
+void ReceiveSession::onCommitted(const QString &path) {
+    if (m_step != Step::Verifying)
+        return;
+    emit fileStored(m_fileIndex, path);
+    send(protocol::verdictToJson(true));
+    beginNextFile();
+    if (m_peerGone)
+        settleIfPeerGone();
+}
+
+void ReceiveSession::reportProgress() {
+    const TransferProgress progress{
+        m_fileIndex, m_request.files.size(), m_fileName,           m_fileWritten,
+        m_fileSize,  m_sessionBytes,         m_request.totalBytes, m_pacer.bytesPerSecond()};
+    emit progressed(progress);
+    if (m_callbacks.onProgress)
+        m_callbacks.onProgress(progress);
 }
 
 void ReceiveSession::send(const Json &message) {
@@ -327,27 +398,43 @@ void ReceiveSession::send(const Json &message) {
 }
 
 bool ReceiveSession::isWaitingForData() const {
-    return m_step != Step::Answer && m_step != Step::Finished;
+    return m_step != Step::Answer && m_step != Step::Verifying && m_step != Step::Finished &&
+           !m_waitingForDisk;
 }
 
 void ReceiveSession::fail(const QString &reason) {
-    if (m_step == Step::Finished)
-        return;
-    m_file.reset();
-    // Finished before reporting, so a report that reenters the loop finds a closed session.
-    finish();
-    if (m_callbacks.onComplete)
-        m_callbacks.onComplete(TransferComplete{TransferResult::Error, reason, std::nullopt});
+    end({TransferResult::Error, reason, std::nullopt});
 }
 
-void ReceiveSession::finish() {
+void ReceiveSession::end(const TransferComplete &outcome) {
+    if (m_step == Step::Finished)
+        return;
+    // Reported once the file being written is gone: an outcome means nothing is left to clean up.
+    finish([this, outcome] {
+        emit completed(outcome);
+        if (m_callbacks.onComplete)
+            m_callbacks.onComplete(outcome);
+    });
+}
+
+void ReceiveSession::finish(const std::function<void()> &afterCleanUp) {
+    // Finished before anything is reported, so a report that reenters the loop finds a closed
+    // session.
     m_step = Step::Finished;
     m_readTimer.stop();
     m_reservation.release();
-    m_file.reset();
-    // The last frame (an answer, a verdict) still reaches the peer.
-    closeWhenFlushed(m_socket);
-    deleteLater();
+    // The last frame (an answer, a verdict) still reaches the peer; the socket goes on its own.
+    closeWhenFlushed(std::exchange(m_socket, nullptr));
+    const auto done = [this, afterCleanUp] {
+        if (afterCleanUp)
+            afterCleanUp();
+        deleteLater();
+    };
+    if (!m_disk)
+        return done();
+    // Discarded on the disk thread, after the writes queued to it.
+    connect(m_disk.get(), &ReceiveDisk::discarded, this, done);
+    m_disk->discard();
 }
 
 IncomingReply::IncomingReply(ReceiveSession *session)
@@ -380,6 +467,10 @@ void IncomingReply::onWithdrawn(QObject *context, std::function<void()> whenWith
     if (m_session)
         QObject::connect(m_session, &ReceiveSession::withdrawn, context, std::move(whenWithdrawn),
                          Qt::SingleShotConnection);
+}
+
+ReceiveSession *IncomingReply::session() const {
+    return m_session;
 }
 
 } // namespace kestrova

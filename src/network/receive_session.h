@@ -4,39 +4,62 @@
 #include "models.h"
 #include "progress_pacer.h"
 #include "receive_callbacks.h"
-#include "received_file.h"
+#include "receive_disk.h"
 #include "request_budget.h"
 
 #include <QObject>
 #include <QTimer>
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QTcpSocket;
 
 namespace kestrova {
 
+class WorkerThreads;
+
+// What the sessions of one server share; it outlives them.
+struct SessionShared {
+    // Bounds what a request may hold until it is answered.
+    RequestBudget &budget;
+    WorkerThreads &diskThreads;
+    WriteThrottle writeThrottle;
+};
+
 // One incoming connection, from the handshake to the closing frame, as a state machine that
-// advances whenever bytes arrive. Ends with at most one report through onComplete and deletes
-// itself once its connection is closed.
+// advances whenever bytes arrive or its disk answers. The files' bytes go to the session's
+// disk thread as they arrive, with a few MiB in flight at most, so a slow disk holds the
+// sender back instead of memory growing or the event loop waiting. Ends with at most one
+// report through onComplete and deletes itself once its connection is closed.
 class ReceiveSession : public QObject {
     Q_OBJECT
 
 public:
-    // The budget bounds what the request may hold until it is answered; it outlives the session.
-    ReceiveSession(QTcpSocket *socket, ReceiveCallbacks callbacks, RequestBudget &budget,
+    ReceiveSession(QTcpSocket *socket, ReceiveCallbacks callbacks, SessionShared shared,
                    QObject *parent);
     ~ReceiveSession() override;
 
     void start();
+    // Ends the session at once: the connection is closed, the file being written is removed,
+    // the files already stored stay, and the outcome is cancelled. Nothing once it has ended.
+    void cancel();
 
 signals:
     // The sender left while its request waited for an answer.
     void withdrawn();
+    // The session's own reports, as its accepted transfer's owner follows them; they go to the
+    // server's callbacks as well. A sender that leaves just as its request is accepted ends the
+    // session with an error here too.
+    void progressed(const kestrova::TransferProgress &progress);
+    void completed(const kestrova::TransferComplete &complete);
+    // The file at this position of the request is stored under this path.
+    void fileStored(qint64 index, const QString &path);
 
 private:
     friend class IncomingReply;
 
-    enum class Step { Handshake, Answer, Header, Body, Checksum, Closing, Finished };
+    enum class Step { Handshake, Answer, Header, Body, Checksum, Verifying, Closing, Finished };
 
     void onReadyRead();
     void onConnectionEnded();
@@ -44,24 +67,32 @@ private:
     void drive();
     bool advance();
     bool admitRequest();
+    void settleIfPeerGone();
 
     void handleHandshake(const Json &frame);
     void handleHeader(const Json &frame);
     bool receiveBody();
     void handleChecksum(const Json &frame);
+    void verifyWhenDigested();
     void handleClosing(const Json &frame);
     void beginNextFile();
 
-    void reportProgressIfDue();
-    void reportProgress(qint64 fileBytesDone);
+    void onWritten(qint64 bytes);
+    void onDigested(const QByteArray &hex);
+    void onCommitted(const QString &path);
+
+    void reportProgress();
     void send(const Json &message);
     [[nodiscard]] bool isWaitingForData() const;
     void fail(const QString &reason);
-    void finish();
+    void end(const TransferComplete &outcome);
+    // Ends the session: the connection closes, the disk drops what it has not stored, then
+    // afterCleanUp runs and the session goes.
+    void finish(const std::function<void()> &afterCleanUp = {});
 
     QTcpSocket *m_socket;
     ReceiveCallbacks m_callbacks;
-    RequestBudget &m_budget;
+    SessionShared m_shared;
     RequestBudget::Reservation m_reservation;
     bool m_waitingForRoom = false;
     QString m_address;
@@ -69,20 +100,26 @@ private:
     QTimer m_readTimer;
     Step m_step = Step::Handshake;
     bool m_anyByteArrived = false;
+    bool m_peerGone = false;
 
     IncomingRequest m_request;
     // Where each offered file is stored, by position: the names the user accepted.
     QStringList m_storedNames;
     QString m_folder;
+    std::unique_ptr<ReceiveDisk> m_disk;
+    // Set while the disk has as many bytes in flight as a session may hand it.
+    bool m_waitingForDisk = false;
     ProgressPacer m_pacer;
     qint64 m_sessionBytes = 0;
 
     qsizetype m_fileIndex = 0;
     QString m_fileName;
     qint64 m_fileSize = 0;
-    qint64 m_fileBytes = 0;
-    QByteArray m_fileDigest;
-    std::unique_ptr<ReceivedFile> m_file;
+    // Taken off the connection, and written to disk, of the current file.
+    qint64 m_fileReceived = 0;
+    qint64 m_fileWritten = 0;
+    std::optional<QByteArray> m_fileDigest;
+    std::optional<QByteArray> m_expectedDigest;
 };
 
 } // namespace kestrova

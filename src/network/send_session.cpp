@@ -5,8 +5,8 @@
 #include "protocol.h"
 #include "socket_closing.h"
 #include "transfer_error.h"
+#include "worker_threads.h"
 
-#include <QFileInfo>
 #include <QNetworkProxy>
 #include <QTcpSocket>
 #include <QUuid>
@@ -17,6 +17,8 @@ namespace kestrova {
 namespace {
 
 constexpr qint64 kChunkBytes = 131072;
+// Chunks the disk may read ahead of the connection.
+constexpr qsizetype kChunksReadAhead = 8;
 constexpr qint64 kRateWindowMs = 1000;
 
 QString errorText(TransferError::Kind kind, const QString &message) {
@@ -38,8 +40,9 @@ bool truthValue(const Json &frame, const char *key) {
 
 SendSession::SendSession(QList<FileEntry> files, Device localDevice, Device target,
                          qint64 maxBytesPerSecond, Limits limits, Callbacks callbacks,
-                         QObject *parent)
+                         WorkerThreads &diskThreads, QObject *parent)
     : QObject(parent)
+    , m_diskThreads(diskThreads)
     , m_files(std::move(files))
     , m_localDevice(std::move(localDevice))
     , m_target(std::move(target))
@@ -98,8 +101,7 @@ void SendSession::onConnected() {
         metas.append({file.id, file.name, file.size, file.mimeType});
     send(protocol::handshakeRequestToJson(m_sessionId, m_localDevice, metas, m_totalBytes));
     m_step = Step::Answer;
-    if (m_callbacks.onAwaitingAnswer)
-        m_callbacks.onAwaitingAnswer();
+    emit awaitingAnswer();
     awaitFrame();
 }
 
@@ -143,6 +145,11 @@ void SendSession::handleAnswer(const Json &frame) {
                          std::nullopt});
     }
     m_pacer.start();
+    m_disk = std::make_unique<SendDisk>(m_diskThreads);
+    connect(m_disk.get(), &SendDisk::opened, this, &SendSession::onOpened);
+    connect(m_disk.get(), &SendDisk::chunkRead, this, &SendSession::onChunkRead);
+    connect(m_disk.get(), &SendDisk::digested, this, &SendSession::onDigested);
+    connect(m_disk.get(), &SendDisk::failed, this, &SendSession::fail);
     beginFile();
 }
 
@@ -155,55 +162,75 @@ void SendSession::beginFile() {
     if (m_cancelled)
         return fail(QString());
     const FileEntry &entry = m_files.at(m_fileIndex);
-    if (!QFileInfo::exists(entry.path))
-        return fail(errorText(TransferError::Kind::FileSystem,
-                              QStringLiteral("File does not exist: ") + entry.path));
-    m_file.setFileName(entry.path);
-    if (!m_file.open(QIODevice::ReadOnly))
-        return fail(
-            errorText(TransferError::Kind::FileSystem,
-                      QStringLiteral("Cannot open %1: %2").arg(entry.path, m_file.errorString())));
-    if (m_file.size() != entry.size)
-        return failChanged();
-    send(protocol::fileHeaderToJson(entry.id, entry.name, entry.size));
-    m_hasher = Sha256();
+    m_step = Step::Opening;
+    m_chunks.clear();
+    m_readsPending = 0;
+    m_fileRequested = 0;
     m_fileSent = 0;
+    m_fileDigest.reset();
+    m_disk->open(entry.path, entry.size);
+}
+
+// The file is there, of the size it was picked with: its header goes out and its bytes follow
+// as the disk reads them.
+void SendSession::onOpened() {
+    if (m_step != Step::Opening)
+        return;
+    const FileEntry &entry = m_files.at(m_fileIndex);
+    send(protocol::fileHeaderToJson(entry.id, entry.name, entry.size));
     m_bytesBeforeFile = m_bytesSent;
     m_rateWindowStartMs = m_pacer.elapsedMs();
     m_rateWindowBytes = 0;
     m_step = Step::Body;
     report(0, m_bytesSent);
+    readAhead();
     sendChunk();
+}
+
+void SendSession::readAhead() {
+    const qint64 size = m_files.at(m_fileIndex).size;
+    while (m_chunks.size() + m_readsPending < kChunksReadAhead && m_fileRequested < size) {
+        const qint64 wanted = std::min(kChunkBytes, size - m_fileRequested);
+        m_disk->read(wanted);
+        m_fileRequested += wanted;
+        ++m_readsPending;
+    }
+}
+
+void SendSession::onChunkRead(const QByteArray &chunk) {
+    if (m_step != Step::Body)
+        return;
+    --m_readsPending;
+    m_chunks.append(chunk);
+    if (m_chunkInFlight == 0 && !m_ratePause.isActive())
+        sendChunk();
+}
+
+void SendSession::onDigested(const QByteArray &hex) {
+    m_fileDigest = hex;
+    if (m_step == Step::Body && m_chunkInFlight == 0 && !m_ratePause.isActive())
+        sendChunk();
 }
 
 void SendSession::sendChunk() {
     if (m_cancelled)
         return fail(QString());
-    const FileEntry &entry = m_files.at(m_fileIndex);
-    const qint64 wanted = std::min(kChunkBytes, entry.size - m_fileSent);
-    if (wanted <= 0) {
-        // Bytes added since the header went out would never be sent, nor checked.
-        if (m_file.size() != entry.size)
-            return failChanged();
-        return finishFile();
+    if (m_fileSent >= m_files.at(m_fileIndex).size) {
+        if (m_fileDigest)
+            finishFile();
+        return; // the digest follows the last chunk
     }
-    const QByteArray chunk = m_file.read(wanted);
-    if (chunk.isEmpty()) {
-        if (m_file.error() != QFileDevice::NoError)
-            return fail(errorText(
-                TransferError::Kind::FileSystem,
-                QStringLiteral("Cannot read %1: %2").arg(entry.path, m_file.errorString())));
-        // The receiver still waits for the missing bytes and would take the checksum for them.
-        return failChanged();
-    }
-    m_hasher.update(chunk);
+    if (m_chunks.isEmpty())
+        return; // sent as soon as the disk has read it
+    const QByteArray chunk = m_chunks.takeFirst();
+    readAhead();
     m_chunkInFlight = chunk.size();
     m_socket->write(chunk);
     m_deadline.start(m_limits.stall);
 }
 
 void SendSession::onBytesWritten() {
-    // One chunk at a time: the next is read only once this one has left the program.
+    // One chunk at a time: the next goes out only once this one has left the program.
     if (m_step != Step::Body || m_chunkInFlight == 0 || m_socket->bytesToWrite() > 0)
         return;
     const qint64 count = std::exchange(m_chunkInFlight, 0);
@@ -241,18 +268,8 @@ void SendSession::reportChunkProgress(qint64 count) {
     m_bytesSent += count;
 }
 
-void SendSession::failChanged() {
-    const FileEntry &entry = m_files.at(m_fileIndex);
-    fail(errorText(
-        TransferError::Kind::FileSystem,
-        QStringLiteral("%1 changed since it was picked (%2 bytes then, %3 now)")
-            .arg(entry.path, QString::number(entry.size), QString::number(m_file.size()))));
-}
-
 void SendSession::finishFile() {
-    m_file.close();
-    send(protocol::checksumToJson(m_files.at(m_fileIndex).id,
-                                  QString::fromLatin1(m_hasher.finalHex())));
+    send(protocol::checksumToJson(m_files.at(m_fileIndex).id, QString::fromLatin1(*m_fileDigest)));
     m_step = Step::Verdict;
     awaitFrame();
     drive();
@@ -305,7 +322,7 @@ void SendSession::complete(const TransferComplete &outcome) {
     m_step = Step::Finished;
     m_deadline.stop();
     m_ratePause.stop();
-    m_file.close();
+    m_disk.reset();
     if (outcome.result == TransferResult::Success)
         closeWhenFlushed(m_socket); // the closing frame still reaches the receiver
     else

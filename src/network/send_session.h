@@ -3,20 +3,24 @@
 #include "frame_reader.h"
 #include "models.h"
 #include "progress_pacer.h"
-#include "sha256.h"
+#include "send_disk.h"
 
-#include <QFile>
 #include <QObject>
 #include <QTimer>
 #include <chrono>
 #include <functional>
+#include <memory>
+#include <optional>
 
 class QTcpSocket;
 
 namespace kestrova {
 
-// One send, from the connection to the closing frame, as a state machine driven by the socket
-// and its timers. Reports exactly one TransferComplete, then deletes itself.
+class WorkerThreads;
+
+// One send, from the connection to the closing frame, as a state machine driven by the socket,
+// its timers and its disk, which reads and hashes the files a few chunks ahead on a thread of
+// its own. Reports exactly one TransferComplete, then deletes itself.
 class SendSession : public QObject {
     Q_OBJECT
 
@@ -32,19 +36,21 @@ public:
     struct Callbacks {
         std::function<void(const TransferComplete &)> onComplete;
         std::function<void(const TransferProgress &)> onProgress;
-        // The handshake is out; the receiver's user may now be deciding.
-        std::function<void()> onAwaitingAnswer;
     };
 
     SendSession(QList<FileEntry> files, Device localDevice, Device target, qint64 maxBytesPerSecond,
-                Limits limits, Callbacks callbacks, QObject *parent);
+                Limits limits, Callbacks callbacks, WorkerThreads &diskThreads, QObject *parent);
 
     void start();
     // Ends the send at once; it reports cancelled, whatever it was doing.
     void cancel();
 
+signals:
+    // The handshake is out; the receiver's user may now be deciding.
+    void awaitingAnswer();
+
 private:
-    enum class Step { Connecting, Answer, Body, Verdict, Finished };
+    enum class Step { Connecting, Answer, Opening, Body, Verdict, Finished };
 
     void onConnected();
     void onSocketError();
@@ -54,9 +60,11 @@ private:
     void handleAnswer(const Json &frame);
     void handleVerdict(const Json &frame);
     void beginFile();
+    void onOpened();
+    void readAhead();
+    void onChunkRead(const QByteArray &chunk);
+    void onDigested(const QByteArray &hex);
     void sendChunk();
-    // The file's size is no longer the one its header announced: nothing sent can be right.
-    void failChanged();
     void finishFile();
     void reportChunkProgress(qint64 count);
     void report(qint64 fileBytesDone, qint64 bytesDone);
@@ -65,6 +73,7 @@ private:
     void fail(const QString &reason);
     void complete(const TransferComplete &outcome);
 
+    WorkerThreads &m_diskThreads;
     QList<FileEntry> m_files;
     Device m_localDevice;
     Device m_target;
@@ -84,9 +93,13 @@ private:
     ProgressPacer m_pacer;
     qint64 m_bytesSent = 0;
 
+    std::unique_ptr<SendDisk> m_disk;
     qsizetype m_fileIndex = -1;
-    QFile m_file;
-    Sha256 m_hasher;
+    // Chunks the disk has read and the connection not yet taken, and reads asked for.
+    QList<QByteArray> m_chunks;
+    qsizetype m_readsPending = 0;
+    qint64 m_fileRequested = 0;
+    std::optional<QByteArray> m_fileDigest;
     qint64 m_fileSent = 0;
     qint64 m_bytesBeforeFile = 0;
     qint64 m_pendingReport = 0;

@@ -8,23 +8,24 @@ TransferClient::TransferClient(qint64 maxBytesPerSecond, SendSession::Limits lim
     , m_maxBytesPerSecond(maxBytesPerSecond)
     , m_limits(limits) {}
 
-void TransferClient::sendFiles(QList<FileEntry> files,
-                               std::function<void(const TransferComplete &)> onComplete,
-                               std::function<void(const TransferProgress &)> onProgress,
-                               const Device &localDevice, const Device &target) {
-    m_session =
+TransferClient::~TransferClient() {
+    qDeleteAll(findChildren<SendSession *>(Qt::FindDirectChildrenOnly));
+}
+
+SendSession *TransferClient::sendFiles(QList<FileEntry> files,
+                                       std::function<void(const TransferComplete &)> onComplete,
+                                       std::function<void(const TransferProgress &)> onProgress,
+                                       const Device &localDevice, const Device &target) {
+    auto *session =
         new SendSession(std::move(files), localDevice, target, m_maxBytesPerSecond, m_limits,
-                        {std::move(onComplete), std::move(onProgress),
-                         [this] {
-                             emit awaitingAnswer();
-                         }},
-                        this);
-    m_session->start();
+                        {std::move(onComplete), std::move(onProgress)}, m_diskThreads, this);
+    session->start();
+    return session;
 }
 
 void TransferClient::cancel() {
-    if (m_session)
-        m_session->cancel();
+    for (SendSession *session : findChildren<SendSession *>(Qt::FindDirectChildrenOnly))
+        session->cancel();
 }
 
 } // namespace kestrova

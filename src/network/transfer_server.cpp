@@ -69,7 +69,8 @@ quint16 TransferServer::serverPort() const {
 void TransferServer::handleConnection() {
     while (QTcpSocket *socket = m_listener->nextPendingConnection()) {
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-        auto *session = new ReceiveSession(socket, *this, m_budget, this);
+        auto *session =
+            new ReceiveSession(socket, *this, {m_budget, m_diskThreads, m_writeThrottle}, this);
         session->start();
     }
 }

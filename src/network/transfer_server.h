@@ -2,7 +2,9 @@
 
 #include "protocol.h"
 #include "receive_callbacks.h"
+#include "receive_disk.h"
 #include "request_budget.h"
+#include "worker_threads.h"
 
 #include <QAbstractSocket>
 #include <QObject>
@@ -29,6 +31,9 @@ public:
 
     // What connections may hold until their request is answered; set before start().
     void setRequestLimits(const RequestBudget::Limits &limits) { m_budget.setLimits(limits); }
+    // Runs before each write of a received file, on its disk thread; for sessions started
+    // afterwards.
+    void setWriteThrottle(WriteThrottle throttle) { m_writeThrottle = std::move(throttle); }
 
     [[nodiscard]] bool isRunning() const { return m_running; }
     [[nodiscard]] QAbstractSocket::SocketError error() const { return m_error; }
@@ -41,6 +46,9 @@ private:
 
     quint16 m_port;
     RequestBudget m_budget;
+    WriteThrottle m_writeThrottle;
+    // Declared before the sessions are made and destroyed after them: it waits for their disks.
+    WorkerThreads m_diskThreads;
     QTcpServer *m_listener = nullptr;
     bool m_running = false;
     QAbstractSocket::SocketError m_error = QAbstractSocket::UnknownSocketError;

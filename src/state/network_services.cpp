@@ -32,8 +32,6 @@ NetworkServices::NetworkServices(SettingsNotifier &settings, TransferNotifier &t
     m_server.onIncoming = [this](const IncomingRequest &request, const IncomingReply &reply) {
         m_incomingRequests.handle(request, reply);
     };
-    connect(&m_client, &TransferClient::awaitingAnswer, &transfer,
-            &TransferNotifier::setAwaitingAnswer);
     connect(&m_incomingRequests, &IncomingRequestHandler::answered, this,
             [this](const IncomingRequest &request, bool accepted,
                    IncomingRequestHandler::AnsweredBy by, const QString &reason) {

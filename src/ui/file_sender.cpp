@@ -18,7 +18,7 @@ void FileSender::sendToDevice(int row) {
     // The outcome reaches the state on a later turn of the loop: a cancel from the transfer card
     // reports before it returns, and the card clears the state right after; the outcome must come
     // after that, so the card comes back with it.
-    client.sendFiles(
+    SendSession *session = client.sendFiles(
         m_files.entries(),
         [transfer, files = QPointer<PickedFiles>(&m_files)](const TransferComplete &outcome) {
             QMetaObject::invokeMethod(
@@ -32,6 +32,7 @@ void FileSender::sendToDevice(int row) {
         },
         [transfer](const TransferProgress &progress) { transfer->setProgress(progress); },
         NetworkServices::localDevice(settings), peers.at(row));
+    connect(session, &SendSession::awaitingAnswer, transfer, &TransferNotifier::setAwaitingAnswer);
 }
 
 } // namespace kestrova

@@ -269,7 +269,7 @@ void TstWindow::cancelStopsTheSendWaitingForTheReceiver() {
     QList<TransferComplete> outcomes;
 
     transfer.setPhase(TransferPhase::Connecting);
-    w.scope.networkServicesProvider()->client().sendFiles(
+    SendSession *send = w.scope.networkServicesProvider()->client().sendFiles(
         {FileEntry{QStringLiteral("f1"), file.fileName(), QStringLiteral("a.txt"), 5,
                    QStringLiteral("text/plain")}},
         [&](const TransferComplete &outcome) { outcomes.append(outcome); },
@@ -277,6 +277,7 @@ void TstWindow::cancelStopsTheSendWaitingForTheReceiver() {
         NetworkServices::localDevice(w.scope.settingsProvider()->settings()),
         Device{QStringLiteral("r"), QStringLiteral("Receiver"), QStringLiteral("127.0.0.1"),
                silentReceiver.serverPort(), DeviceType::Desktop, 1});
+    connect(send, &SendSession::awaitingAnswer, &transfer, &TransferNotifier::setAwaitingAnswer);
     QVERIFY(silentReceiver.waitForNewConnection(5000));
     QTcpSocket *connection = silentReceiver.nextPendingConnection();
     QTRY_COMPARE(w.text("waitingTitle"), QStringLiteral("Waiting for Peer..."));

@@ -1,0 +1,116 @@
+#include "send_disk.h"
+
+#include "sha256.h"
+#include "transfer_error.h"
+#include "worker_threads.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace kestrova {
+
+namespace {
+
+// Lives on the disk thread; every call runs there, in the order the session made it.
+class SendDiskWorker : public QObject {
+    Q_OBJECT
+
+public:
+    void open(const QString &path, qint64 size) {
+        m_file.close();
+        m_file.setFileName(path);
+        m_size = size;
+        m_remaining = size;
+        m_hasher = Sha256();
+        if (!QFileInfo::exists(path))
+            return fail(QStringLiteral("File does not exist: ") + path);
+        if (!m_file.open(QIODevice::ReadOnly))
+            return fail(QStringLiteral("Cannot open %1: %2").arg(path, m_file.errorString()));
+        if (m_file.size() != m_size)
+            return failChanged();
+        emit opened();
+        finishIfRead();
+    }
+
+    void read(qint64 maxBytes) {
+        if (!m_file.isOpen() || m_remaining == 0)
+            return;
+        const qint64 wanted = std::min(maxBytes, m_remaining);
+        const QByteArray chunk = m_file.read(wanted);
+        if (m_file.error() != QFileDevice::NoError)
+            return fail(
+                QStringLiteral("Cannot read %1: %2").arg(m_file.fileName(), m_file.errorString()));
+        // The file ended early: the receiver would wait for bytes that never come.
+        if (chunk.size() < wanted)
+            return failChanged();
+        m_hasher.update(chunk);
+        m_remaining -= chunk.size();
+        emit chunkRead(chunk);
+        finishIfRead();
+    }
+
+signals:
+    void opened();
+    void chunkRead(const QByteArray &chunk);
+    void digested(const QByteArray &hex);
+    void failed(const QString &reason);
+
+private:
+    void finishIfRead() {
+        if (m_remaining > 0)
+            return;
+        // Bytes added since the header went out would never be sent, nor checked.
+        if (m_file.size() != m_size)
+            return failChanged();
+        m_file.close();
+        emit digested(m_hasher.finalHex());
+    }
+
+    void failChanged() {
+        fail(QStringLiteral("%1 changed since it was picked (%2 bytes then, %3 now)")
+                 .arg(m_file.fileName(), QString::number(m_size), QString::number(m_file.size())));
+    }
+
+    void fail(const QString &message) {
+        m_file.close();
+        emit failed(TransferError(TransferError::Kind::FileSystem, message).text());
+    }
+
+    QFile m_file;
+    qint64 m_size = 0;
+    qint64 m_remaining = 0;
+    Sha256 m_hasher;
+};
+
+} // namespace
+
+SendDisk::SendDisk(WorkerThreads &threads, QObject *parent)
+    : QObject(parent)
+    , m_worker(new SendDiskWorker) {
+    auto *worker = static_cast<SendDiskWorker *>(m_worker);
+    connect(worker, &SendDiskWorker::opened, this, &SendDisk::opened);
+    connect(worker, &SendDiskWorker::chunkRead, this, &SendDisk::chunkRead);
+    connect(worker, &SendDiskWorker::digested, this, &SendDisk::digested);
+    connect(worker, &SendDiskWorker::failed, this, &SendDisk::failed);
+    threads.adopt(worker);
+}
+
+SendDisk::~SendDisk() {
+    WorkerThreads::release(m_worker);
+}
+
+template<typename Call> void SendDisk::post(Call call) {
+    WorkerThreads::post(static_cast<SendDiskWorker *>(m_worker), std::move(call));
+}
+
+void SendDisk::open(const QString &path, qint64 size) {
+    post([path, size](SendDiskWorker &worker) { worker.open(path, size); });
+}
+
+void SendDisk::read(qint64 maxBytes) {
+    post([maxBytes](SendDiskWorker &worker) { worker.read(maxBytes); });
+}
+
+} // namespace kestrova
+
+#include "send_disk.moc"

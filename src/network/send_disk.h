@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+
+namespace kestrova {
+
+class WorkerThreads;
+
+// A send's files, opened, read and hashed on a thread beside the event loop. Reads are asked
+// for one chunk at a time and answered in order, so the send decides how far ahead the disk
+// may run. A file whose size is no longer the one it was picked with fails, whether it
+// changed before it was opened or while it was read.
+class SendDisk : public QObject {
+    Q_OBJECT
+
+public:
+    explicit SendDisk(WorkerThreads &threads, QObject *parent = nullptr);
+    ~SendDisk() override;
+
+    // opened(), or failed() when the file is missing, unreadable or of another size.
+    void open(const QString &path, qint64 size);
+    // The next chunk of at most maxBytes: chunkRead(). After the file's last byte, digested().
+    void read(qint64 maxBytes);
+
+signals:
+    void opened();
+    void chunkRead(const QByteArray &chunk);
+    // SHA-256 of the whole file, 64 lower-case hexadecimal digits.
+    void digested(const QByteArray &hex);
+    // As the text a session reports.
+    void failed(const QString &reason);
+
+private:
+    // Queues a call of the worker on its thread.
+    template<typename Call> void post(Call call);
+
+    QObject *m_worker;
+};
+
+} // namespace kestrova

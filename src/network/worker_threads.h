@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+class QThread;
+
+namespace kestrova {
+
+// The threads that do the sessions' disk work beside the event loop, one per session. A
+// worker handed back ends its thread on its own once the work queued to it is done; whatever
+// still runs when this owner goes is waited for, so no file is left half-written or half-named.
+class WorkerThreads : public QObject {
+    Q_OBJECT
+
+public:
+    explicit WorkerThreads(QObject *parent = nullptr);
+    ~WorkerThreads() override;
+
+    // Moves the worker, which must have no parent, onto a thread of its own and starts it.
+    void adopt(QObject *worker);
+    // The worker is deleted on its thread after everything queued to it, and the thread ends.
+    static void release(QObject *worker);
+
+    // Queues a call of the worker, call(worker), to run on the worker's thread after everything
+    // queued before it.
+    template<typename Worker, typename Call> static void post(Worker *worker, Call call) {
+        QMetaObject::invokeMethod(
+            worker, [worker, call = std::move(call)] { call(*worker); }, Qt::QueuedConnection);
+    }
+
+private:
+    QList<QPointer<QThread>> m_threads;
+};
+
+} // namespace kestrova
