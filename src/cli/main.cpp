@@ -1,3 +1,4 @@
+#include "history_command.h"
 #include "interrupt_watcher.h"
 #include "peers_command.h"
 #include "receive_command.h"
@@ -43,11 +44,12 @@ int main(int argc, char *argv[]) {
         "Commands:\n"
         "  receive                           Receive files from devices on this network.\n"
         "  send --to ADDRESS[:PORT] FILE...  Send files to a device.\n"
-        "  peers                             List the devices found on this network."));
+        "  peers                             List the devices found on this network.\n"
+        "  history                           List the recent transfers, newest first."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("command"),
-                                 QStringLiteral("receive, send or peers"));
+                                 QStringLiteral("receive, send, peers or history"));
     const QCommandLineOption accept(QStringLiteral("accept"),
                                     QStringLiteral("receive: accept every request."));
     const QCommandLineOption ask(
@@ -144,6 +146,12 @@ int main(int argc, char *argv[]) {
         }
         PeersCommand command(options);
         return run(command);
+    }
+
+    if (commandName == QLatin1String("history")) {
+        if (!arguments.isEmpty())
+            return usageError(parser, QStringLiteral("history takes no arguments"));
+        return printHistory(parser.isSet(json));
     }
 
     return usageError(parser, QStringLiteral("unknown command: %1").arg(commandName));

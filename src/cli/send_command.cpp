@@ -64,17 +64,17 @@ bool SendCommand::start() {
     const std::optional<AppSettings> settings = loadedSettings(*m_scope.settingsProvider());
     if (!settings)
         return false;
-    TransferClient &client = m_scope.networkServicesProvider()->client();
-    client.setMaxBytesPerSecond(m_options.maxBytesPerSecond.value_or(settings->maxSendRate));
-    client.sendFiles(
-        entries, [this](const TransferComplete &complete) { onComplete(complete); },
-        [this](const TransferProgress &progress) { m_printer->progress(progress); },
-        NetworkServices::localDevice(settings), m_options.target);
+    m_transfer = m_scope.networkServicesProvider()->send(entries, m_options.target,
+                                                         m_options.maxBytesPerSecond);
+    connect(m_transfer, &Transfer::progressed, this,
+            [this](const TransferProgress &progress) { m_printer->progress(progress); });
+    connect(m_transfer, &Transfer::finished, this, &SendCommand::onComplete);
     return true;
 }
 
 void SendCommand::interrupt() {
-    m_scope.networkServicesProvider()->client().cancel();
+    if (m_transfer)
+        m_transfer->cancel();
 }
 
 void SendCommand::onComplete(const TransferComplete &complete) {

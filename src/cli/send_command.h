@@ -4,6 +4,7 @@
 #include "state_scope.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <memory>
 #include <optional>
@@ -42,6 +43,7 @@ private:
     Options m_options;
     std::unique_ptr<EventPrinter> m_printer;
     StateScope m_scope;
+    QPointer<Transfer> m_transfer;
 };
 
 } // namespace kestrova::cli

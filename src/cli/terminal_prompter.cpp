@@ -32,7 +32,7 @@ TerminalPrompter::TerminalPrompter(TransferNotifier &transfer, IncomingRequestHa
     });
     connect(&requests, &IncomingRequestHandler::asking, this, &TerminalPrompter::ask);
     // A question settled elsewhere (its time limit, its sender leaving) ends the prompt line.
-    connect(&transfer, &TransferNotifier::transferChanged, this, [this] {
+    connect(&transfer, &TransferNotifier::incomingChanged, this, [this] {
         if (m_asking && !m_transfer.isAnswerPending()) {
             m_asking = false;
             clearLive(m_promptStream, LiveLine::Question);

@@ -71,6 +71,12 @@ ReceiveSession::ReceiveSession(QTcpSocket *socket, ReceiveCallbacks callbacks, S
 
 ReceiveSession::~ReceiveSession() = default;
 
+QString ReceiveSession::senderLeftReason() {
+    return TransferError(TransferError::Kind::Connection,
+                         QStringLiteral("The sender left before the transfer began"))
+        .text();
+}
+
 void ReceiveSession::start() {
     connect(m_socket, &QTcpSocket::readyRead, this, &ReceiveSession::onReadyRead);
     connect(m_socket, &QTcpSocket::disconnected, this, &ReceiveSession::onConnectionEnded);
@@ -89,6 +95,8 @@ void ReceiveSession::cancel() {
     if (m_step == Step::Finished)
         return;
     // At once: nothing more is read, written or sent, and the sender sees the connection end.
+    // The session stops listening first, so the end it causes is not taken for the peer's.
+    m_socket->disconnect(this);
     m_socket->abort();
     end({TransferResult::Cancelled, std::nullopt, std::nullopt});
 }
@@ -124,11 +132,7 @@ void ReceiveSession::settleIfPeerGone() {
     case Step::Answer:
         emit withdrawn();
         // Only an owner that has just accepted the request hears this.
-        emit completed({TransferResult::Error,
-                        TransferError(TransferError::Kind::Connection,
-                                      QStringLiteral("The sender left before the transfer began"))
-                            .text(),
-                        std::nullopt});
+        emit completed({TransferResult::Error, senderLeftReason(), std::nullopt});
         return finish();
     case Step::Body:
         if (m_waitingForDisk)

@@ -1,6 +1,7 @@
 #include "incoming_request_handler.h"
 
 #include "protocol.h"
+#include "receive_session.h"
 
 #include <QTimer>
 
@@ -79,17 +80,35 @@ void IncomingRequestHandler::settle(const IncomingRequest &request, const Incomi
                                     bool accepted, AnsweredBy by) {
     const QString shortage = m_spaceCheck.shortage(request);
     if (shortage.isEmpty()) {
-        if (accepted && by == AnsweredBy::Automatically)
-            m_transfer.acceptAutomatically();
+        if (accepted)
+            begin(request, reply);
         reply.answer(accepted);
         emit answered(request, accepted, by, accepted ? QString() : protocol::kDeclinedReason);
         return;
     }
-    // The user's acceptance already shows the transfer as started; it ends here instead.
+    // The user accepted what no longer fits: the transfer they expect ends here, and says why.
     if (accepted && by == AnsweredBy::User)
-        m_transfer.setComplete({TransferResult::Declined, shortage, std::nullopt});
+        m_transfer.start(true, request.senderDevice, request.files)
+            ->setComplete({TransferResult::Declined, shortage, std::nullopt});
     reply.decline(SpaceCheck::kDeclineReason);
     emit answered(request, false, by, shortage);
+}
+
+// The accepted request becomes a transfer of its own, which its session reports into and which
+// cancels the session.
+void IncomingRequestHandler::begin(const IncomingRequest &request, const IncomingReply &reply) {
+    Transfer *transfer = m_transfer.start(true, request.senderDevice, request.files);
+    ReceiveSession *session = reply.session();
+    if (!session)
+        return transfer->setComplete(
+            {TransferResult::Error, ReceiveSession::senderLeftReason(), std::nullopt});
+    connect(session, &ReceiveSession::progressed, transfer, &Transfer::setProgress);
+    connect(session, &ReceiveSession::completed, transfer, &Transfer::setComplete);
+    connect(session, &ReceiveSession::fileStored, transfer, &Transfer::setStoredPath);
+    transfer->setCanceller([session = QPointer<ReceiveSession>(session)] {
+        if (session)
+            session->cancel();
+    });
 }
 
 qsizetype IncomingRequestHandler::indexOf(quint64 id) const {

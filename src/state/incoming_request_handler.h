@@ -17,7 +17,8 @@ class QTimer;
 namespace kestrova {
 
 // Decides the incoming requests of the receiving side: accepted at once when the user does not
-// want to be asked, otherwise put to the user through the transfer state. A request whose files
+// want to be asked, otherwise put to the user through the transfer state. An accepted request
+// becomes a transfer of its own. A request whose files
 // do not fit in the download folder is never accepted: declined at once, or put to the user
 // with the shortage shown, and checked again at the moment it would be accepted. Requests that
 // arrive while one is on show wait their turn in order of arrival; each keeps its own time limit,
@@ -62,6 +63,7 @@ private:
     // Gives the session its answer, unless the files no longer fit, and tells who listens.
     void settle(const IncomingRequest &request, const IncomingReply &reply, bool accepted,
                 AnsweredBy by);
+    void begin(const IncomingRequest &request, const IncomingReply &reply);
     void onAnswered(quint64 id, bool accepted);
     void onDeadline(quint64 id);
     void onWithdrawn(quint64 id);

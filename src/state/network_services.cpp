@@ -11,6 +11,7 @@ NetworkServices::NetworkServices(SettingsNotifier &settings, TransferNotifier &t
                                  QObject *parent)
     : QObject(parent)
     , m_settings(settings)
+    , m_transfer(transfer)
     , m_askFirst(options.askFirst)
     , m_discovery([&devices](const QList<Device> &peers) { devices.update(peers); },
                   options.discovery)
@@ -21,12 +22,10 @@ NetworkServices::NetworkServices(SettingsNotifier &settings, TransferNotifier &t
     m_server.onPeerSeen = [this](const Device &sender) {
         m_discovery.addOrUpdatePeer(sender);
     };
-    m_server.onProgress = [this, &transfer](const TransferProgress &progress) {
-        transfer.setProgress(progress);
+    m_server.onProgress = [this](const TransferProgress &progress) {
         emit receiveProgress(progress);
     };
-    m_server.onComplete = [this, &transfer](const TransferComplete &complete) {
-        transfer.setComplete(complete);
+    m_server.onComplete = [this](const TransferComplete &complete) {
         emit receiveComplete(complete);
     };
     m_server.onIncoming = [this](const IncomingRequest &request, const IncomingReply &reply) {
@@ -48,6 +47,35 @@ NetworkServices::NetworkServices(SettingsNotifier &settings, TransferNotifier &t
 NetworkServices::~NetworkServices() {
     m_discovery.stop();
     m_server.stop();
+}
+
+Transfer *NetworkServices::send(const QList<FileEntry> &files, const Device &target,
+                                std::optional<qint64> maxBytesPerSecond) {
+    const std::optional<AppSettings> settings = m_settings.settings();
+    QList<FileMeta> offered;
+    for (const FileEntry &file : files)
+        offered.append({file.id, file.name, file.size, file.mimeType});
+    Transfer *transfer = m_transfer.start(false, target, offered);
+    m_client.setMaxBytesPerSecond(maxBytesPerSecond.value_or(
+        settings ? settings->maxSendRate : AppSettings::kDefaultMaxSendRate));
+    const QPointer<Transfer> reported(transfer);
+    SendSession *session = m_client.sendFiles(
+        files,
+        [reported](const TransferComplete &outcome) {
+            if (reported)
+                reported->setComplete(outcome);
+        },
+        [reported](const TransferProgress &progress) {
+            if (reported)
+                reported->setProgress(progress);
+        },
+        localDevice(settings), target);
+    connect(session, &SendSession::awaitingAnswer, transfer, &Transfer::setAwaitingAnswer);
+    transfer->setCanceller([session = QPointer<SendSession>(session)] {
+        if (session)
+            session->cancel();
+    });
+    return transfer;
 }
 
 bool NetworkServices::asksFirst() const {

@@ -46,6 +46,11 @@ public:
     [[nodiscard]] TransferClient &client() { return m_client; }
     [[nodiscard]] IncomingRequestHandler &incomingRequests() { return m_incomingRequests; }
 
+    // Sends the files to the target as a transfer of its own, at the stored "max_send_rate"
+    // unless told another; this device describes itself as the settings say.
+    Transfer *send(const QList<FileEntry> &files, const Device &target,
+                   std::optional<qint64> maxBytesPerSecond = std::nullopt);
+
     // Whether the next incoming request is put to the user. Settings still loading or failed
     // to load leave the choice to the user.
     [[nodiscard]] bool asksFirst() const;
@@ -54,7 +59,8 @@ public:
     [[nodiscard]] static Device localDevice(const std::optional<AppSettings> &settings);
 
 signals:
-    // Each report of the receiving side, after it went into the transfer state.
+    // Each report of the receiving side, from every session: a transfer's own reports go to
+    // its Transfer.
     void receiveProgress(const kestrova::TransferProgress &progress);
     void receiveComplete(const kestrova::TransferComplete &complete);
     // A request ended without the user's answer: its time ran out, or its sender left. For the
@@ -70,6 +76,7 @@ private:
     TransferClient *clientObject() { return &m_client; }
 
     SettingsNotifier &m_settings;
+    TransferNotifier &m_transfer;
     std::optional<bool> m_askFirst;
     DiscoveryService m_discovery;
     TransferServer m_server;

@@ -16,7 +16,7 @@ SettingsNotifier *StateScope::settingsProvider() {
 
 TransferNotifier *StateScope::transferProvider() {
     if (!m_transfer)
-        m_transfer = std::make_unique<TransferNotifier>();
+        m_transfer = std::make_unique<TransferNotifier>(TransferHistory::defaultFilePath());
     return m_transfer.get();
 }
 

@@ -4,111 +4,96 @@
 
 namespace kestrova {
 
-static_assert(static_cast<int>(TransferNotifier::Phase::Done) ==
-              static_cast<int>(TransferPhase::Done));
-
-TransferNotifier::TransferNotifier(QObject *parent)
-    : QObject(parent) {}
-
-namespace {
-
-// Any change of phase ends the wait for the receiver's answer.
-TransferState withoutAwaitingAnswer(TransferState state) {
-    state.awaitingAnswer = false;
-    return state;
+TransferNotifier::TransferNotifier(const QString &historyFile, QObject *parent)
+    : QObject(parent)
+    , m_history(historyFile) {
+    connect(&m_transfers, &TransferList::transferFinished, this,
+            [this](Transfer *transfer) { m_history.append(transfer->record()); });
 }
 
-} // namespace
-
-TransferState TransferNotifier::setPhase(TransferPhase phase) {
-    replace(withoutAwaitingAnswer(m_state.copyWith(phase)));
-    return m_state;
+Transfer *TransferNotifier::start(bool incoming, const Device &peer, const QList<FileMeta> &files) {
+    auto *transfer = new Transfer(incoming, peer, files);
+    m_transfers.add(transfer);
+    if (!(m_cardOpen && m_chosen && m_shown && m_shown->isRunning()))
+        follow(transfer, false);
+    return transfer;
 }
 
-TransferState TransferNotifier::setProgress(const TransferProgress &progress) {
-    replace(withoutAwaitingAnswer(m_state.copyWith(TransferPhase::Transferring, progress)));
-    return m_state;
+void TransferNotifier::show(Transfer *transfer) {
+    if (transfer)
+        follow(transfer, true);
 }
 
-TransferState TransferNotifier::setComplete(const TransferComplete &complete) {
-    replace(withoutAwaitingAnswer(m_state.copyWith(TransferPhase::Done, std::nullopt, complete)));
-    return m_state;
+void TransferNotifier::openCard() {
+    if (!m_shown || !m_shown->isRunning()) {
+        m_shown = m_transfers.newestRunning();
+        m_chosen = false;
+    }
+    m_cardOpen = m_shown != nullptr;
+    emit cardChanged();
 }
 
-void TransferNotifier::setAwaitingAnswer() {
-    if (m_state.phase != TransferPhase::Connecting || m_state.isIncoming || m_state.awaitingAnswer)
-        return;
-    TransferState next = m_state;
-    next.awaitingAnswer = true;
-    replace(std::move(next));
+void TransferNotifier::closeCard() {
+    if (m_shown && !m_shown->isRunning())
+        return dismiss();
+    m_cardOpen = false;
+    emit cardChanged();
+}
+
+void TransferNotifier::dismiss() {
+    m_shown = m_transfers.newestRunning();
+    m_chosen = false;
+    m_cardOpen = m_shown != nullptr;
+    emit cardChanged();
+}
+
+void TransferNotifier::follow(Transfer *transfer, bool chosen) {
+    m_shown = transfer;
+    m_chosen = chosen;
+    m_cardOpen = true;
+    emit cardChanged();
 }
 
 void TransferNotifier::showIncoming(const IncomingRequest &request, const PendingAnswer &answer,
                                     const QString &shortage) {
     m_pendingAnswer = answer;
+    m_question = request;
     m_incomingShortage = shortage;
-    replace(m_state.copyWith(std::nullopt, std::nullopt, std::nullopt, request, true));
+    emit incomingChanged();
 }
 
 void TransferNotifier::acceptIncoming() {
-    const std::optional<PendingAnswer> answer = takePendingAnswer();
-    if (!answer)
-        return;
-    acceptAutomatically();
-    answer->complete(true);
+    if (isAnswerPending())
+        endQuestion(true);
 }
 
 void TransferNotifier::declineIncoming() {
-    reset();
+    endQuestion(false);
 }
 
-void TransferNotifier::dismiss() {
-    reset();
-}
-
-void TransferNotifier::acceptAutomatically() {
-    replace(withoutAwaitingAnswer(m_state.copyWith(TransferPhase::Transferring, std::nullopt,
-                                                   std::nullopt, std::nullopt, true)));
+// The question is gone from the state before its waiter hears the answer, on a later turn of
+// the loop.
+void TransferNotifier::endQuestion(bool yes) {
+    const std::optional<PendingAnswer> answer = std::exchange(m_pendingAnswer, std::nullopt);
+    const bool hadQuestion = m_question.has_value();
+    m_question.reset();
+    m_incomingShortage.clear();
+    if (hadQuestion)
+        emit incomingChanged();
+    if (answer)
+        answer->complete(yes);
 }
 
 bool TransferNotifier::isAnswerPending() const {
     return m_pendingAnswer && !m_pendingAnswer->isCompleted();
 }
 
-QVariantMap TransferNotifier::progress() const {
-    return m_state.progress ? toVariantMap(*m_state.progress) : QVariantMap();
-}
-
-QVariantMap TransferNotifier::result() const {
-    return m_state.result ? toVariantMap(*m_state.result) : QVariantMap();
-}
-
 QVariantMap TransferNotifier::incomingRequest() const {
-    return m_state.incomingRequest ? toVariantMap(*m_state.incomingRequest) : QVariantMap();
+    return m_question ? toVariantMap(*m_question) : QVariantMap();
 }
 
 QString TransferNotifier::incomingShortage() const {
     return isAnswerPending() ? m_incomingShortage : QString();
-}
-
-void TransferNotifier::replace(TransferState next) {
-    const TransferState previous = std::exchange(m_state, std::move(next));
-    emit transferChanged(previous, m_state);
-}
-
-// The answer is taken before the state is replaced, so the one notification already shows it
-// gone; its waiter hears it on a later turn of the loop either way.
-void TransferNotifier::reset() {
-    const std::optional<PendingAnswer> answer = takePendingAnswer();
-    replace(TransferState{});
-    if (answer)
-        answer->complete(false);
-}
-
-std::optional<PendingAnswer> TransferNotifier::takePendingAnswer() {
-    if (!isAnswerPending())
-        return std::nullopt;
-    return std::exchange(m_pendingAnswer, std::nullopt);
 }
 
 } // namespace kestrova

@@ -9,9 +9,9 @@
 
 namespace kestrova {
 
-// The files picked for sending and the act of sending them: starts a send to a peer and routes
-// its reports into the transfer state. A successful send empties the list; after any other
-// outcome the list stays, so the user can try again.
+// The files picked for sending and the act of sending them: starts a send to a peer as a
+// transfer of its own. A successful send empties the list; after any other outcome the list
+// stays, so the user can try again.
 class FileSender : public QObject {
     Q_OBJECT
     QML_ELEMENT

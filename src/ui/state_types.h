@@ -29,6 +29,27 @@ struct TransferNotifierForeign {
     QML_UNCREATABLE("Made by the program")
 };
 
+struct TransferForeign {
+    Q_GADGET
+    QML_FOREIGN(kestrova::Transfer)
+    QML_NAMED_ELEMENT(Transfer)
+    QML_UNCREATABLE("Made by the program")
+};
+
+struct TransferListForeign {
+    Q_GADGET
+    QML_FOREIGN(kestrova::TransferList)
+    QML_NAMED_ELEMENT(TransferList)
+    QML_UNCREATABLE("Made by the program")
+};
+
+struct TransferHistoryForeign {
+    Q_GADGET
+    QML_FOREIGN(kestrova::TransferHistory)
+    QML_NAMED_ELEMENT(TransferHistory)
+    QML_UNCREATABLE("Made by the program")
+};
+
 struct DevicesNotifierForeign {
     Q_GADGET
     QML_FOREIGN(kestrova::DevicesNotifier)

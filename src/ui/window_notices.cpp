@@ -14,16 +14,23 @@ namespace {
 // Enough names to recognise the files by; the dialog lists them all.
 constexpr qsizetype kNamesShown = 3;
 
-bool sameRequest(const std::optional<IncomingRequest> &a, const IncomingRequest &b) {
-    return a && a->senderDevice == b.senderDevice && a->files == b.files;
-}
-
-std::optional<double> fractionDone(const TransferState &state) {
-    if (state.phase != TransferPhase::Transferring)
+// Over every running transfer together; none while nothing runs.
+std::optional<double> fractionDone(const TransferList &transfers) {
+    qint64 done = 0;
+    qint64 total = 0;
+    bool running = false;
+    for (const Transfer *transfer : transfers.transfers()) {
+        if (!transfer->isRunning())
+            continue;
+        running = true;
+        if (const auto &progress = transfer->lastProgress()) {
+            done += progress->bytesDone;
+            total += progress->totalBytes;
+        }
+    }
+    if (!running)
         return std::nullopt;
-    if (!state.progress || state.progress->totalBytes <= 0)
-        return 0.0;
-    return double(state.progress->bytesDone) / double(state.progress->totalBytes);
+    return total > 0 ? double(done) / double(total) : 0.0;
 }
 
 // Peer text as it is, control characters replaced; a service that reads markup gets it escaped.
@@ -48,22 +55,28 @@ WindowNotices::WindowNotices(TransferNotifier &transfer, Notifier &notifier, QWi
     , m_transfer(transfer)
     , m_notifier(notifier)
     , m_window(window) {
-    connect(&transfer, &TransferNotifier::transferChanged, this, &WindowNotices::onTransferChanged);
+    TransferList *transfers = transfer.transfers();
+    const auto showProgress = [this, transfers] {
+        m_notifier.showProgress(fractionDone(*transfers));
+    };
+    connect(transfers, &TransferList::dataChanged, this, showProgress);
+    connect(transfers, &TransferList::runningCountChanged, this, showProgress);
+    connect(transfers, &TransferList::transferFinished, this, &WindowNotices::onTransferFinished);
+    connect(&transfer, &TransferNotifier::incomingChanged, this, &WindowNotices::onIncomingChanged);
     connect(&notifier, &Notifier::activated, this, [this] { platform::raiseWindow(m_window); });
 }
 
-void WindowNotices::onTransferChanged(const TransferState &previous, const TransferState &next) {
-    m_notifier.showProgress(fractionDone(next));
-    if (!userLooksElsewhere())
-        return;
-    if (next.incomingRequest && m_transfer.isAnswerPending() &&
-        !sameRequest(previous.incomingRequest, *next.incomingRequest))
-        m_notifier.notify(QStringLiteral("Incoming files"), requestText(*next.incomingRequest));
-    else if (next.phase == TransferPhase::Done && previous.phase != TransferPhase::Done &&
-             next.isIncoming && next.result && next.result->result == TransferResult::Success &&
-             next.result->savedPath)
+void WindowNotices::onIncomingChanged() {
+    if (m_transfer.isAnswerPending() && m_transfer.question() && userLooksElsewhere())
+        m_notifier.notify(QStringLiteral("Incoming files"), requestText(*m_transfer.question()));
+}
+
+void WindowNotices::onTransferFinished(const Transfer *transfer) {
+    const std::optional<TransferComplete> &outcome = transfer->outcome();
+    if (transfer->isIncoming() && outcome && outcome->result == TransferResult::Success &&
+        outcome->savedPath && userLooksElsewhere())
         m_notifier.notify(QStringLiteral("Files received"),
-                          QStringLiteral("The files are in %1").arg(*next.result->savedPath));
+                          QStringLiteral("The files are in %1").arg(*outcome->savedPath));
 }
 
 bool WindowNotices::userLooksElsewhere() const {

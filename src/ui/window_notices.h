@@ -9,11 +9,13 @@ class QWindow;
 namespace kestrova {
 
 class Notifier;
+class Transfer;
 class TransferNotifier;
 
 // Tells the desktop what the window can't show while the user looks elsewhere: a request that
 // waits for an answer, a receive that finished. The taskbar entry follows the progress at all
-// times. Clicking a notice brings the window, with whatever it shows, to the front.
+// times, over all running transfers. Clicking a notice brings the window, with whatever it
+// shows, to the front.
 class WindowNotices : public QObject {
     Q_OBJECT
 
@@ -22,7 +24,8 @@ public:
                   QObject *parent = nullptr);
 
 private:
-    void onTransferChanged(const TransferState &previous, const TransferState &next);
+    void onIncomingChanged();
+    void onTransferFinished(const Transfer *transfer);
     [[nodiscard]] bool userLooksElsewhere() const;
 
     TransferNotifier &m_transfer;

@@ -222,6 +222,8 @@ HostProcess::HostProcess(const QString &host, const QString &deviceId, const QSt
     env.remove(QStringLiteral("USERPROFILE"));
     env.insert(QStringLiteral("HOME"), m_home.path());
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    env.insert(QStringLiteral("XDG_DATA_HOME"),
+               QDir(m_home.path()).filePath(QStringLiteral(".local/share")));
     m_process.setProcessEnvironment(env);
     // A program left running would keep its namespace alive; it goes when this process goes.
     m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });

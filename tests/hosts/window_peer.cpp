@@ -48,11 +48,9 @@ int main(int argc, char *argv[]) {
         return 1;
     say(QStringLiteral("ready"));
 
-    TransferNotifier &transfer = *w.scope.transferProvider();
-    QObject::connect(&transfer, &TransferNotifier::transferChanged, &app, [&] {
-        if (transfer.phase() != TransferNotifier::Phase::Done)
-            return;
-        const bool succeeded = transfer.state().result->result == TransferResult::Success;
+    TransferList &transfers = *w.scope.transferProvider()->transfers();
+    QObject::connect(&transfers, &TransferList::transferFinished, &app, [&](Transfer *transfer) {
+        const bool succeeded = transfer->outcome()->result == TransferResult::Success;
         // Read off the card on a later turn: looking waits for the scene, which runs the loop,
         // and the session that reported is still inside its callback.
         QTimer::singleShot(0, &app, [&w, succeeded] {

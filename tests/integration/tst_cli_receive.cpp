@@ -19,6 +19,7 @@ private slots:
     void unusableDownloadFolderFallsBack();
     void peerTextCannotSteerTheTerminal();
     void unknownCommandIsAUsageError();
+    void historyListsWhatWasReceived();
 };
 
 namespace {
@@ -203,6 +204,38 @@ void CliReceiveTest::unknownCommandIsAUsageError() {
     receiver.process().start(QStringLiteral(KESTROVA_CLI_PATH), {"fly"});
     QCOMPARE(receiver.waitForExit(), 64);
     QVERIFY(receiver.standardError().startsWith("kestrova-cli: unknown command: fly"));
+}
+
+// What the receiver recorded, newest first, as JSON lines and as sentences.
+void CliReceiveTest::historyListsWhatWasReceived() {
+    CliReceiver receiver;
+    receiver.start({"--accept", "--once"});
+    QTRY_VERIFY(receiver.standardOutput().contains("Press Ctrl-C"));
+    TestPeer peer(52526);
+    QVERIFY(peer.deliver(kFiles));
+    QCOMPARE(receiver.waitForExit(), 0);
+
+    QProcess history;
+    history.setProcessEnvironment(receiver.process().processEnvironment());
+    history.start(QStringLiteral(KESTROVA_CLI_PATH), {"history", "--json"});
+    QVERIFY(history.waitForFinished());
+    QCOMPARE(history.exitCode(), 0);
+    const QList<QByteArray> lines = history.readAllStandardOutput().trimmed().split('\n');
+    QCOMPARE(lines.size(), 1);
+    const Json record = Json::parse(lines.first().toStdString());
+    QCOMPARE(record["direction"], "incoming");
+    QCOMPARE(record["peerName"], "Test Peer");
+    QCOMPARE(record["result"], "success");
+    QCOMPARE(record["files"][1]["storedPath"],
+             QDir(receiver.folder()).filePath(QStringLiteral("b.bin")).toStdString());
+
+    history.start(QStringLiteral(KESTROVA_CLI_PATH), {"history"});
+    QVERIFY(history.waitForFinished());
+    const QString sentence = QString::fromUtf8(history.readAllStandardOutput());
+    QVERIFY2(sentence.contains(QStringLiteral("2 files (293.0 KB) from Test Peer (127.0.0.1): "
+                                              "received, in ") +
+                               receiver.folder()),
+             qPrintable(sentence));
 }
 
 QTEST_GUILESS_MAIN(CliReceiveTest)

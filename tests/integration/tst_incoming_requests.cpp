@@ -48,6 +48,11 @@ private:
     static QString nameOf(const QVariant &request) {
         return request.value<IncomingRequest>().files.first().name;
     }
+    QString questionName() const {
+        return m_transfer->question() ? m_transfer->question()->files.first().name : QString();
+    }
+    // The newest transfer, if any.
+    Transfer *latest() const { return m_transfer->transfers()->transfers().value(0); }
 
     std::unique_ptr<QTemporaryDir> m_home;
     std::unique_ptr<SettingsNotifier> m_settings;
@@ -104,9 +109,14 @@ void TstIncomingRequests::decidesByTheSettings() {
     makeServices();
     QSignalSpy asking(&m_services->incomingRequests(), &IncomingRequestHandler::asking);
     QSignalSpy answered(&m_services->incomingRequests(), &IncomingRequestHandler::answered);
-    QList<TransferPhase> phases;
-    connect(m_transfer.get(), &TransferNotifier::transferChanged, this,
-            [&](const TransferState &, const TransferState &next) { phases.append(next.phase); });
+    // What the transfer was as it began.
+    std::optional<QString> begun;
+    connect(m_transfer->transfers(), &TransferList::countChanged, this, [&] {
+        begun = QStringLiteral("%1 %2 %3")
+                    .arg(latest()->isIncoming() ? "in" : "out")
+                    .arg(static_cast<int>(latest()->phase()))
+                    .arg(latest()->lastProgress() ? "progress" : "none");
+    });
 
     const QList<OfferedFile> files{{QStringLiteral("notes.txt"), pattern(70000, 'n')}};
     TestPeer peer(m_services->server().serverPort());
@@ -114,23 +124,25 @@ void TstIncomingRequests::decidesByTheSettings() {
     if (asked) {
         QVERIFY(asking.wait());
         QVERIFY(m_transfer->isAnswerPending());
-        QVERIFY(m_transfer->state().isIncoming);
-        QCOMPARE(m_transfer->state().phase, TransferPhase::Idle);
+        QCOMPARE(questionName(), QStringLiteral("notes.txt"));
+        QCOMPARE(latest(), nullptr); // nothing is received before the answer
         m_transfer->acceptIncoming();
     }
     QCOMPARE(peer.readFramePayload(), kAccepted);
     QVERIFY(peer.sendAllFiles(files));
-    QTRY_COMPARE(m_transfer->state().phase, TransferPhase::Done);
+    QTRY_VERIFY(latest() && !latest()->isRunning());
 
     QCOMPARE(asking.size(), asked ? 1 : 0);
     QCOMPARE(answered.size(), 1);
     QCOMPARE(answered[0][2].value<AnsweredBy>(),
              asked ? AnsweredBy::User : AnsweredBy::Automatically);
     // Accepted as an incoming transfer before the first report arrived.
-    QCOMPARE(phases.at(asked ? 1 : 0), TransferPhase::Transferring);
-    QVERIFY(m_transfer->state().isIncoming);
-    QCOMPARE(m_transfer->state().result->result, TransferResult::Success);
-    QCOMPARE(m_transfer->state().progress->bytesDone, 70000);
+    QCOMPARE(begun, QStringLiteral("in 2 none"));
+    QCOMPARE(m_transfer->transfers()->rowCount(), 1);
+    QCOMPARE(latest()->outcome()->result, TransferResult::Success);
+    QCOMPARE(latest()->lastProgress()->bytesDone, 70000);
+    QCOMPARE(latest()->record().files.first().storedPath,
+             QDir(downloadFolderPath()).filePath(QStringLiteral("notes.txt")));
     // The sender entered the peer table through the receiving side.
     QCOMPARE(m_devices->devices().size(), 1);
     QCOMPARE(m_devices->devices().first().id, QStringLiteral("peer-1"));
@@ -148,8 +160,8 @@ void TstIncomingRequests::noAnswerWithinTheLimitDeclines() {
     QCOMPARE(answered.size(), 1);
     QCOMPARE(answered[0][1].toBool(), false);
     QCOMPARE(answered[0][2].value<AnsweredBy>(), AnsweredBy::TimeLimit);
-    QCOMPARE(m_transfer->state().phase, TransferPhase::Idle);
-    QVERIFY(!m_transfer->state().isIncoming);
+    QCOMPARE(latest(), nullptr);
+    QVERIFY(!m_transfer->question());
     QVERIFY(!m_transfer->isAnswerPending());
 }
 
@@ -166,7 +178,7 @@ void TstIncomingRequests::anAnswerGivenInTimeWinsOverTheLimit() {
     QThread::msleep(500);
 
     QCOMPARE(peer.readFramePayload(), kAccepted);
-    QCOMPARE(m_transfer->state().phase, TransferPhase::Transferring);
+    QVERIFY(latest() && latest()->isRunning());
 }
 
 void TstIncomingRequests::laterRequestsWaitTheirTurn() {
@@ -183,13 +195,13 @@ void TstIncomingRequests::laterRequestsWaitTheirTurn() {
     second.sendFrame(handshakeFor({{QStringLiteral("second.bin"), pattern(10, 'b')}}));
     QTRY_COMPARE(arrived.size(), 2);
     QCOMPARE(asking.size(), 1);
-    QCOMPARE(m_transfer->state().incomingRequest->files.first().name, QStringLiteral("first.bin"));
+    QCOMPARE(questionName(), QStringLiteral("first.bin"));
 
     m_transfer->acceptIncoming();
     QCOMPARE(first.readFramePayload(), kAccepted);
     QTRY_COMPARE(asking.size(), 2);
     QCOMPARE(nameOf(asking[1][0]), QStringLiteral("second.bin"));
-    QCOMPARE(m_transfer->state().incomingRequest->files.first().name, QStringLiteral("second.bin"));
+    QCOMPARE(questionName(), QStringLiteral("second.bin"));
     QVERIFY(m_transfer->isAnswerPending());
 
     m_transfer->declineIncoming();
@@ -219,7 +231,7 @@ void TstIncomingRequests::eachRequestsLimitCountsFromItsArrival() {
     QCOMPARE(answered.size(), 2);
     QCOMPARE(nameOf(answered[1][0]), QStringLiteral("second.bin"));
     QCOMPARE(answered[1][2].value<AnsweredBy>(), AnsweredBy::TimeLimit);
-    QCOMPARE(m_transfer->state().phase, TransferPhase::Transferring);
+    QCOMPARE(m_transfer->transfers()->runningCount(), 1);
 }
 
 void TstIncomingRequests::aWithdrawnRequestIsDropped_data() {
@@ -250,8 +262,7 @@ void TstIncomingRequests::aWithdrawnRequestIsDropped() {
     if (onShow) {
         // The question left the screen and the next one took its place.
         QTRY_COMPARE(asking.size(), 2);
-        QCOMPARE(m_transfer->state().incomingRequest->files.first().name,
-                 QStringLiteral("second.bin"));
+        QCOMPARE(questionName(), QStringLiteral("second.bin"));
         m_transfer->acceptIncoming();
         QCOMPARE(second.readFramePayload(), kAccepted);
     } else {
@@ -356,11 +367,11 @@ void TstIncomingRequests::aRequestMustFitInTheFreeSpace() {
         QCOMPARE(refused[0][1].toString(), reason);
     // An acceptance the space check overrode ends as a declined transfer, with the reason.
     if (askFirst && userAccepts && !fits) {
-        QCOMPARE(m_transfer->state().phase, TransferPhase::Done);
-        QCOMPARE(m_transfer->state().result->result, TransferResult::Declined);
-        QCOMPARE(m_transfer->state().result->reason, reason);
+        QVERIFY(latest() && !latest()->isRunning());
+        QCOMPARE(latest()->outcome()->result, TransferResult::Declined);
+        QCOMPARE(latest()->outcome()->reason, reason);
     } else if (!accepted) {
-        QCOMPARE(m_transfer->state().phase, TransferPhase::Idle);
+        QCOMPARE(latest(), nullptr);
     }
 }
 

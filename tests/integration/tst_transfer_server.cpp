@@ -1,4 +1,5 @@
 #include "download_folder.h"
+#include "receive_session.h"
 #include "server_fixture.h"
 #include "test_peer.h"
 
@@ -6,6 +7,7 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QTest>
+#include <QThread>
 
 using namespace kestrova;
 using namespace kestrova::test;
@@ -41,6 +43,8 @@ private slots:
     void unusableDownloadFolder_data();
     void unusableDownloadFolder();
     void largeRequestsWaitForRoom();
+    void theDiskSettlesBeforeTheOutcome_data();
+    void theDiskSettlesBeforeTheOutcome();
 };
 
 void TransferServerTest::receivesFilesByteIdentical() {
@@ -504,6 +508,70 @@ void TransferServerTest::largeRequestsWaitForRoom() {
     fixture.pendingReplies.first().answer(false);
     QTRY_COMPARE(fixture.requests.size(), 4);
     QCOMPARE(fixture.requests.last().files.size(), many.size());
+}
+
+// The disk works beside the session, here slowed to a crawl: whatever ends the session, the
+// outcome is reported once the file being written is gone, and nothing is said to the peer
+// after a cancel.
+void TransferServerTest::theDiskSettlesBeforeTheOutcome_data() {
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<TransferResult>("result");
+    QTest::newRow("cancelled") << "cancel" << TransferResult::Cancelled;
+    QTest::newRow("the sender leaves") << "leave" << TransferResult::Error;
+    QTest::newRow("a wrong digest") << "mismatch" << TransferResult::Error;
+}
+
+void TransferServerTest::theDiskSettlesBeforeTheOutcome() {
+    QFETCH(QString, ending);
+    QFETCH(TransferResult, result);
+    ServerFixture fixture;
+    fixture.server().setWriteThrottle([](qint64) { QThread::msleep(20); });
+    QPointer<ReceiveSession> session;
+    fixture.server().onIncoming = [&](const IncomingRequest &, IncomingReply reply) {
+        session = reply.session();
+        reply.answer(true);
+    };
+    QStringList entriesAtTheOutcome;
+    fixture.server().onComplete = [&](const TransferComplete &complete) {
+        fixture.completes.append(complete);
+        entriesAtTheOutcome = fixture.folderEntries();
+    };
+    QVERIFY(fixture.start());
+    const QList<OfferedFile> files{{QStringLiteral("kept.txt"), "kept"},
+                                   {QStringLiteral("big.bin"), pattern(2 << 20, 'b')}};
+
+    TestPeer peer(fixture.port());
+    peer.sendFrame(handshakeFor(files));
+    QCOMPARE(peer.readFramePayload(), kAccepted);
+    peer.sendFile(0, files[0]);
+    QCOMPARE(peer.readFramePayload(), kMatched);
+    if (ending == QLatin1String("mismatch")) {
+        peer.sendFrame(
+            protocol::fileHeaderToJson("file-1", files[1].name, files[1].content.size()));
+        peer.sendRaw(files[1].content);
+        peer.sendFrame(protocol::checksumToJson("file-1", QString(64, u'0')));
+    } else {
+        peer.sendFrame(
+            protocol::fileHeaderToJson("file-1", files[1].name, files[1].content.size()));
+        peer.sendRaw(files[1].content.left(1 << 20));
+        // Its header is in and its file begun; its bytes are on their way to the disk.
+        QTRY_VERIFY(!fixture.progress.isEmpty() && fixture.progress.last().fileIndex == 1);
+        if (ending == QLatin1String("cancel"))
+            session->cancel();
+        else
+            peer.reset();
+    }
+
+    QTRY_COMPARE(fixture.completes.size(), 1);
+    QCOMPARE(fixture.completes.first().result, result);
+    QCOMPARE(entriesAtTheOutcome, QStringList{"kept.txt"});
+    if (ending == QLatin1String("mismatch"))
+        QCOMPARE(peer.readFramePayload(),
+                 QByteArray(R"({"matched":false,"reason":"SHA-256 mismatch"})"));
+    if (ending == QLatin1String("cancel")) {
+        QVERIFY(peer.waitForClose());
+        QCOMPARE(peer.readFramePayload(200), std::nullopt);
+    }
 }
 
 QTEST_GUILESS_MAIN(TransferServerTest)

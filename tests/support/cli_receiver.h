@@ -20,6 +20,8 @@ public:
         env.insert(QStringLiteral("HOME"), m_home);
         env.insert(QStringLiteral("XDG_CONFIG_HOME"),
                    QDir(m_home).filePath(QStringLiteral(".config")));
+        env.insert(QStringLiteral("XDG_DATA_HOME"),
+                   QDir(m_home).filePath(QStringLiteral(".local/share")));
         m_process.setProcessEnvironment(env);
     }
 

@@ -161,6 +161,8 @@ private:
         auto home = std::make_unique<QTemporaryDir>();
         qunsetenv("USERPROFILE");
         qputenv("HOME", home->path().toUtf8());
+        qputenv("XDG_DATA_HOME",
+                QDir(home->path()).filePath(QStringLiteral(".local/share")).toUtf8());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                            QDir(home->path()).filePath(QStringLiteral(".config")));
         return home;

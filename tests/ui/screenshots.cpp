@@ -5,6 +5,7 @@
 
 #include "window_fixture.h"
 
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QTcpServer>
 #include <QtQml/qqmlextensionplugin.h>
@@ -111,9 +112,66 @@ bool capture(WindowFixture &w, const Shot &shot, const QDir &output) {
     return true;
 }
 
+// Finished transfers as the history lists them, newest first.
+QList<TransferRecord> sampleHistory(const QString &home) {
+    const QString folder = home + QStringLiteral("/Downloads/Kestrova");
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    return {
+        {true,
+         QStringLiteral("Maya's Phone"),
+         QStringLiteral("192.168.1.23"),
+         {{QStringLiteral("IMG_2041.HEIC"), 2400000, folder + QStringLiteral("/IMG_2041.HEIC")},
+          {QStringLiteral("voice note.m4a"), 5100000,
+           folder + QStringLiteral("/voice note (1).m4a")}},
+         7500000,
+         TransferResult::Success,
+         std::nullopt,
+         folder,
+         now - 60000,
+         now - 50000},
+        {false,
+         QStringLiteral("Studio workstation on the second floor"),
+         QStringLiteral("192.168.1.40"),
+         {{QStringLiteral("project.zip"), 12000, QString()}},
+         12000,
+         TransferResult::Declined,
+         QStringLiteral("Not enough free space"),
+         std::nullopt,
+         now - 3600000,
+         now - 3590000},
+        {true,
+         QStringLiteral("nas"),
+         QStringLiteral("192.168.1.2"),
+         {{QStringLiteral("backup.tar"), 912 * 1048576LL, QString()}},
+         912 * 1048576LL,
+         TransferResult::Error,
+         QStringLiteral("Connection error: Connection closed prematurely during file transfer"),
+         std::nullopt,
+         now - 86400000,
+         now - 86300000},
+        {false,
+         QStringLiteral("Maya's Phone"),
+         QStringLiteral("192.168.1.23"),
+         {{QStringLiteral("Quarterly report.pdf"), 830000, QString()}},
+         830000,
+         TransferResult::Cancelled,
+         std::nullopt,
+         std::nullopt,
+         now - 2 * 86400000,
+         now - 2 * 86400000 + 4000},
+    };
+}
+
 QList<Shot> windowShots() {
     auto transfer = [](WindowFixture &w) -> TransferNotifier & {
         return *w.scope.transferProvider();
+    };
+    // The transfer begun last.
+    auto latest = [transfer](WindowFixture &w) {
+        return transfer(w).transfers()->transfers().first();
+    };
+    auto begin = [transfer](WindowFixture &w, bool incoming, const Device &peer) {
+        return transfer(w).start(incoming, peer, sampleRequest(3).files);
     };
     auto ask = [transfer](int fileCount, const QString &mustShow) {
         return [transfer, fileCount, mustShow](WindowFixture &w) {
@@ -148,50 +206,52 @@ QList<Shot> windowShots() {
              return QStringLiteral("settingsScreen");
          }},
         {QStringLiteral("04-connecting"),
-         [transfer](WindowFixture &w) {
+         [begin](WindowFixture &w) {
              w.click(QStringLiteral("navSend"));
-             transfer(w).setPhase(TransferPhase::Connecting);
+             begin(w, false, samplePeers().at(1));
              return QStringLiteral("waitingView");
          }},
         {QStringLiteral("05-waiting-for-peer"),
-         [transfer](WindowFixture &w) {
-             transfer(w).setAwaitingAnswer();
+         [latest](WindowFixture &w) {
+             latest(w)->setAwaitingAnswer();
              return QStringLiteral("waitingView");
          }},
         {QStringLiteral("06-sending"),
-         [transfer](WindowFixture &w) {
-             transfer(w).setProgress(sampleProgress());
+         [latest](WindowFixture &w) {
+             latest(w)->setProgress(sampleProgress());
              return QStringLiteral("progressView");
          }},
         {QStringLiteral("07-sent"),
-         [transfer](WindowFixture &w) {
-             transfer(w).setComplete({TransferResult::Success, {}, {}});
+         [latest](WindowFixture &w) {
+             latest(w)->setComplete({TransferResult::Success, {}, {}});
              return QStringLiteral("outcomeView");
          }},
         {QStringLiteral("08-incoming-request"), ask(3, QStringLiteral("incomingDialog"))},
         {QStringLiteral("09-receiving-before-first-report"),
-         [](WindowFixture &w) {
+         [begin](WindowFixture &w) {
              w.click(QStringLiteral("acceptButton"));
+             begin(w, true, sampleRequest(3).senderDevice);
              return QStringLiteral("progressView");
          }},
         {QStringLiteral("10-received"),
-         [transfer](WindowFixture &w) {
-             transfer(w).setProgress(sampleProgress());
-             transfer(w).setComplete({TransferResult::Success,
-                                      {},
-                                      w.homePath() + QStringLiteral("/Downloads/Kestrova")});
+         [latest](WindowFixture &w) {
+             latest(w)->setProgress(sampleProgress());
+             latest(w)->setComplete({TransferResult::Success,
+                                     {},
+                                     w.homePath() + QStringLiteral("/Downloads/Kestrova")});
              return QStringLiteral("openFolderButton");
          }},
         {QStringLiteral("11-declined"),
-         [transfer](WindowFixture &w) {
+         [transfer, begin](WindowFixture &w) {
              transfer(w).dismiss();
-             transfer(w).setPhase(TransferPhase::Connecting);
-             transfer(w).setComplete({TransferResult::Declined, QStringLiteral("Declined"), {}});
+             begin(w, false, samplePeers().at(0))
+                 ->setComplete({TransferResult::Declined, QStringLiteral("Declined"), {}});
              return QStringLiteral("outcomeView");
          }},
         {QStringLiteral("12-failed-without-reason"),
-         [transfer](WindowFixture &w) {
-             transfer(w).setComplete({TransferResult::Cancelled, {}, {}});
+         [transfer, begin](WindowFixture &w) {
+             transfer(w).dismiss();
+             begin(w, false, samplePeers().at(0))->setComplete({TransferResult::Error, {}, {}});
              return QStringLiteral("outcomeView");
          }},
         {QStringLiteral("13-incoming-request-many-files"),
@@ -204,6 +264,48 @@ QList<Shot> windowShots() {
                  QStringLiteral("Not enough free space: needs 4.2 GB, 1.1 GB free in ") +
                      w.homePath() + QStringLiteral("/Downloads/Kestrova"));
              return QStringLiteral("incomingDialog");
+         }},
+        {QStringLiteral("16-receive-cancelled"),
+         [transfer, begin](WindowFixture &w) {
+             transfer(w).declineIncoming();
+             transfer(w).dismiss();
+             Transfer *receive = begin(w, true, samplePeers().at(2));
+             receive->setProgress(sampleProgress());
+             receive->cancel();
+             return QStringLiteral("outcomeView");
+         }},
+        {QStringLiteral("17-transfers-side-by-side"),
+         [transfer, begin](WindowFixture &w) {
+             transfer(w).dismiss();
+             begin(w, true, samplePeers().at(0))->setProgress(sampleProgress());
+             begin(w, false, samplePeers().at(2));
+             begin(w, true, samplePeers().at(1))->setProgress(sampleProgress());
+             return QStringLiteral("othersRunning");
+         }},
+        {QStringLiteral("18-card-closed-transfers-running"),
+         [transfer](WindowFixture &w) {
+             transfer(w).closeCard();
+             return QStringLiteral("transfersIndicator");
+         }},
+        {QStringLiteral("19-history"),
+         [transfer](WindowFixture &w) {
+             for (const Transfer *running : transfer(w).transfers()->transfers())
+                 const_cast<Transfer *>(running)->cancel();
+             transfer(w).dismiss();
+             const QList<TransferRecord> records = sampleHistory(w.homePath());
+             for (auto it = records.crbegin(); it != records.crend(); ++it)
+                 transfer(w).history()->append(*it);
+             w.click(QStringLiteral("navHistory"));
+             return QStringLiteral("historyList");
+         }},
+        {QStringLiteral("20-history-files"),
+         [](WindowFixture &w) {
+             QQuickItem *newest = nullptr;
+             QMetaObject::invokeMethod(w.item(QStringLiteral("historyList")), "itemAtIndex",
+                                       Q_RETURN_ARG(QQuickItem *, newest), Q_ARG(int, 0));
+             if (newest)
+                 newest->setProperty("expanded", true);
+             return QStringLiteral("historyFileLocation");
          }},
     };
 }

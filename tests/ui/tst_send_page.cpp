@@ -56,7 +56,7 @@ private slots:
     void sendOutcomeDecidesTheList_data();
     void sendOutcomeDecidesTheList();
     void withoutSettingsTheSenderIsStillNamed();
-    void aCancelledSendComesBackAsAFailure();
+    void aCancelledSendKeepsTheList();
     void theKeyboardWalksThePage_data();
     void theKeyboardWalksThePage();
 
@@ -161,7 +161,7 @@ void TstSendPage::theInvitationAndPeerButtonsOpenTheDialog() {
     w.click("addFilesButton");
 
     QCOMPARE(w.filePicker.opened, 3);
-    QCOMPARE(w.scope.transferProvider()->phase(), TransferNotifier::Phase::Idle);
+    QCOMPARE(w.scope.transferProvider()->transfers()->rowCount(), 0);
 }
 
 void TstSendPage::peersAreListedWithTheirAddress() {
@@ -255,9 +255,10 @@ void TstSendPage::sendOutcomeDecidesTheList() {
 
     w.click("sendButton");
 
-    QTRY_COMPARE(w.scope.transferProvider()->phase(), TransferNotifier::Phase::Done);
+    QTRY_VERIFY(w.scope.transferProvider()->shown() &&
+                !w.scope.transferProvider()->shown()->isRunning());
     QCOMPARE(w.text("outcomeTitle"),
-             accepted ? QStringLiteral("Transfer Complete!") : QStringLiteral("Transfer Failed"));
+             accepted ? QStringLiteral("Transfer Complete!") : QStringLiteral("Transfer Declined"));
     const QStringList arrived = accepted ? QStringList{"a.txt", "b.txt"} : QStringList();
     QCOMPARE(receiver.folderEntries(), arrived);
     if (accepted) { // the receiving end agrees
@@ -291,7 +292,7 @@ void TstSendPage::withoutSettingsTheSenderIsStillNamed() {
     QCOMPARE(receiver.requests.first().senderDevice.id, QStringLiteral("unknown"));
 }
 
-void TstSendPage::aCancelledSendComesBackAsAFailure() {
+void TstSendPage::aCancelledSendKeepsTheList() {
     WindowFixture w;
     QVERIFY(w.load());
     QTcpServer silentReceiver;
@@ -305,9 +306,8 @@ void TstSendPage::aCancelledSendComesBackAsAFailure() {
 
     w.click("cancelButton");
 
-    QTRY_COMPARE(w.scope.transferProvider()->phase(), TransferNotifier::Phase::Done);
-    QCOMPARE(w.scope.transferProvider()->state().result->result, TransferResult::Cancelled);
-    QCOMPARE(w.text("outcomeText"), QStringLiteral("An error occurred during transfer."));
+    QCOMPARE(w.scope.transferProvider()->shown()->outcome()->result, TransferResult::Cancelled);
+    QCOMPARE(w.text("outcomeTitle"), QStringLiteral("Transfer Cancelled"));
     w.click("doneButton");
     QCOMPARE(w.text("filesSummary"), QStringLiteral("1 files  \u2022  10 B"));
 }
@@ -315,7 +315,8 @@ void TstSendPage::aCancelledSendComesBackAsAFailure() {
 void TstSendPage::theKeyboardWalksThePage_data() {
     QTest::addColumn<bool>("withFilesAndPeer");
     QTest::addColumn<QStringList>("order");
-    const QStringList sidebar{"navSend", "navReceive", "navSettings", "addFilesButton"};
+    const QStringList sidebar{"navSend", "navReceive", "navHistory", "navSettings",
+                              "addFilesButton"};
     QTest::newRow("nothing picked, nobody around")
         << false
         << sidebar + QStringList{"pickFilesInvitation", "connectByIpButton", "rescanButton"};

@@ -56,6 +56,12 @@ struct NoticesFixture {
     }
 
     TransferNotifier &transfer() { return *w.scope.transferProvider(); }
+    Transfer *started(bool incoming) {
+        return transfer().start(incoming,
+                                {QStringLiteral("eve"), QStringLiteral("Eve"),
+                                 QStringLiteral("10.0.0.5"), 52526, DeviceType::Phone, 1},
+                                {{QStringLiteral("1"), QStringLiteral("a.txt"), 1, {}}});
+    }
 };
 
 IncomingRequest requestFrom(const QString &sender, const QStringList &names) {
@@ -105,9 +111,8 @@ void TstWindowNotices::aRequestIsAnnouncedWhileTheUserLooksElsewhere() {
 
     f.transfer().showIncoming(requestFrom(QStringLiteral("Eve"), {QStringLiteral("a.txt")}),
                               PendingAnswer());
-    // The same request shown again, as when the state changes around it, is not news.
-    f.transfer().showIncoming(requestFrom(QStringLiteral("Eve"), {QStringLiteral("a.txt")}),
-                              PendingAnswer());
+    // Transfers that start and end around the request are no new request.
+    f.started(true)->setComplete({TransferResult::Error, QStringLiteral("x"), std::nullopt});
 
     QCOMPARE(f.notifier.notices.size(), notices);
     if (notices)
@@ -157,13 +162,10 @@ void TstWindowNotices::aFinishedReceiveSaysWhereTheFilesAre() {
     QFETCH(int, notices);
     NoticesFixture f;
     QVERIFY(f.load());
-    if (incoming)
-        f.transfer().acceptAutomatically();
-    else
-        f.transfer().setPhase(TransferPhase::Connecting);
+    Transfer *transfer = f.started(incoming);
     QVERIFY(f.turnAttention(Attention::OnAnotherWindow));
 
-    f.transfer().setComplete({result, std::nullopt, QStringLiteral("/home/me/Downloads/Kestrova")});
+    transfer->setComplete({result, std::nullopt, QStringLiteral("/home/me/Downloads/Kestrova")});
 
     QCOMPARE(f.notifier.notices.size(), notices);
     if (notices)
@@ -192,18 +194,28 @@ void TstWindowNotices::clickingTheNoticeBringsTheWindowWithTheDialog() {
     QTRY_VERIFY(f.w.isShown(QStringLiteral("incomingDialog")));
 }
 
+// Over every running transfer together.
 void TstWindowNotices::theTaskbarFollowsTheProgress() {
     NoticesFixture f;
     QVERIFY(f.load());
-    f.transfer().acceptAutomatically();
-    TransferProgress progress;
-    progress.fileCount = 1;
-    progress.bytesDone = 250;
-    progress.totalBytes = 1000;
-    f.transfer().setProgress(progress);
+    Transfer *receive = f.started(true);
+    QCOMPARE(f.notifier.progress.last(), std::optional(0.0));
+    const auto progressAt = [](qint64 done, qint64 total) {
+        TransferProgress progress;
+        progress.fileCount = 1;
+        progress.bytesDone = done;
+        progress.totalBytes = total;
+        return progress;
+    };
+    receive->setProgress(progressAt(250, 1000));
     QCOMPARE(f.notifier.progress.last(), std::optional(0.25));
+    Transfer *send = f.started(false);
+    send->setProgress(progressAt(1000, 3000));
+    QCOMPARE(f.notifier.progress.last(), std::optional(0.3125));
 
-    f.transfer().setComplete({TransferResult::Success, std::nullopt, QStringLiteral("/tmp")});
+    receive->setComplete({TransferResult::Success, std::nullopt, QStringLiteral("/tmp")});
+    QCOMPARE(f.notifier.progress.last(), std::optional(1000.0 / 3000.0));
+    send->cancel();
     QCOMPARE(f.notifier.progress.last(), std::nullopt);
 }
 

@@ -7,30 +7,48 @@ using namespace kestrova;
 
 namespace {
 
-IncomingRequest requestFrom(const QString &senderId) {
-    IncomingRequest request;
-    request.senderDevice.id = senderId;
-    request.senderDevice.name = QStringLiteral("Phone of ") + senderId;
-    request.files = {
-        {QStringLiteral("f-1"), QStringLiteral("photo.jpg"), 2048, QStringLiteral("image/jpeg")}};
-    request.totalBytes = 2048;
-    return request;
+Device peerNamed(const QString &name) {
+    return Device{name,
+                  QStringLiteral("Phone of ") + name,
+                  QStringLiteral("10.0.0.2"),
+                  52526,
+                  DeviceType::Phone,
+                  1};
+}
+
+const QList<FileMeta> kFiles{
+    {QStringLiteral("f-1"), QStringLiteral("photo.jpg"), 2048, QStringLiteral("image/jpeg")}};
+
+IncomingRequest requestFrom(const QString &sender) {
+    return IncomingRequest{peerNamed(sender), kFiles, 2048};
 }
 
 const TransferProgress kProgress{0, 1, QStringLiteral("photo.jpg"), 1024, 2048, 1024, 2048, 512.0};
 
-// phase|progress|result|request's sender|in or out, then |awaiting while the sender waits
-QString describe(const TransferState &state) {
+// "name:phase" for each transfer, newest first, with " p" once it has progress, its result once
+// done and " awaiting" while a send waits for its answer.
+QString describe(const TransferList &transfers) {
     static const QStringList phases{"idle", "connecting", "transferring", "done"};
-    QStringList fields{
-        phases[static_cast<int>(state.phase)],
-        state.progress ? QStringLiteral("p") : QStringLiteral("-"),
-        state.result ? transferResultName(state.result->result) : QStringLiteral("-"),
-        state.incomingRequest ? state.incomingRequest->senderDevice.id : QStringLiteral("-"),
-        state.isIncoming ? QStringLiteral("in") : QStringLiteral("out")};
-    if (state.awaitingAnswer)
-        fields.append(QStringLiteral("awaiting"));
-    return fields.join(QLatin1Char('|'));
+    QStringList described;
+    for (const Transfer *transfer : transfers.transfers()) {
+        QString text = transfer->peerDevice().id + QLatin1Char(':') +
+                       phases[static_cast<int>(transfer->phase())];
+        if (transfer->lastProgress())
+            text += QStringLiteral(" p");
+        if (transfer->outcome())
+            text += QLatin1Char(' ') + transferResultName(transfer->outcome()->result);
+        if (transfer->isAwaitingAnswer())
+            text += QStringLiteral(" awaiting");
+        described.append(text);
+    }
+    return described.join(QStringLiteral(", "));
+}
+
+// The transfer the card follows, and whether the card is up.
+QString describeCard(const TransferNotifier &notifier) {
+    const QString shown =
+        notifier.shown() ? notifier.shown()->peerDevice().id : QStringLiteral("-");
+    return shown + (notifier.isCardOpen() ? QStringLiteral(" open") : QStringLiteral(" closed"));
 }
 
 } // namespace
@@ -42,109 +60,136 @@ private slots:
     void operations_data();
     void operations();
     void answerReachesItsWaiterAfterTheOperation();
-    void notifiesOncePerReplacement();
-    void viewsReadTheStateThroughProperties();
+    void finishedTransfersGoIntoTheHistory();
+    void viewsReadATransferThroughProperties();
 };
 
 void TstTransferNotifier::operations_data() {
     QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("transfers");
+    QTest::addColumn<QString>("card");
     QTest::addColumn<QString>("answers"); // as the waiters heard them, in order
     QTest::addColumn<bool>("answerPending");
 
-    const QString initial = QStringLiteral("idle|-|-|-|out");
-    QTest::newRow("fresh") << QStringList{} << initial << "" << false;
-    QTest::newRow("progress while connecting moves to transferring")
-        << QStringList{"connecting", "progress"} << "transferring|p|-|-|out"
-        << "" << false;
-    QTest::newRow("the outcome keeps the last progress")
-        << QStringList{"connecting", "progress", "complete"} << "done|p|success|-|out"
-        << "" << false;
-    QTest::newRow("a report after dismiss brings the transfer back")
-        << QStringList{"progress", "dismiss", "progress"} << "transferring|p|-|-|out"
-        << "" << false;
-    QTest::newRow("a request keeps the phase")
-        << QStringList{"connecting", "show a"} << "connecting|-|-|a|in"
-        << "" << true;
-    QTest::newRow("accept says yes") << QStringList{"show a", "accept"} << "transferring|-|-|a|in"
-                                     << "a yes" << false;
-    QTest::newRow("two accepts answer once")
-        << QStringList{"show a", "accept", "accept"} << "transferring|-|-|a|in"
-        << "a yes" << false;
-    QTest::newRow("decline says no and resets")
-        << QStringList{"show a", "decline"} << initial << "a no" << false;
-    QTest::newRow("dismiss says no and resets")
-        << QStringList{"connecting", "show a", "dismiss"} << initial << "a no" << false;
-    QTest::newRow("decline with nothing pending only resets")
-        << QStringList{"connecting", "progress", "decline"} << initial << "" << false;
-    // The time limit said no already; nothing is coming, so no transfer is shown.
-    QTest::newRow("accept after the answer was given")
-        << QStringList{"show a", "decline", "accept"} << initial << "a no" << false;
-    QTest::newRow("a later request takes the place of the first")
-        << QStringList{"show a", "show b", "accept"} << "transferring|-|-|b|in"
-        << "b yes" << false;
-    QTest::newRow("automatic acceptance leaves a pending answer alone")
-        << QStringList{"show a", "auto"} << "transferring|-|-|a|in"
-        << "" << true;
-    QTest::newRow("the pending answer survives an automatic acceptance")
-        << QStringList{"show a", "auto", "decline"} << initial << "a no" << false;
-    QTest::newRow("the sender waits for the receiver's answer")
-        << QStringList{"connecting", "awaiting"} << "connecting|-|-|-|out|awaiting"
-        << "" << false;
-    QTest::newRow("the first report ends the wait")
-        << QStringList{"connecting", "awaiting", "progress"} << "transferring|p|-|-|out"
-        << "" << false;
-    QTest::newRow("the outcome ends the wait")
-        << QStringList{"connecting", "awaiting", "complete"} << "done|-|success|-|out"
-        << "" << false;
-    QTest::newRow("no wait unless a send is connecting")
-        << QStringList{"awaiting"} << initial << "" << false;
-    QTest::newRow("an incoming transfer is no send waiting")
-        << QStringList{"auto", "awaiting"} << "transferring|-|-|-|in"
-        << "" << false;
+    const auto row = [](const char *name, const QStringList &steps, const char *transfers,
+                        const char *card, const char *answers = "", bool pending = false) {
+        QTest::newRow(name) << steps << QString::fromUtf8(transfers) << QString::fromUtf8(card)
+                            << QString::fromUtf8(answers) << pending;
+    };
+    row("fresh", {}, "", "- closed");
+    row("a send connects and the card follows it", {"send a"}, "a:connecting", "a open");
+    row("a receive starts transferring", {"receive a"}, "a:transferring", "a open");
+    row("each transfer has its own progress", {"send a", "receive b", "progress a"},
+        "b:transferring, a:transferring p", "b open");
+    row("each transfer has its own outcome", {"receive a", "receive b", "complete a"},
+        "b:transferring, a:done success", "b open");
+    row("the card stays on an outcome until Done", {"receive a", "complete a"}, "a:done success",
+        "a open");
+    row("Done moves on to the newest running transfer",
+        {"receive a", "receive b", "receive c", "complete c", "dismiss"},
+        "c:done success, b:transferring, a:transferring", "b open");
+    row("Done with nothing running puts the card away", {"receive a", "complete a", "dismiss"},
+        "a:done success", "- closed");
+    row("a closed card leaves its transfer running", {"receive a", "close"}, "a:transferring",
+        "a closed");
+    row("the card comes back on its transfer",
+        {"receive a", "receive b", "show a", "close", "open"}, "b:transferring, a:transferring",
+        "a open");
+    row("closing a finished card is Done", {"receive a", "receive b", "complete b", "close"},
+        "b:done success, a:transferring", "a open");
+    row("the card comes back on the newest running one",
+        {"receive a", "complete a", "close", "receive b", "close", "open"},
+        "b:transferring, a:done success", "b open");
+    row("nothing to come back to", {"receive a", "complete a", "dismiss", "open"}, "a:done success",
+        "- closed");
+    row("a newer transfer does not take the place of the one the user chose",
+        {"receive a", "receive b", "show a", "receive c"},
+        "c:transferring, b:transferring, a:transferring", "a open");
+    row("once the chosen one has ended, the newest takes the card",
+        {"receive a", "show a", "complete a", "receive b"}, "b:transferring, a:done success",
+        "b open");
+    row("cancel ends one transfer and no other", {"receive a", "receive b", "cancel a"},
+        "b:transferring, a:done cancelled", "b open");
+    row("cancel after the outcome changes nothing", {"receive a", "complete a", "cancel a"},
+        "a:done success", "a open");
+    row("a report after the outcome changes nothing", {"receive a", "complete a", "progress a"},
+        "a:done success", "a open");
+    row("the sender waits for the receiver's answer", {"send a", "awaiting a"},
+        "a:connecting awaiting", "a open");
+    row("the first report ends the wait", {"send a", "awaiting a", "progress a"},
+        "a:transferring p", "a open");
+    row("a receive does not wait for an answer", {"receive a", "awaiting a"}, "a:transferring",
+        "a open");
+
+    row("a request waits for the user", {"question x"}, "", "- closed", "", true);
+    row("accept says yes", {"question x", "accept"}, "", "- closed", "x yes");
+    row("two accepts answer once", {"question x", "accept", "accept"}, "", "- closed", "x yes");
+    row("decline says no", {"question x", "decline"}, "", "- closed", "x no");
+    // The time limit said no already; nothing is coming, so nothing changes.
+    row("accept after the answer was given", {"question x", "decline", "accept"}, "", "- closed",
+        "x no");
+    row("a later request takes the place of the first", {"question x", "question y", "accept"}, "",
+        "- closed", "y yes");
+    row("the card's buttons leave a request alone",
+        {"receive a", "question x", "close", "complete a", "open", "dismiss"}, "a:done success",
+        "- closed", "", true);
 }
 
 void TstTransferNotifier::operations() {
     QFETCH(QStringList, steps);
-    QFETCH(QString, state);
+    QFETCH(QString, transfers);
+    QFETCH(QString, card);
     QFETCH(QString, answers);
     QFETCH(bool, answerPending);
 
     TransferNotifier notifier;
+    QMap<QString, Transfer *> named;
     QStringList heard;
     for (const QString &step : steps) {
-        if (step == QLatin1String("connecting")) {
-            notifier.setPhase(TransferPhase::Connecting);
-        } else if (step == QLatin1String("progress")) {
-            notifier.setProgress(kProgress);
-        } else if (step == QLatin1String("complete")) {
-            notifier.setComplete({TransferResult::Success, std::nullopt, QStringLiteral("/d")});
-        } else if (step.startsWith(QLatin1String("show "))) {
-            const QString sender = step.mid(5);
-            PendingAnswer answer;
-            answer.onCompleted(&notifier, [&heard, sender](bool yes) {
-                heard.append(sender + (yes ? QStringLiteral(" yes") : QStringLiteral(" no")));
-            });
-            notifier.showIncoming(requestFrom(sender), answer);
-        } else if (step == QLatin1String("accept")) {
-            notifier.acceptIncoming();
-        } else if (step == QLatin1String("decline")) {
-            notifier.declineIncoming();
-        } else if (step == QLatin1String("dismiss")) {
+        const QString name = step.section(QLatin1Char(' '), 1);
+        Transfer *transfer = named.value(name);
+        const QString verb = step.section(QLatin1Char(' '), 0, 0);
+        if (verb == QLatin1String("send") || verb == QLatin1String("receive")) {
+            named[name] = notifier.start(verb == QLatin1String("receive"), peerNamed(name), kFiles);
+        } else if (verb == QLatin1String("progress")) {
+            transfer->setProgress(kProgress);
+        } else if (verb == QLatin1String("complete")) {
+            transfer->setComplete({TransferResult::Success, std::nullopt, QStringLiteral("/d")});
+        } else if (verb == QLatin1String("cancel")) {
+            transfer->cancel();
+        } else if (verb == QLatin1String("awaiting")) {
+            transfer->setAwaitingAnswer();
+        } else if (verb == QLatin1String("show")) {
+            notifier.show(transfer);
+        } else if (verb == QLatin1String("close")) {
+            notifier.closeCard();
+        } else if (verb == QLatin1String("open")) {
+            notifier.openCard();
+        } else if (verb == QLatin1String("dismiss")) {
             notifier.dismiss();
-        } else if (step == QLatin1String("auto")) {
-            notifier.acceptAutomatically();
-        } else if (step == QLatin1String("awaiting")) {
-            notifier.setAwaitingAnswer();
+        } else if (verb == QLatin1String("question")) {
+            PendingAnswer answer;
+            answer.onCompleted(&notifier, [&heard, name](bool yes) {
+                heard.append(name + (yes ? QStringLiteral(" yes") : QStringLiteral(" no")));
+            });
+            notifier.showIncoming(requestFrom(name), answer);
+        } else if (verb == QLatin1String("accept")) {
+            notifier.acceptIncoming();
+        } else if (verb == QLatin1String("decline")) {
+            notifier.declineIncoming();
         } else {
             QFAIL(qPrintable(step));
         }
     }
     QCoreApplication::processEvents();
 
-    QCOMPARE(describe(notifier.state()), state);
+    QCOMPARE(describe(*notifier.transfers()), transfers);
+    QCOMPARE(describeCard(notifier), card);
     QCOMPARE(heard.join(QStringLiteral(", ")), answers);
     QCOMPARE(notifier.isAnswerPending(), answerPending);
+    QCOMPARE(notifier.transfers()->runningCount(),
+             static_cast<int>(std::count_if(named.cbegin(), named.cend(),
+                                            [](const Transfer *t) { return t->isRunning(); })));
 }
 
 void TstTransferNotifier::answerReachesItsWaiterAfterTheOperation() {
@@ -153,62 +198,80 @@ void TstTransferNotifier::answerReachesItsWaiterAfterTheOperation() {
     PendingAnswer answer;
     answer.onCompleted(&notifier, [&heard](bool yes) { heard = yes; });
     notifier.showIncoming(requestFrom(QStringLiteral("a")), answer);
+    QList<bool> pendingWhenNotified;
+    connect(&notifier, &TransferNotifier::incomingChanged, this,
+            [&] { pendingWhenNotified.append(notifier.isAnswerPending()); });
 
-    notifier.dismiss();
+    notifier.declineIncoming();
     QVERIFY(answer.isCompleted());
+    // Views see the question gone in the notification itself.
+    QCOMPARE(pendingWhenNotified, QList<bool>{false});
+    QVERIFY(notifier.incomingRequest().isEmpty());
     QVERIFY2(!heard, "the waiter resumes on a later turn of the loop");
     QTRY_COMPARE(heard, std::optional<bool>(false));
     QVERIFY(!answer.complete(true)); // given once
 }
 
-void TstTransferNotifier::notifiesOncePerReplacement() {
-    TransferNotifier notifier;
-    QSignalSpy changes(&notifier, &TransferNotifier::transferChanged);
-    QList<bool> pendingWhenNotified;
-    connect(&notifier, &TransferNotifier::transferChanged, this,
-            [&] { pendingWhenNotified.append(notifier.isAnswerPending()); });
+// Each finished transfer is recorded once, as it ended, and outlives the run.
+void TstTransferNotifier::finishedTransfersGoIntoTheHistory() {
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("history/history.jsonl"));
+    {
+        TransferNotifier notifier(file);
+        Transfer *received = notifier.start(true, peerNamed(QStringLiteral("a")), kFiles);
+        Transfer *sent = notifier.start(false, peerNamed(QStringLiteral("b")), kFiles);
+        notifier.start(true, peerNamed(QStringLiteral("c")), kFiles); // still running
+        received->setStoredPath(0, QStringLiteral("/d/photo (1).jpg"));
+        received->setComplete({TransferResult::Success, std::nullopt, QStringLiteral("/d")});
+        sent->setComplete({TransferResult::Declined, QStringLiteral("Declined"), std::nullopt});
+        sent->setComplete({TransferResult::Error, QStringLiteral("late"), std::nullopt});
+        QCOMPARE(notifier.history()->rowCount(), 2);
+    }
 
-    const TransferState connecting = notifier.setPhase(TransferPhase::Connecting);
-    notifier.showIncoming(requestFrom(QStringLiteral("a")), PendingAnswer());
-    notifier.acceptIncoming();
-
-    QCOMPARE(changes.size(), 3);
-    QCOMPARE(describe(connecting), QStringLiteral("connecting|-|-|-|out"));
-    QCOMPARE(describe(changes[1][0].value<TransferState>()), describe(connecting));
-    QCOMPARE(describe(changes[1][1].value<TransferState>()), QStringLiteral("connecting|-|-|a|in"));
-    QCOMPARE(describe(changes[2][1].value<TransferState>()),
-             QStringLiteral("transferring|-|-|a|in"));
-    // Views see the answer come and go in the same notification as the state.
-    QCOMPARE(pendingWhenNotified, (QList<bool>{false, true, false}));
+    TransferHistory reloaded(file);
+    const QList<TransferRecord> &records = reloaded.records();
+    QCOMPARE(records.size(), 2);
+    QCOMPARE(records[0].peerName, QStringLiteral("Phone of b"));
+    QVERIFY(!records[0].incoming);
+    QCOMPARE(records[0].result, TransferResult::Declined);
+    QCOMPARE(records[0].folder, std::nullopt);
+    QCOMPARE(records[1].peerAddress, QStringLiteral("10.0.0.2"));
+    QCOMPARE(records[1].folder, QStringLiteral("/d"));
+    QCOMPARE(records[1].files,
+             (QList<TransferRecord::File>{{"photo.jpg", 2048, "/d/photo (1).jpg"}}));
+    QVERIFY(records[1].finishedAt >= records[1].startedAt && records[1].startedAt > 0);
+    QCOMPARE(reloaded.data(reloaded.index(1), TransferHistory::ResultRole).toString(),
+             QStringLiteral("success"));
 }
 
-void TstTransferNotifier::viewsReadTheStateThroughProperties() {
+void TstTransferNotifier::viewsReadATransferThroughProperties() {
     TransferNotifier notifier;
-    QCOMPARE(notifier.property("phase").value<TransferNotifier::Phase>(),
-             TransferNotifier::Phase::Idle);
-    QVERIFY(notifier.property("progress").toMap().isEmpty());
+    Transfer *transfer = notifier.start(true, peerNamed(QStringLiteral("a")), kFiles);
+    QSignalSpy changes(transfer, &Transfer::changed);
+    QCOMPARE(transfer->property("phase").value<Transfer::Phase>(), Transfer::Phase::Transferring);
+    QVERIFY(transfer->property("progress").toMap().isEmpty());
 
-    notifier.showIncoming(requestFrom(QStringLiteral("a")), PendingAnswer());
-    notifier.setProgress(kProgress);
-    notifier.setComplete({TransferResult::Error, QStringLiteral("Hash mismatch"), std::nullopt});
+    transfer->setProgress(kProgress);
+    transfer->setComplete({TransferResult::Error, QStringLiteral("Hash mismatch"), std::nullopt});
 
-    QCOMPARE(notifier.property("phase").value<TransferNotifier::Phase>(),
-             TransferNotifier::Phase::Done);
-    QVERIFY(notifier.property("isIncoming").toBool());
-    QVERIFY(notifier.property("answerPending").toBool());
-    const QVariantMap progress = notifier.property("progress").toMap();
+    QCOMPARE(changes.size(), 2);
+    QCOMPARE(transfer->property("phase").value<Transfer::Phase>(), Transfer::Phase::Done);
+    QVERIFY(transfer->property("isIncoming").toBool());
+    QVERIFY(!transfer->property("isRunning").toBool());
+    QCOMPARE(transfer->property("peer").toMap().value("name").toString(),
+             QStringLiteral("Phone of a"));
+    const QVariantMap progress = transfer->property("progress").toMap();
     QCOMPARE(progress.value("fileName").toString(), QStringLiteral("photo.jpg"));
     QCOMPARE(progress.value("fraction").toDouble(), 0.5);
     QCOMPARE(progress.value("speedFormatted").toString(), kProgress.speedFormatted());
-    const QVariantMap result = notifier.property("result").toMap();
+    const QVariantMap result = transfer->property("result").toMap();
     QCOMPARE(result.value("result").toString(), QStringLiteral("error"));
     QCOMPARE(result.value("reason").toString(), QStringLiteral("Hash mismatch"));
     QVERIFY(!result.contains("savedPath"));
-    const QVariantMap request = notifier.property("incomingRequest").toMap();
-    QCOMPARE(request.value("senderDevice").toMap().value("name").toString(),
-             QStringLiteral("Phone of a"));
-    QCOMPARE(request.value("files").toList().first().toMap().value("size").toLongLong(), 2048);
-    QCOMPARE(request.value("totalBytes").toLongLong(), 2048);
+    QCOMPARE(notifier.transfers()
+                 ->data(notifier.transfers()->index(0), TransferList::TransferRole)
+                 .value<Transfer *>(),
+             transfer);
 }
 
 QTEST_GUILESS_MAIN(TstTransferNotifier)

@@ -2,9 +2,10 @@ import QtQuick
 import QtQuick.Layouts
 import Kestrova
 
-// The window's one screen: the sidebar and the three pages, the transfer card over both while
-// a transfer is under way, the incoming-request dialog and the notices at the bottom. Starts
-// the network services once, as soon as the settings are loaded.
+// The window's one screen: the sidebar and the pages, the transfer card over both while it
+// follows a transfer, the incoming-request dialog and the notices at the bottom. One backdrop at
+// a time: the card steps aside while the dialog asks. Starts the network services once, as
+// soon as the settings are loaded.
 Item {
     id: home
 
@@ -14,7 +15,7 @@ Item {
     property int selectedIndex: 0
     property bool servicesStarted: false
     readonly property TransferNotifier transfer: scope.transferProvider
-    readonly property bool transferShown: transfer.phase !== TransferNotifier.Idle
+    readonly property bool transferShown: transfer.cardOpen && incomingDialog === null
     property IncomingRequestDialog incomingDialog: null
 
     function showMessage(text) {
@@ -66,7 +67,7 @@ Item {
 
     Connections {
         target: home.transfer
-        function onTransferChanged() {
+        function onIncomingChanged() {
             home.followIncomingRequest();
         }
     }
@@ -150,6 +151,22 @@ Item {
                     selected: home.selectedIndex === 1
                     onClicked: home.selectedIndex = 1
                 }
+                NavItem {
+                    objectName: "navHistory"
+                    Layout.alignment: Qt.AlignHCenter
+                    text: qsTr("History")
+                    iconName: "history"
+                    selected: home.selectedIndex === 3
+                    onClicked: home.selectedIndex = 3
+                }
+                TransfersIndicator {
+                    objectName: "transfersIndicator"
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.topMargin: 8
+                    visible: running > 0 && !home.transfer.cardOpen
+                    running: home.transfer.transfers.runningCount
+                    onClicked: home.transfer.openCard()
+                }
                 Item {
                     Layout.fillHeight: true
                 }
@@ -184,6 +201,12 @@ Item {
             }
             SettingsScreen {
                 objectName: "settingsScreen"
+                scope: home.scope
+                desktop: home.desktop
+                notices: snackbar
+            }
+            HistoryScreen {
+                objectName: "historyScreen"
                 scope: home.scope
                 desktop: home.desktop
                 notices: snackbar

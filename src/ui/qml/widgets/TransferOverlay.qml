@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -5,39 +6,40 @@ import QtQuick.Layouts
 import Kestrova
 
 // The card over the whole window while a transfer is set up, runs, or has ended: one view per
-// phase. The backdrop takes every click and scroll, so the pages below can't be used.
+// phase, for the transfer the card follows. The backdrop takes every click and scroll, so the
+// pages below can't be used; the card can be closed while its transfer runs on.
 Item {
     id: overlay
 
     required property StateScope scope
     required property Desktop desktop
 
-    readonly property TransferNotifier transfer: scope.transferProvider
-    readonly property int phase: transfer.phase
-    readonly property var progress: transfer.progress
+    readonly property TransferNotifier transfers: scope.transferProvider
+    readonly property Transfer transfer: transfers.shown
+    readonly property int phase: transfer ? transfer.phase : Transfer.Idle
+    readonly property var progress: transfer ? transfer.progress : ({})
     readonly property bool hasProgress: progress.fileName !== undefined
-    readonly property var outcome: transfer.result
+    readonly property var outcome: transfer ? transfer.result : ({})
     readonly property bool succeeded: outcome.result === "success"
+    readonly property bool cancelled: outcome.result === "cancelled"
+    readonly property bool declined: outcome.result === "declined"
+    // Other transfers still running, which the card can switch to.
+    readonly property int othersRunning: transfers.transfers.runningCount
+                                         - (transfer && transfer.isRunning ? 1 : 0)
 
-    // Stops the send, if one runs, then clears the state. A cancelled send still reports its
-    // outcome, which brings the card back with it.
     // The card's main button takes the keyboard whenever the view changes; the pages below are
     // out of reach meanwhile.
     function focusMainButton() {
-        const button = phase === TransferNotifier.Connecting ? waiting.cancelButton
-                     : phase === TransferNotifier.Transferring ? cancelTransferButton
-                     : phase === TransferNotifier.Done ? doneButton : null;
+        const button = phase === Transfer.Connecting ? waiting.cancelButton
+                     : phase === Transfer.Transferring ? cancelTransferButton
+                     : phase === Transfer.Done ? doneButton : null;
         if (button)
             button.forceActiveFocus();
     }
 
     onPhaseChanged: focusMainButton()
     onVisibleChanged: focusMainButton()
-
-    function cancelTransfer() {
-        scope.networkServicesProvider.client.cancel();
-        transfer.dismiss();
-    }
+    onTransferChanged: focusMainButton()
 
     Rectangle {
         objectName: "overlayBackdrop"
@@ -57,15 +59,89 @@ Item {
         objectName: "overlayCard"
         anchors.centerIn: parent
         width: Math.min(520, parent.width - 48)
-        height: content.implicitHeight + 2 * 28
+        height: content.implicitHeight + 2 * 28 + (cardBar.visible ? cardBar.height + 12 : 0)
         radius: 18
         color: Theme.panel
         border.color: Theme.border
 
+        // The other running transfers, to switch to, and the way to put a running card away.
+        RowLayout {
+            id: cardBar
+            objectName: "cardBar"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: 14
+            anchors.leftMargin: 28
+            visible: overlay.othersRunning > 0 || (overlay.transfer !== null && overlay.transfer.isRunning)
+            spacing: 8
+
+            Label {
+                objectName: "othersRunning"
+                visible: overlay.othersRunning > 0
+                text: overlay.othersRunning === 1 ? qsTr("1 other transfer running")
+                                                  : qsTr("%1 other transfers running").arg(overlay.othersRunning)
+                color: Theme.textDim
+                font.pixelSize: 12
+            }
+            Repeater {
+                model: overlay.transfers.transfers
+                // Peer names are shown as plain text, so not on a button's own label.
+                delegate: AbstractButton {
+                    id: switchButton
+                    required property Transfer transfer
+                    readonly property string label: (switchButton.transfer.isIncoming ? "↓ " : "↑ ")
+                                                   + switchButton.transfer.peerName
+                    // Only the transfers it can switch to are offered, and named so.
+                    visible: switchButton.transfer.isRunning && switchButton.transfer !== overlay.transfer
+                    objectName: switchButton.visible ? "switchToTransfer" : ""
+                    padding: 4
+                    leftPadding: 10
+                    rightPadding: 10
+                    hoverEnabled: true
+                    focusPolicy: Qt.StrongFocus
+                    Accessible.role: Accessible.Button
+                    Accessible.name: switchButton.label
+                    Accessible.description: qsTr("Show this transfer")
+                    Keys.onReturnPressed: switchButton.clicked()
+                    Keys.onEnterPressed: switchButton.clicked()
+                    onClicked: overlay.transfers.show(switchButton.transfer)
+
+                    background: Rectangle {
+                        radius: Theme.smallRadius
+                        color: Theme.tint(Theme.accent, switchButton.hovered ? 0.2 : 0.1)
+                        border.width: switchButton.visualFocus ? 2 : 0
+                        border.color: Theme.accent
+                    }
+                    contentItem: Label {
+                        text: switchButton.label
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        color: Theme.accent
+                        font.pixelSize: 12
+                    }
+                }
+            }
+            Item {
+                Layout.fillWidth: true
+            }
+            IconButton {
+                objectName: "closeCardButton"
+                visible: overlay.transfer !== null && overlay.transfer.isRunning
+                iconName: "close"
+                hint: qsTr("Hide; the transfer goes on")
+                onClicked: overlay.transfers.closeCard()
+            }
+        }
+
         Item {
             id: content
-            anchors.fill: parent
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.top: cardBar.visible ? cardBar.bottom : parent.top
             anchors.margins: 28
+            anchors.topMargin: cardBar.visible ? 12 : 28
             implicitHeight: waiting.visible ? waiting.implicitHeight
                                             : progressView.visible ? progressView.implicitHeight
                                                                    : outcomeView.visible ? outcomeView.implicitHeight : 0
@@ -75,13 +151,13 @@ Item {
                 objectName: "waitingView"
                 anchors.left: parent.left
                 anchors.right: parent.right
-                visible: overlay.phase === TransferNotifier.Connecting
-                readonly property bool peerDeciding: overlay.transfer.awaitingAnswer
+                visible: overlay.phase === Transfer.Connecting
+                readonly property bool peerDeciding: overlay.transfer ? overlay.transfer.awaitingAnswer : false
                 tone: peerDeciding ? Theme.waiting : Theme.accent
                 title: peerDeciding ? qsTr("Waiting for Peer...") : qsTr("Connecting to Peer...")
                 line: peerDeciding ? qsTr("Receiver is reviewing the incoming transfer request")
                                    : qsTr("Establishing secure direct TCP connection")
-                onCancelled: overlay.cancelTransfer()
+                onCancelled: overlay.transfer.cancel()
             }
 
             ColumnLayout {
@@ -89,7 +165,7 @@ Item {
                 objectName: "progressView"
                 anchors.left: parent.left
                 anchors.right: parent.right
-                visible: overlay.phase === TransferNotifier.Transferring
+                visible: overlay.phase === Transfer.Transferring
                 spacing: 18
 
                 readonly property real fraction: overlay.hasProgress ? overlay.progress.fraction : 0
@@ -108,7 +184,7 @@ Item {
                         AppIcon {
                             objectName: "directionBadge"
                             anchors.centerIn: parent
-                            iconName: overlay.transfer.isIncoming ? "download" : "upload"
+                            iconName: overlay.transfer && overlay.transfer.isIncoming ? "download" : "upload"
                             color: Theme.accent
                         }
                     }
@@ -118,7 +194,7 @@ Item {
 
                         Label {
                             objectName: "progressTitle"
-                            text: overlay.transfer.isIncoming ? qsTr("Receiving Files") : qsTr("Sending Files")
+                            text: overlay.transfer && overlay.transfer.isIncoming ? qsTr("Receiving Files") : qsTr("Sending Files")
                             color: Theme.text
                             font.pixelSize: 19
                             font.weight: Font.Black
@@ -225,7 +301,7 @@ Item {
                     kind: AppButton.Outlined
                     tone: Theme.failure
                     text: qsTr("Cancel Transfer")
-                    onClicked: overlay.cancelTransfer()
+                    onClicked: overlay.transfer.cancel()
                 }
             }
 
@@ -234,7 +310,7 @@ Item {
                 objectName: "outcomeView"
                 anchors.left: parent.left
                 anchors.right: parent.right
-                visible: overlay.phase === TransferNotifier.Done
+                visible: overlay.phase === Transfer.Done
                 spacing: 12
 
                 readonly property string reason: overlay.outcome.reason ? overlay.outcome.reason.trim() : ""
@@ -242,14 +318,18 @@ Item {
                 AppIcon {
                     objectName: "outcomeIcon"
                     Layout.alignment: Qt.AlignHCenter
-                    iconName: overlay.succeeded ? "check-circle" : "error"
+                    iconName: overlay.succeeded ? "check-circle" : overlay.cancelled || overlay.declined ? "info" : "error"
                     size: 64
-                    color: overlay.succeeded ? Theme.success : Theme.failure
+                    color: overlay.succeeded ? Theme.success
+                         : overlay.cancelled ? Theme.textDim
+                         : overlay.declined ? Theme.waiting : Theme.failure
                 }
                 Label {
                     objectName: "outcomeTitle"
                     Layout.alignment: Qt.AlignHCenter
-                    text: overlay.succeeded ? qsTr("Transfer Complete!") : qsTr("Transfer Failed")
+                    text: overlay.succeeded ? qsTr("Transfer Complete!")
+                        : overlay.cancelled ? qsTr("Transfer Cancelled")
+                        : overlay.declined ? qsTr("Transfer Declined") : qsTr("Transfer Failed")
                     color: Theme.text
                     font.pixelSize: 22
                     font.weight: Font.Black
@@ -258,8 +338,22 @@ Item {
                     objectName: "outcomeText"
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter
-                    text: overlay.succeeded ? qsTr("All files transferred smoothly with 100% SHA-256 integrity match.")
-                                            : outcomeView.reason || qsTr("An error occurred during transfer.")
+                    text: {
+                        if (overlay.succeeded)
+                            return qsTr("All files transferred smoothly with 100% SHA-256 integrity match.");
+                        if (overlay.cancelled && overlay.transfer.isIncoming) {
+                            const kept = overlay.transfer.storedFileCount;
+                            return kept === 0 ? qsTr("No file was kept.")
+                                 : kept === 1 ? qsTr("The file received before the cancel was kept.")
+                                              : qsTr("The %1 files received before the cancel were kept.").arg(kept);
+                        }
+                        if (overlay.cancelled)
+                            return qsTr("The transfer was stopped.");
+                        if (overlay.declined && !overlay.transfer.isIncoming)
+                            return qsTr("%1 declined the transfer.").arg(overlay.transfer.peerName)
+                                   + (outcomeView.reason !== "" && outcomeView.reason !== "Declined" ? " " + outcomeView.reason : "");
+                        return outcomeView.reason || qsTr("An error occurred during transfer.");
+                    }
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     maximumLineCount: 6
@@ -283,7 +377,7 @@ Item {
                         id: doneButton
                         objectName: "doneButton"
                         text: qsTr("Done")
-                        onClicked: overlay.transfer.dismiss()
+                        onClicked: overlay.transfers.dismiss()
                     }
                 }
             }

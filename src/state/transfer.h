@@ -1,0 +1,96 @@
+#pragma once
+
+#include "models.h"
+#include "transfer_record.h"
+
+#include <QObject>
+#include <QVariantList>
+#include <QVariantMap>
+#include <functional>
+#include <optional>
+
+namespace kestrova {
+
+// One send or receive, from its start to its outcome: the peer and the files, the phase, the
+// latest progress and how it ended. Its session reports into it and nothing else does, so what
+// one transfer shows never changes another. A finished transfer changes no more.
+class Transfer : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool isIncoming READ isIncoming CONSTANT)
+    // The peer as the views know devices: "name", "ip", "deviceType", ...
+    Q_PROPERTY(QVariantMap peer READ peer CONSTANT)
+    // The peer's name, or its address when it has none.
+    Q_PROPERTY(QString peerName READ peerName CONSTANT)
+    Q_PROPERTY(int fileCount READ fileCount CONSTANT)
+    // Received files stored so far under their final names.
+    Q_PROPERTY(int storedFileCount READ storedFileCount NOTIFY changed)
+    Q_PROPERTY(qint64 totalBytes READ totalBytes CONSTANT)
+    Q_PROPERTY(Phase phase READ phase NOTIFY changed)
+    // A send whose request the receiver's user is deciding on; only while connecting.
+    Q_PROPERTY(bool awaitingAnswer READ isAwaitingAnswer NOTIFY changed)
+    Q_PROPERTY(bool isRunning READ isRunning NOTIFY changed)
+    // Each an empty map until there is one; "result" is "success", "declined", "error" or
+    // "cancelled".
+    Q_PROPERTY(QVariantMap progress READ progress NOTIFY changed)
+    Q_PROPERTY(QVariantMap result READ result NOTIFY changed)
+
+public:
+    // TransferPhase as the views name it; a transfer is never idle.
+    enum class Phase { Idle, Connecting, Transferring, Done };
+    Q_ENUM(Phase)
+
+    // A send starts connecting; a receive starts once its request was accepted.
+    Transfer(bool incoming, Device peer, QList<FileMeta> files, QObject *parent = nullptr);
+
+    // How cancel() reaches the session; without one, or once the session has gone, a cancel
+    // ends the transfer itself.
+    void setCanceller(std::function<void()> cancel) { m_cancel = std::move(cancel); }
+    void setAwaitingAnswer();
+    void setProgress(const TransferProgress &progress);
+    void setComplete(const TransferComplete &complete);
+    void setStoredPath(qint64 index, const QString &path);
+
+    // Ends the transfer at once; its outcome is cancelled unless it had already ended.
+    Q_INVOKABLE void cancel();
+
+    [[nodiscard]] bool isIncoming() const { return m_incoming; }
+    [[nodiscard]] QVariantMap peer() const;
+    [[nodiscard]] QString peerName() const {
+        return m_peer.name.isEmpty() ? m_peer.ip : m_peer.name;
+    }
+    [[nodiscard]] const Device &peerDevice() const { return m_peer; }
+    [[nodiscard]] int fileCount() const { return static_cast<int>(m_files.size()); }
+    [[nodiscard]] int storedFileCount() const;
+    [[nodiscard]] qint64 totalBytes() const { return m_totalBytes; }
+    [[nodiscard]] Phase phase() const { return m_phase; }
+    [[nodiscard]] bool isAwaitingAnswer() const { return m_awaitingAnswer; }
+    [[nodiscard]] bool isRunning() const { return m_phase != Phase::Done; }
+    [[nodiscard]] QVariantMap progress() const;
+    [[nodiscard]] QVariantMap result() const;
+    [[nodiscard]] const std::optional<TransferProgress> &lastProgress() const { return m_progress; }
+    [[nodiscard]] const std::optional<TransferComplete> &outcome() const { return m_outcome; }
+    // The history's entry; meaningful once it has finished.
+    [[nodiscard]] TransferRecord record() const;
+
+signals:
+    void changed();
+    // Each progress report, as it comes.
+    void progressed(const kestrova::TransferProgress &progress);
+    // Once, with its outcome.
+    void finished(const kestrova::TransferComplete &outcome);
+
+private:
+    bool m_incoming;
+    Device m_peer;
+    QList<TransferRecord::File> m_files;
+    qint64 m_totalBytes = 0;
+    Phase m_phase;
+    bool m_awaitingAnswer = false;
+    std::optional<TransferProgress> m_progress;
+    std::optional<TransferComplete> m_outcome;
+    std::function<void()> m_cancel;
+    qint64 m_startedAt;
+    qint64 m_finishedAt = 0;
+};
+
+} // namespace kestrova

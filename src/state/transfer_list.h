@@ -1,0 +1,48 @@
+#pragma once
+
+#include "transfer.h"
+
+#include <QAbstractListModel>
+#include <QList>
+
+namespace kestrova {
+
+// The transfers of this run, newest first: every running one and the latest finished ones.
+// A row's "transfer" is the Transfer itself, to bind to.
+class TransferList : public QAbstractListModel {
+    Q_OBJECT
+    Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
+    Q_PROPERTY(int runningCount READ runningCount NOTIFY runningCountChanged)
+
+public:
+    enum Role { TransferRole = Qt::UserRole + 1 };
+
+    // Finished transfers beyond this many are dropped, oldest first; the history keeps them.
+    static constexpr qsizetype kMaxFinished = 50;
+
+    using QAbstractListModel::QAbstractListModel;
+
+    // Takes the transfer, newly started, into the list at the top.
+    void add(Transfer *transfer);
+
+    [[nodiscard]] int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
+    [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
+
+    [[nodiscard]] const QList<Transfer *> &transfers() const { return m_transfers; }
+    [[nodiscard]] int runningCount() const;
+    // The newest transfer still running, if any.
+    [[nodiscard]] Transfer *newestRunning() const;
+
+signals:
+    void countChanged();
+    void runningCountChanged();
+    void transferFinished(kestrova::Transfer *transfer);
+
+private:
+    void dropOldFinished();
+
+    QList<Transfer *> m_transfers;
+};
+
+} // namespace kestrova

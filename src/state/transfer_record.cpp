@@ -1,0 +1,90 @@
+#include "transfer_record.h"
+
+#include "json_values.h"
+
+namespace kestrova {
+
+namespace {
+
+std::optional<QString> text(const Json &object, const char *key) {
+    const Json *value = json::find(object, key);
+    if (!value || !value->is_string())
+        return std::nullopt;
+    return json::toQString(value->get_ref<const std::string &>());
+}
+
+std::optional<qint64> integer(const Json &object, const char *key) {
+    const Json *value = json::find(object, key);
+    return value ? json::integer(*value) : std::nullopt;
+}
+
+Json optionalText(const std::optional<QString> &value) {
+    return value ? Json(json::fromQString(*value)) : Json();
+}
+
+std::optional<TransferResult> resultNamed(const QString &name) {
+    for (const TransferResult result : {TransferResult::Success, TransferResult::Declined,
+                                        TransferResult::Error, TransferResult::Cancelled})
+        if (transferResultName(result) == name)
+            return result;
+    return std::nullopt;
+}
+
+} // namespace
+
+Json TransferRecord::toJson() const {
+    Json fileList = Json::array();
+    for (const File &file : files)
+        fileList.push_back({{"name", json::fromQString(file.name)},
+                            {"size", file.size},
+                            {"storedPath", json::fromQString(file.storedPath)}});
+    return Json{{"direction", incoming ? "incoming" : "outgoing"},
+                {"peerName", json::fromQString(peerName)},
+                {"peerAddress", json::fromQString(peerAddress)},
+                {"files", std::move(fileList)},
+                {"totalBytes", totalBytes},
+                {"result", json::fromQString(transferResultName(result))},
+                {"reason", optionalText(reason)},
+                {"folder", optionalText(folder)},
+                {"startedAt", startedAt},
+                {"finishedAt", finishedAt}};
+}
+
+std::optional<TransferRecord> TransferRecord::fromJson(const Json &object) {
+    const auto direction = text(object, "direction");
+    const auto peerName = text(object, "peerName");
+    const auto peerAddress = text(object, "peerAddress");
+    const auto totalBytes = integer(object, "totalBytes");
+    const auto resultName = text(object, "result");
+    const auto result = resultName ? resultNamed(*resultName) : std::nullopt;
+    const auto startedAt = integer(object, "startedAt");
+    const auto finishedAt = integer(object, "finishedAt");
+    const Json *fileList = json::find(object, "files");
+    if (!direction ||
+        (*direction != QLatin1String("incoming") && *direction != QLatin1String("outgoing")) ||
+        !peerName || !peerAddress || !totalBytes || !result || !startedAt || !finishedAt ||
+        !fileList || !fileList->is_array())
+        return std::nullopt;
+
+    TransferRecord record{*direction == QLatin1String("incoming"),
+                          *peerName,
+                          *peerAddress,
+                          {},
+                          *totalBytes,
+                          *result,
+                          text(object, "reason"),
+                          text(object, "folder"),
+                          *startedAt,
+                          *finishedAt};
+    for (const Json &file : *fileList) {
+        const auto name = text(file, "name");
+        const auto size = integer(file, "size");
+        const auto storedPath = text(file, "storedPath");
+        if (!name || !size || !storedPath)
+            return std::nullopt;
+        record.files.append({*name, *size, *storedPath});
+    }
+    return record;
+}
+
+} // namespace kestrova

@@ -1,0 +1,162 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Kestrova
+
+// One finished transfer: which way, with whom, what, how it ended and when; the files and
+// where each was stored on demand, and the folder of received files.
+Rectangle {
+    id: row
+
+    required property bool incoming
+    required property string peerName
+    required property string peerAddress
+    required property int fileCount
+    required property var files
+    required property real totalBytes
+    required property string result
+    required property string reason
+    required property string folder
+    required property date finishedAt
+
+    property bool expanded: false
+
+    signal openFolder(string folder)
+
+    readonly property bool succeeded: result === "success"
+    readonly property color outcomeColor: succeeded ? Theme.success
+                                        : result === "cancelled" ? Theme.textDim
+                                        : result === "declined" ? Theme.waiting : Theme.failure
+    readonly property string outcomeText: {
+        switch (result) {
+        case "success":
+            return incoming ? qsTr("Received") : qsTr("Sent");
+        case "cancelled":
+            return qsTr("Cancelled");
+        case "declined":
+            return reason !== "" && reason !== "Declined" ? qsTr("Declined: %1").arg(reason) : qsTr("Declined");
+        default:
+            return reason !== "" ? qsTr("Failed: %1").arg(reason) : qsTr("Failed");
+        }
+    }
+
+    implicitHeight: column.implicitHeight + 24
+    radius: Theme.radius
+    color: Theme.panelLow
+    border.color: Theme.border
+
+    ColumnLayout {
+        id: column
+        anchors.fill: parent
+        anchors.margins: 12
+        spacing: 8
+
+        RowLayout {
+            spacing: 12
+
+            Rectangle {
+                Layout.preferredWidth: 36
+                Layout.preferredHeight: 36
+                Layout.alignment: Qt.AlignTop
+                radius: 10
+                color: Theme.tint(Theme.accent, 0.12)
+
+                AppIcon {
+                    anchors.centerIn: parent
+                    iconName: row.incoming ? "download" : "upload"
+                    color: Theme.accent
+                    size: 18
+                }
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 2
+
+                Label {
+                    objectName: "historyPeer"
+                    Layout.fillWidth: true
+                    text: (row.incoming ? qsTr("From %1") : qsTr("To %1")).arg(row.peerName || row.peerAddress)
+                          + (row.peerName && row.peerAddress ? "  ·  " + row.peerAddress : "")
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    color: Theme.text
+                    font.weight: Font.Bold
+                }
+                Label {
+                    objectName: "historySummary"
+                    Layout.fillWidth: true
+                    text: (row.fileCount === 1 ? qsTr("1 file") : qsTr("%1 files").arg(row.fileCount))
+                          + "  ·  " + Format.formatBytes(row.totalBytes)
+                          + "  ·  " + row.finishedAt.toLocaleString(Qt.locale(), Locale.ShortFormat)
+                    elide: Text.ElideRight
+                    color: Theme.textDim
+                    font.pixelSize: 12
+                }
+                Label {
+                    objectName: "historyOutcome"
+                    Layout.fillWidth: true
+                    text: row.outcomeText
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 3
+                    elide: Text.ElideRight
+                    color: row.outcomeColor
+                    font.pixelSize: 12
+                }
+            }
+            AppButton {
+                objectName: "historyOpenFolder"
+                Layout.alignment: Qt.AlignTop
+                visible: row.incoming && row.folder !== ""
+                kind: AppButton.Plain
+                padding: 6
+                leftPadding: 12
+                rightPadding: 12
+                text: qsTr("Open Folder")
+                onClicked: row.openFolder(row.folder)
+            }
+            AppButton {
+                objectName: "historyFilesToggle"
+                Layout.alignment: Qt.AlignTop
+                visible: row.fileCount > 0
+                kind: AppButton.Plain
+                padding: 6
+                leftPadding: 12
+                rightPadding: 12
+                text: row.expanded ? qsTr("Hide files") : qsTr("Files")
+                onClicked: row.expanded = !row.expanded
+            }
+        }
+
+        Repeater {
+            model: row.expanded ? row.files : []
+            delegate: ColumnLayout {
+                id: fileEntry
+                required property var modelData
+                Layout.fillWidth: true
+                Layout.leftMargin: 48
+                spacing: 0
+
+                Label {
+                    objectName: "historyFileName"
+                    Layout.fillWidth: true
+                    text: fileEntry.modelData.name + "  ·  " + Format.formatBytes(fileEntry.modelData.size)
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    color: Theme.text
+                    font.pixelSize: 12
+                }
+                Label {
+                    objectName: "historyFileLocation"
+                    Layout.fillWidth: true
+                    visible: fileEntry.modelData.storedPath !== ""
+                    text: fileEntry.modelData.storedPath
+                    textFormat: Text.PlainText
+                    elide: Text.ElideMiddle
+                    color: Theme.textDim
+                    font.pixelSize: 11
+                }
+            }
+        }
+    }
+}
