@@ -51,6 +51,10 @@ inline NetworkServicesOptions isolatedServices() {
     options.discovery.interfaces = [] {
         return QList<InterfaceAddresses>();
     };
+    // Loopback is where the tests' receivers listen; none of it counts as this device.
+    options.discovery.ownAddresses = [] {
+        return QList<QHostAddress>();
+    };
     return options;
 }
 
