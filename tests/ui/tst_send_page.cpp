@@ -123,7 +123,7 @@ void TstSendPage::pickingFillsTheListAndRelabelsThePeers() {
     w.filePicker.nextPick = {files.make(QStringLiteral("notes.txt"), 512)};
     w.click("addFilesButton");
 
-    QCOMPARE(w.text("filesSummary"), QStringLiteral("1 files  \u2022  512 B"));
+    QCOMPARE(w.text("filesSummary"), QStringLiteral("1 file  \u2022  512 B"));
     QCOMPARE(w.text("fileName"), QStringLiteral("notes.txt"));
     QCOMPARE(w.text("fileSize"), QStringLiteral("512 B"));
     QVERIFY(!w.isShown("pickFilesInvitation"));
@@ -145,7 +145,7 @@ void TstSendPage::theListIsEditedInPlace() {
     QVERIFY(picked->entries()[0].id != picked->entries()[1].id);
 
     w.click("removeFileButton");
-    QCOMPARE(w.text("filesSummary"), QStringLiteral("1 files  \u2022  0 B"));
+    QCOMPARE(w.text("filesSummary"), QStringLiteral("1 file  \u2022  0 B"));
     w.click("clearAllButton");
     QVERIFY(w.isShown("pickFilesInvitation"));
     QCOMPARE(picked->count(), 0);
@@ -309,7 +309,7 @@ void TstSendPage::aCancelledSendComesBackAsAFailure() {
     QCOMPARE(w.scope.transferProvider()->state().result->result, TransferResult::Cancelled);
     QCOMPARE(w.text("outcomeText"), QStringLiteral("An error occurred during transfer."));
     w.click("doneButton");
-    QCOMPARE(w.text("filesSummary"), QStringLiteral("1 files  \u2022  10 B"));
+    QCOMPARE(w.text("filesSummary"), QStringLiteral("1 file  \u2022  10 B"));
 }
 
 void TstSendPage::theKeyboardWalksThePage_data() {
