@@ -5,6 +5,7 @@
 //   scripts/netns.sh xvfb-run -a -s '-screen 0 1920x1080x24' build/bench/idle_cost [--quick]
 // Prints the figures and judges nothing.
 #include "protocol.h"
+#include "renderer_choice.h"
 #include "window_fixture.h"
 
 #include <QDateTime>
@@ -80,6 +81,8 @@ quint16 freeUdpPort() {
 
 int main(int argc, char *argv[]) {
     QGuiApplication app(argc, argv);
+    // As the program draws on this machine.
+    chooseRenderer();
     const bool quick = app.arguments().contains(QStringLiteral("--quick"));
     // The issue is what the window does once it has settled, not how it starts.
     const int settleMs = quick ? 500 : 10000;
@@ -97,8 +100,11 @@ int main(int argc, char *argv[]) {
     const char *pages[] = {"Send", "Receive", "Settings"};
 
     std::printf("CPU share of one core while idle, over %.1f s after %.1f s of settling "
-                "(window %dx%d, %d peers announcing every %.1f s where said)\n",
+                "(window %dx%d, %s renderer, %d peers announcing every %.1f s where said)\n",
                 measureMs / 1000.0, settleMs / 1000.0, w.window->width(), w.window->height(),
+                w.window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software
+                    ? "software"
+                    : "OpenGL",
                 kPeers, kAnnounceIntervalMs / 1000.0);
     std::printf("%-9s %-10s %-12s %8s\n", "page", "window", "peers", "CPU");
     std::fflush(stdout);

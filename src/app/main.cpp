@@ -3,6 +3,7 @@
 #include "instance_client.h"
 #include "instance_server.h"
 #include "platform.h"
+#include "renderer_choice.h"
 #include "state_scope.h"
 #include "window_notices.h"
 
@@ -92,6 +93,7 @@ int main(int argc, char *argv[]) {
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/qt/qml/Kestrova/app_icon.png")));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QQuickStyle::setStyle(QStringLiteral("Material"));
+    kestrova::chooseRenderer();
 
     kestrova::StateScope scope;
     kestrova::FilePicker filePicker;

@@ -1,4 +1,5 @@
 #include "download_folder.h"
+#include "renderer_choice.h"
 #include "test_peer.h"
 #include "window_fixture.h"
 
@@ -73,6 +74,8 @@ private slots:
     void aHintShowsAboveItsTileAndLetsClicksThrough();
     void settingsStaysAtTheBottom_data();
     void settingsStaysAtTheBottom();
+    void softwareOpenGlIsRecognised_data();
+    void softwareOpenGlIsRecognised();
 };
 
 void TstWindow::overlayViews_data() {
@@ -567,6 +570,24 @@ void TstWindow::settingsStaysAtTheBottom() {
     QVERIFY2(size.height() - bottom <= 24 && size.height() - bottom >= 0,
              qPrintable(QString::number(bottom)));
     QVERIFY(w.item("navReceive")->mapToScene({}).y() < 200);
+}
+
+void TstWindow::softwareOpenGlIsRecognised_data() {
+    QTest::addColumn<QString>("renderer");
+    QTest::addColumn<bool>("software");
+    QTest::newRow("Mesa's llvmpipe") << "llvmpipe (LLVM 15.0.6, 256 bits)" << true;
+    QTest::newRow("Mesa's softpipe") << "softpipe" << true;
+    QTest::newRow("an older Mesa") << "Software Rasterizer" << true;
+    QTest::newRow("Windows without a driver") << "GDI Generic" << true;
+    QTest::newRow("Intel") << "Mesa Intel(R) UHD Graphics 620 (KBL GT2)" << false;
+    QTest::newRow("AMD") << "AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6)" << false;
+    QTest::newRow("a virtual machine's card") << "SVGA3D; build: RELEASE;  LLVM;" << false;
+}
+
+void TstWindow::softwareOpenGlIsRecognised() {
+    QFETCH(QString, renderer);
+    QFETCH(bool, software);
+    QCOMPARE(isSoftwareOpenGl(renderer), software);
 }
 
 QTEST_MAIN(TstWindow)
