@@ -1,3 +1,6 @@
+pragma ComponentBehavior: Bound
+
+import QtQml.Models
 import QtQuick
 import QtQuick.Layouts
 import Kestrova
@@ -23,13 +26,21 @@ Item {
 
     function startServicesIfReady() {
         const settings = scope.settingsProvider;
-        if (servicesStarted || settings.status !== SettingsNotifier.Loaded)
+        if (servicesStarted)
+            return;
+        if (settings.status === SettingsNotifier.Failed)
+            receiverStatus.giveUp(qsTr("the settings could not be read"));
+        if (settings.status !== SettingsNotifier.Loaded)
             return;
         servicesStarted = true;
         const services = scope.networkServicesProvider;
         services.discovery.start(settings.deviceId, settings.deviceName);
-        if (!services.server.start())
-            showMessage(qsTr("Could not start receive server: ") + services.server.errorString());
+        if (!receiverStatus.start(services))
+            showMessage(qsTr("Could not start receive server: ") + receiverStatus.reason);
+    }
+
+    function showPage(index) {
+        selectedIndex = index;
     }
 
     // The dialog follows the request waiting for an answer: it opens for each one in turn, and
@@ -50,6 +61,45 @@ Item {
             transfer: transfer
         });
         incomingDialog.open();
+    }
+
+    ReceiverStatus {
+        id: receiverStatus
+    }
+
+    // The window's keys; out of reach while the transfer card or a dialog holds the window.
+    Shortcut {
+        sequence: "Ctrl+O"
+        enabled: homeContent.enabled
+        onActivated: {
+            home.showPage(0);
+            home.desktop.filePicker.pickFiles();
+        }
+    }
+    Instantiator {
+        model: 3
+
+        Shortcut {
+            required property int index
+
+            sequence: "Ctrl+" + (index + 1)
+            enabled: homeContent.enabled
+            onActivated: home.showPage(index)
+        }
+    }
+
+    Connections {
+        target: home.desktop.filePicker
+        function onOwnDialogRequested(folder) {
+            chooserDialog.openAt(folder);
+        }
+    }
+
+    Connections {
+        target: home.desktop.folderOpener
+        function onOpenFailed(path) {
+            home.showMessage(qsTr("Could not open the folder %1").arg(path));
+        }
     }
 
     Component.onCompleted: {
@@ -96,11 +146,12 @@ Item {
     }
 
     RowLayout {
+        id: homeContent
         objectName: "homeContent"
         anchors.fill: parent
         spacing: 0
-        // Out of reach of the keyboard too while the transfer card covers it.
-        enabled: !home.transferShown
+        // Out of reach of the keyboard too while the transfer card or a file dialog covers it.
+        enabled: !home.transferShown && !home.desktop.filePicker.open
 
         Rectangle {
             objectName: "sidebar"
@@ -140,7 +191,7 @@ Item {
                     text: qsTr("Send")
                     iconName: "upload"
                     selected: home.selectedIndex === 0
-                    onClicked: home.selectedIndex = 0
+                    onClicked: home.showPage(0)
                 }
                 NavItem {
                     objectName: "navReceive"
@@ -148,7 +199,7 @@ Item {
                     text: qsTr("Receive")
                     iconName: "download"
                     selected: home.selectedIndex === 1
-                    onClicked: home.selectedIndex = 1
+                    onClicked: home.showPage(1)
                 }
                 Item {
                     Layout.fillHeight: true
@@ -159,34 +210,49 @@ Item {
                     text: qsTr("Settings")
                     iconName: "gear"
                     selected: home.selectedIndex === 2
-                    onClicked: home.selectedIndex = 2
+                    onClicked: home.showPage(2)
                 }
             }
         }
 
-        StackLayout {
-            objectName: "pages"
+        ColumnLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            currentIndex: home.selectedIndex
+            spacing: 0
 
-            SendScreen {
-                objectName: "sendScreen"
-                scope: home.scope
-                desktop: home.desktop
-                notices: snackbar
+            SettingsProblem {
+                objectName: "settingsProblem"
+                Layout.fillWidth: true
+                Layout.margins: 16
+                Layout.bottomMargin: 0
+                settings: home.scope.settingsProvider
             }
-            ReceiveScreen {
-                objectName: "receiveScreen"
-                scope: home.scope
-                desktop: home.desktop
-                notices: snackbar
-            }
-            SettingsScreen {
-                objectName: "settingsScreen"
-                scope: home.scope
-                desktop: home.desktop
-                notices: snackbar
+
+            StackLayout {
+                objectName: "pages"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                currentIndex: home.selectedIndex
+
+                SendScreen {
+                    objectName: "sendScreen"
+                    scope: home.scope
+                    desktop: home.desktop
+                    notices: snackbar
+                }
+                ReceiveScreen {
+                    objectName: "receiveScreen"
+                    scope: home.scope
+                    desktop: home.desktop
+                    notices: snackbar
+                    receiver: receiverStatus
+                }
+                SettingsScreen {
+                    objectName: "settingsScreen"
+                    scope: home.scope
+                    desktop: home.desktop
+                    notices: snackbar
+                }
             }
         }
     }
@@ -197,6 +263,27 @@ Item {
         visible: home.transferShown
         scope: home.scope
         desktop: home.desktop
+    }
+
+    // The desktop's file dialog is a window of its own; this one takes no input meanwhile.
+    Rectangle {
+        objectName: "pickerBlocker"
+        anchors.fill: parent
+        visible: home.desktop.filePicker.open && !chooserDialog.visible
+        color: Theme.scrim
+
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: true
+            acceptedButtons: Qt.AllButtons
+            onWheel: wheel => wheel.accepted = true
+        }
+    }
+
+    FileChooserDialog {
+        id: chooserDialog
+        objectName: "fileChooserDialog"
+        picker: home.desktop.filePicker
     }
 
     Snackbar {
