@@ -153,66 +153,11 @@ Item {
         // Out of reach of the keyboard too while the transfer card or a file dialog covers it.
         enabled: !home.transferShown && !home.desktop.filePicker.open
 
-        Rectangle {
+        Sidebar {
             objectName: "sidebar"
             Layout.fillHeight: true
-            Layout.preferredWidth: 72
-            color: Theme.sidebar
-
-            Rectangle {
-                anchors.right: parent.right
-                width: 1
-                height: parent.height
-                color: Theme.sidebarSeparator
-            }
-
-            ColumnLayout {
-                anchors.fill: parent
-                anchors.topMargin: 16
-                anchors.bottomMargin: 16
-                anchors.rightMargin: 1
-                spacing: 8
-
-                Image {
-                    objectName: "appIcon"
-                    Layout.alignment: Qt.AlignHCenter
-                    Layout.preferredWidth: 40
-                    Layout.preferredHeight: 40
-                    Layout.bottomMargin: 16
-                    source: "qrc:/qt/qml/Kestrova/app_icon.png"
-                    sourceSize.width: 80
-                    sourceSize.height: 80
-                    smooth: true
-                    mipmap: true
-                }
-                NavItem {
-                    objectName: "navSend"
-                    Layout.alignment: Qt.AlignHCenter
-                    text: qsTr("Send")
-                    iconName: "upload"
-                    selected: home.selectedIndex === 0
-                    onClicked: home.showPage(0)
-                }
-                NavItem {
-                    objectName: "navReceive"
-                    Layout.alignment: Qt.AlignHCenter
-                    text: qsTr("Receive")
-                    iconName: "download"
-                    selected: home.selectedIndex === 1
-                    onClicked: home.showPage(1)
-                }
-                Item {
-                    Layout.fillHeight: true
-                }
-                NavItem {
-                    objectName: "navSettings"
-                    Layout.alignment: Qt.AlignHCenter
-                    text: qsTr("Settings")
-                    iconName: "gear"
-                    selected: home.selectedIndex === 2
-                    onClicked: home.showPage(2)
-                }
-            }
+            selectedIndex: home.selectedIndex
+            onPageChosen: index => home.showPage(index)
         }
 
         ColumnLayout {
