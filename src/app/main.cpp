@@ -3,11 +3,12 @@
 #include "instance_client.h"
 #include "instance_server.h"
 #include "platform.h"
+#include "renderer_choice.h"
 #include "state_scope.h"
 #include "window_notices.h"
 
-#include <QApplication>
 #include <QCommandLineParser>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLocale>
 #include <QQmlApplicationEngine>
@@ -59,7 +60,7 @@ int raiseRunningWindow() {
         QCoreApplication::exit(answered ? 0 : 1);
     });
     client.raise();
-    return QApplication::exec();
+    return QGuiApplication::exec();
 }
 
 } // namespace
@@ -71,8 +72,7 @@ int main(int argc, char *argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("kestrova"));
     answerWithoutWindow(argc, argv);
 
-    // A widgets application, for the system's file dialog.
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     QCommandLineParser parser;
     describe(parser);
     parser.process(app);
@@ -92,9 +92,12 @@ int main(int argc, char *argv[]) {
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/qt/qml/Kestrova/app_icon.png")));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QQuickStyle::setStyle(QStringLiteral("Material"));
+    kestrova::chooseRenderer();
 
     kestrova::StateScope scope;
-    kestrova::FilePicker filePicker;
+    const std::unique_ptr<kestrova::FileChooser> desktopChooser =
+        kestrova::platform::desktopFileChooser();
+    kestrova::FilePicker filePicker(desktopChooser.get());
     kestrova::Clipboard clipboard;
     kestrova::FolderOpener folderOpener;
     kestrova::Desktop desktop(filePicker, clipboard, folderOpener);
@@ -112,8 +115,9 @@ int main(int argc, char *argv[]) {
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
     if (!window)
         return 1;
+    filePicker.setWindow(window);
     QObject::connect(&instance, &kestrova::InstanceServer::raiseRequested, window,
                      [window] { kestrova::platform::raiseWindow(*window); });
     const kestrova::WindowNotices notices(*scope.transferProvider(), *notifier, *window);
-    return QApplication::exec();
+    return QGuiApplication::exec();
 }

@@ -185,6 +185,7 @@ void DiscoveryService::receiveDatagram(const QByteArray &bytes, const QHostAddre
     const auto previous = std::find(m_peers.cbegin(), m_peers.cend(), device);
     const bool changed = previous == m_peers.cend() || !sameAsSeen(*previous, device);
     store(device);
+    emit peerHeard(device.id, device.lastSeenTimestamp);
     if (!changed)
         return;
     publish();
@@ -258,26 +259,40 @@ void DiscoveryService::triggerSubnetSweep() {
     if (!m_deviceId)
         return;
     const QByteArray payload = announcementPayload();
+    // Another interface of this machine may sit in the same /24; its server is this device.
+    const QList<QHostAddress> own = m_environment.ownAddresses();
     for (const InterfaceTarget &target : std::as_const(m_interfaces)) {
         const QString from = target.addressText();
         if (!m_senders->hasSender(from))
             continue;
         for (int host = 1; host <= 254; ++host) {
-            if (host == target.host)
-                continue;
             const QHostAddress address(target.prefix + QLatin1Char('.') + QString::number(host));
+            if (host == target.host || isOwn(address, own))
+                continue;
             if (m_senders->send(from, payload, address, m_environment.discoveryPort))
                 probeTcpDevice(address);
         }
     }
 }
 
-void DiscoveryService::pingIp(const QString &text) {
+DiscoveryService::PingResult DiscoveryService::pingIp(const QString &text) {
+    const QString typed = text.trimmed();
     QHostAddress address;
-    if (!address.setAddress(text.trimmed()))
-        return;
+    if (!address.setAddress(typed))
+        return PingResult::NotAnAddress;
+    if (isOwn(address, m_environment.ownAddresses()))
+        return PingResult::OwnAddress;
     replyDirectlyToPeer(address);
-    probeTcpDevice(address);
+    probeTcpDevice(address, [this, typed](bool answered) { emit pingFinished(typed, answered); });
+    return PingResult::Probing;
+}
+
+bool DiscoveryService::isOwn(const QHostAddress &address, const QList<QHostAddress> &ownAddresses) {
+    // Every loopback address reaches this machine, not only the one its interface lists.
+    return ownAddresses.contains(address) ||
+           (address.isLoopback() &&
+            std::any_of(ownAddresses.cbegin(), ownAddresses.cend(),
+                        [](const QHostAddress &own) { return own.isLoopback(); }));
 }
 
 void DiscoveryService::rescan() {
@@ -287,7 +302,8 @@ void DiscoveryService::rescan() {
     triggerSubnetSweep();
 }
 
-void DiscoveryService::probeTcpDevice(const QHostAddress &address) {
+void DiscoveryService::probeTcpDevice(const QHostAddress &address,
+                                      const std::function<void(bool answered)> &onOutcome) {
     auto *socket = new QTcpSocket(this);
     // A neighbour on the local network is reached directly; looking up a proxy for each of
     // the sweep's hundreds of tests would cost more than the tests themselves.
@@ -299,12 +315,20 @@ void DiscoveryService::probeTcpDevice(const QHostAddress &address) {
         socket->abort();
         socket->deleteLater();
     };
-    connect(deadline, &QTimer::timeout, socket, end);
-    connect(socket, &QTcpSocket::errorOccurred, socket, end);
-    connect(socket, &QTcpSocket::connected, this, [this, address, end] {
+    // end() disconnects the socket, so only the first of these reports.
+    const auto unanswered = [end, onOutcome] {
+        end();
+        if (onOutcome)
+            onOutcome(false);
+    };
+    connect(deadline, &QTimer::timeout, socket, unanswered);
+    connect(socket, &QTcpSocket::errorOccurred, socket, unanswered);
+    connect(socket, &QTcpSocket::connected, this, [this, address, end, onOutcome] {
         // Connect and close at once, saying nothing: the peer's server takes it for a probe.
         end();
         onProbeConnected(address);
+        if (onOutcome)
+            onOutcome(true);
     });
     deadline->start(kProbeTimeout);
     socket->connectToHost(address, m_environment.transferPort);

@@ -6,6 +6,7 @@
 #include "udp_senders.h"
 
 #include <QDateTime>
+#include <QNetworkInterface>
 #include <QObject>
 #include <QTimer>
 #include <chrono>
@@ -26,6 +27,8 @@ struct DiscoveryEnvironment {
     };
     quint16 discoveryPort = protocol::kDiscoveryPort;
     quint16 transferPort = protocol::kTransferPort;
+    // This machine's own addresses: a receive server found at one of them is this device.
+    std::function<QList<QHostAddress>()> ownAddresses = QNetworkInterface::allAddresses;
 };
 
 // Makes this instance visible on the local network and keeps the table of peers it knows:
@@ -46,6 +49,10 @@ public:
     // announcements can't make this instance send datagrams without limit.
     static constexpr int kRepliesPerSecond = 32;
 
+    // How a typed address was taken by pingIp.
+    enum class PingResult { Probing, NotAnAddress, OwnAddress };
+    Q_ENUM(PingResult)
+
     explicit DiscoveryService(std::function<void(const QList<Device> &)> onDevicesChanged,
                               DiscoveryEnvironment environment = {},
                               std::unique_ptr<UdpSenders> senders = std::make_unique<UdpSenders>(),
@@ -61,9 +68,9 @@ public:
     Q_INVOKABLE void setDeviceName(const QString &deviceName);
     // Scans the interfaces again, rebuilds the senders, announces and sweeps at once.
     Q_INVOKABLE void rescan();
-    // Announces to one typed address and tests its transfer port; text that is no address
-    // does nothing.
-    Q_INVOKABLE void pingIp(const QString &text);
+    // Announces to one typed address and tests its transfer port; pingFinished tells the
+    // outcome. Text that is no address, and this machine's own addresses, are not probed.
+    Q_INVOKABLE kestrova::DiscoveryService::PingResult pingIp(const QString &text);
     // One datagram heard on the discovery port: an announcement joins or refreshes the table,
     // anything else is dropped. The receiving socket hands every datagram here.
     void receiveDatagram(const QByteArray &bytes, const QHostAddress &source);
@@ -71,6 +78,14 @@ public:
     [[nodiscard]] QList<Device> peers() const { return m_peers; }
     [[nodiscard]] QList<InterfaceTarget> interfaces() const { return m_interfaces; }
     [[nodiscard]] std::optional<QString> deviceName() const { return m_deviceName; }
+
+signals:
+    // A peer announced itself, the repeats that change nothing in the table included; the
+    // list is published only when something about a peer changed.
+    void peerHeard(const QString &deviceId, qint64 timestamp);
+    // The probe of a typed address ended: a receive server answered there (and joined the
+    // table), or none did within the connect limit. The address as it was typed.
+    void pingFinished(const QString &address, bool answered);
 
 private:
     void bindRxSocket();
@@ -83,7 +98,10 @@ private:
     [[nodiscard]] bool takeReplyAllowance();
     void reap();
     void triggerSubnetSweep();
-    void probeTcpDevice(const QHostAddress &address);
+    void probeTcpDevice(const QHostAddress &address,
+                        const std::function<void(bool answered)> &onOutcome = {});
+    [[nodiscard]] static bool isOwn(const QHostAddress &address,
+                                    const QList<QHostAddress> &ownAddresses);
     void onProbeConnected(const QHostAddress &address);
     [[nodiscard]] QByteArray announcementPayload() const;
     void store(const Device &device);

@@ -18,6 +18,7 @@ class SettingsNotifier : public QObject {
     Q_PROPERTY(QString deviceName READ deviceName NOTIFY settingsChanged)
     Q_PROPERTY(bool askBeforeReceiving READ askBeforeReceiving NOTIFY settingsChanged)
     Q_PROPERTY(qint64 maxSendRate READ maxSendRate NOTIFY settingsChanged)
+    Q_PROPERTY(QString location READ location CONSTANT)
 
 public:
     enum class Status { Loading, Loaded, Failed };
@@ -43,6 +44,7 @@ public:
     [[nodiscard]] QString deviceName() const;
     [[nodiscard]] bool askBeforeReceiving() const;
     [[nodiscard]] qint64 maxSendRate() const;
+    [[nodiscard]] static QString location() { return SettingsStore::location(); }
 
 signals:
     void settingsChanged(const std::optional<kestrova::AppSettings> &previous,

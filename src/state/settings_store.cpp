@@ -13,6 +13,7 @@ const QString kDeviceId = QStringLiteral("device_id");
 const QString kDeviceName = QStringLiteral("device_name");
 const QString kAskBeforeReceiving = QStringLiteral("ask_before_receiving");
 const QString kMaxSendRate = QStringLiteral("max_send_rate");
+const QString kLastPickFolder = QStringLiteral("last_pick_folder");
 
 QSettings openStore() {
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kestrova"),
@@ -67,6 +68,18 @@ bool SettingsStore::saveMaxSendRate(qint64 bytesPerSecond) {
         return false;
     }
     return save(kMaxSendRate, bytesPerSecond);
+}
+
+QString SettingsStore::location() {
+    return openStore().fileName();
+}
+
+QString SettingsStore::lastPickFolder() {
+    return openStore().value(kLastPickFolder).toString();
+}
+
+void SettingsStore::saveLastPickFolder(const QString &folder) {
+    openStore().setValue(kLastPickFolder, folder);
 }
 
 QString SettingsStore::defaultDeviceName() {

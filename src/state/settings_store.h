@@ -24,6 +24,14 @@ public:
 
     [[nodiscard]] QString errorString() const { return m_errorString; }
 
+    // Where the store keeps the settings: a file, or a registry key on Windows.
+    static QString location();
+
+    // The folder files were last picked from, for the next pick to start in; empty at first.
+    // Not a setting: a failure to store it goes unmentioned.
+    static QString lastPickFolder();
+    static void saveLastPickFolder(const QString &folder);
+
     // The computer's host name, or "Kestrova PC" when it can't be had.
     static QString defaultDeviceName();
 

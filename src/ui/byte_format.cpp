@@ -4,6 +4,10 @@
 
 namespace kestrova {
 
+QString fileCountText(qint64 count) {
+    return count == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(count);
+}
+
 QString ByteFormat::formatBytes(qint64 bytes) {
     return kestrova::formatBytes(bytes);
 }

@@ -7,6 +7,7 @@
 #include <QProcess>
 #else
 #include "dbus_notifier.h"
+#include "portal_file_chooser.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -24,8 +25,9 @@ void raiseWindow(QWindow &window) {
 
 #ifdef Q_OS_WIN
 
-void openFolder(const QString &path) {
-    QProcess::startDetached(QStringLiteral("explorer.exe"), {QDir::toNativeSeparators(path)});
+bool openFolder(const QString &path) {
+    return QProcess::startDetached(QStringLiteral("explorer.exe"),
+                                   {QDir::toNativeSeparators(path)});
 }
 
 // Qt 6 has no taskbar progress on Windows, and its tray messages would need a tray icon of
@@ -34,14 +36,23 @@ std::unique_ptr<Notifier> desktopNotifier() {
     return std::make_unique<Notifier>();
 }
 
+// The system's dialog is reached through Qt's Windows integration, which is not wired in yet.
+std::unique_ptr<FileChooser> desktopFileChooser() {
+    return nullptr;
+}
+
 #else
 
-void openFolder(const QString &path) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+bool openFolder(const QString &path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 std::unique_ptr<Notifier> desktopNotifier() {
     return std::make_unique<DbusNotifier>(QDBusConnection::sessionBus());
+}
+
+std::unique_ptr<FileChooser> desktopFileChooser() {
+    return std::make_unique<PortalFileChooser>(QDBusConnection::sessionBus());
 }
 
 #endif

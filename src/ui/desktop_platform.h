@@ -1,5 +1,6 @@
 #pragma once
 
+#include "file_chooser.h"
 #include "notifier.h"
 
 #include <QString>
@@ -11,8 +12,9 @@ class QWindow;
 // for everything else; the rest are in src/core's platform.h.
 namespace kestrova::platform {
 
-// Shows a folder in the file manager without waiting for it.
-void openFolder(const QString &path);
+// Shows a folder in the file manager without waiting for it; false when the file manager
+// could not be started.
+bool openFolder(const QString &path);
 
 // Brings the window back from the taskbar, to the front and into focus. The window system may
 // only flash its taskbar entry instead when another program has the focus.
@@ -21,5 +23,8 @@ void raiseWindow(QWindow &window);
 // The desktop's notification service and taskbar entry; one that shows nothing where the
 // platform offers neither.
 std::unique_ptr<Notifier> desktopNotifier();
+
+// The desktop's own file dialog; none where the window's own is used.
+std::unique_ptr<FileChooser> desktopFileChooser();
 
 } // namespace kestrova::platform

@@ -1,24 +1,77 @@
 #include "file_picker.h"
 
-#include <QFileDialog>
+#include "settings_store.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QWindow>
 
 namespace kestrova {
 
-FilePicker::~FilePicker() {
-    delete m_dialog;
+namespace {
+
+// How the desktop portal names a window of ours; empty where it has no such name.
+QString windowHandle(const QWindow *window) {
+    if (!window || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return {};
+    return QStringLiteral("x11:") + QString::number(window->winId(), 16);
+}
+
+} // namespace
+
+FilePicker::FilePicker(FileChooser *desktopChooser, QObject *parent)
+    : QObject(parent)
+    , m_desktopChooser(desktopChooser) {
+    if (!desktopChooser)
+        return;
+    connect(desktopChooser, &FileChooser::picked, this, &FilePicker::finish);
+    connect(desktopChooser, &FileChooser::cancelled, this, [this] { setOpen(false); });
+    // Asked for only now, so the window stays blocked without a gap between the two dialogs.
+    connect(desktopChooser, &FileChooser::unavailable, this,
+            [this] { emit ownDialogRequested(startFolder()); });
+}
+
+void FilePicker::setWindow(QWindow *window) {
+    m_window = window;
 }
 
 void FilePicker::pickFiles() {
-    if (m_dialog) { // already open: bring it forward rather than open a second one
-        m_dialog->raise();
-        m_dialog->activateWindow();
+    if (m_open)
         return;
-    }
-    m_dialog = new QFileDialog(nullptr, tr("Select files to send"));
-    m_dialog->setFileMode(QFileDialog::ExistingFiles);
-    m_dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(m_dialog, &QFileDialog::filesSelected, this, &FilePicker::filesPicked);
-    m_dialog->open();
+    setOpen(true);
+    if (m_desktopChooser)
+        m_desktopChooser->open(windowHandle(m_window), tr("Select files to send"), startFolder());
+    else
+        emit ownDialogRequested(startFolder());
+}
+
+void FilePicker::choose(const QStringList &paths) {
+    finish(paths);
+}
+
+void FilePicker::cancel() {
+    setOpen(false);
+}
+
+QString FilePicker::startFolder() {
+    const QString folder = SettingsStore::lastPickFolder();
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::homePath();
+}
+
+void FilePicker::finish(const QStringList &paths) {
+    setOpen(false);
+    if (paths.isEmpty())
+        return;
+    SettingsStore::saveLastPickFolder(QFileInfo(paths.first()).absolutePath());
+    emit filesPicked(paths);
+}
+
+void FilePicker::setOpen(bool open) {
+    if (open == m_open)
+        return;
+    m_open = open;
+    emit openChanged();
 }
 
 } // namespace kestrova

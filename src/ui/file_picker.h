@@ -1,32 +1,54 @@
 #pragma once
 
+#include "file_chooser.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QtQmlIntegration>
 
-class QFileDialog;
+class QWindow;
 
 namespace kestrova {
 
-// The system's dialog for picking files to send: several at once, of any type. It opens
-// without blocking the window and reports once it is closed, unless the user cancelled.
+// Picking files to send: several at once, of any type. The desktop's own dialog where it has
+// one; otherwise the window's, which it asks for with ownDialogRequested. Either way the window
+// takes no other input meanwhile (open), and the folder of the last pick is where the next one
+// starts, in this run and the next.
 class FilePicker : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Handed to the window by the program")
+    Q_PROPERTY(bool open READ isOpen NOTIFY openChanged)
 
 public:
-    using QObject::QObject;
-    ~FilePicker() override;
+    // Without a chooser, or with one that turns out to be unavailable, the window's own dialog
+    // is asked for. The window names the parent of the desktop's dialog.
+    explicit FilePicker(FileChooser *desktopChooser = nullptr, QObject *parent = nullptr);
+
+    void setWindow(QWindow *window);
 
     Q_INVOKABLE virtual void pickFiles();
+    // The window's own dialog closed with these files, or with none.
+    Q_INVOKABLE void choose(const QStringList &paths);
+    Q_INVOKABLE void cancel();
+
+    [[nodiscard]] bool isOpen() const { return m_open; }
+    // Where the last pick was made, or the home folder.
+    [[nodiscard]] static QString startFolder();
 
 signals:
-    // Full paths, in the order the dialog gives them.
+    // Full paths, in the order the dialog gives them; not sent when the user cancelled.
     void filesPicked(const QStringList &paths);
+    void ownDialogRequested(const QString &folder);
+    void openChanged();
 
 private:
-    QPointer<QFileDialog> m_dialog;
+    void setOpen(bool open);
+    void finish(const QStringList &paths);
+
+    QPointer<FileChooser> m_desktopChooser;
+    QPointer<QWindow> m_window;
+    bool m_open = false;
 };
 
 } // namespace kestrova

@@ -2,10 +2,13 @@
 
 #include "desktop_platform.h"
 
+#include <QFileInfo>
+
 namespace kestrova {
 
 void FolderOpener::openFolder(const QString &path) {
-    platform::openFolder(path);
+    if (!QFileInfo(path).isDir() || !platform::openFolder(path))
+        emit openFailed(path);
 }
 
 } // namespace kestrova

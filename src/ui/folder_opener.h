@@ -5,8 +5,9 @@
 
 namespace kestrova {
 
-// Shows a folder in the desktop's file manager. The launch is not waited for and its outcome
-// is not looked at: the window has nothing to do if the file manager does not come up.
+// Shows a folder in the desktop's file manager. The launch is not waited for; a folder that is
+// gone, or a file manager that can't be started, is reported so the window can say where the
+// files are instead.
 class FolderOpener : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -16,6 +17,9 @@ public:
     using QObject::QObject;
 
     Q_INVOKABLE virtual void openFolder(const QString &path);
+
+signals:
+    void openFailed(const QString &path);
 };
 
 } // namespace kestrova

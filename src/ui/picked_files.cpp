@@ -1,5 +1,6 @@
 #include "picked_files.h"
 
+#include "byte_format.h"
 #include "format.h"
 #include "protocol.h"
 
@@ -112,8 +113,7 @@ qint64 PickedFiles::totalBytes() const {
 }
 
 QString PickedFiles::summary() const {
-    return QString::number(count()) + QStringLiteral(" files  \u2022  ") +
-           formatFileSize(totalBytes());
+    return fileCountText(count()) + QStringLiteral("  \u2022  ") + formatFileSize(totalBytes());
 }
 
 } // namespace kestrova

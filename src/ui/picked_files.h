@@ -18,7 +18,7 @@ class PickedFiles : public QAbstractListModel {
     QML_UNCREATABLE("Held by a FileSender")
     Q_PROPERTY(int count READ count NOTIFY filesChanged)
     Q_PROPERTY(qint64 totalBytes READ totalBytes NOTIFY filesChanged)
-    // "3 files  •  1.2 MB"; the word stays plural for one file.
+    // "3 files  •  1.2 MB", "1 file  •  512 B".
     Q_PROPERTY(QString summary READ summary NOTIFY filesChanged)
 
 public:

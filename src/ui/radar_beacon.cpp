@@ -1,7 +1,5 @@
 #include "radar_beacon.h"
 
-#include <QPainter>
-#include <QPen>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -13,7 +11,6 @@ namespace {
 constexpr double kInnerRadius = 55;
 constexpr double kOuterShare = 0.44;
 constexpr double kPeakOpacity = 0.28;
-constexpr double kStrokeWidth = 1.6;
 
 } // namespace
 
@@ -36,37 +33,51 @@ std::array<RadarRing, 3> radarRings(double value, QSizeF size) {
 }
 
 RadarBeacon::RadarBeacon(QQuickItem *parent)
-    : QQuickPaintedItem(parent) {
-    setAntialiasing(true);
+    : QQuickItem(parent) {
+    m_timer.setInterval(kStepMs);
+    connect(&m_timer, &QTimer::timeout, this, &RadarBeacon::step);
 }
 
 void RadarBeacon::setAnimationValue(qreal value) {
-    // Not a number compares unequal to everything, itself included, so it always repaints.
+    // Not a number compares unequal to everything, itself included, so it always moves on.
     if (value == m_animationValue)
         return;
     m_animationValue = value;
     emit animationValueChanged();
-    update();
+    emit ringsChanged();
 }
 
-void RadarBeacon::setColor(const QColor &color) {
-    if (color == m_color)
+void RadarBeacon::setRunning(bool running) {
+    if (running == isRunning())
         return;
-    m_color = color;
-    emit colorChanged();
+    if (running) {
+        // Resumes where it stopped; the time since is measured, so late steps don't slow it.
+        m_valueAtStart = std::isfinite(m_animationValue) ? m_animationValue : 0;
+        m_clock.start();
+        m_timer.start();
+    } else {
+        m_timer.stop();
+    }
+    emit runningChanged();
 }
 
-void RadarBeacon::paint(QPainter *painter) {
-    const QSizeF area = size();
-    const QPointF centre(area.width() / 2, area.height() / 2);
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setBrush(Qt::NoBrush);
-    for (const RadarRing &ring : radarRings(m_animationValue, area)) {
-        QColor tone = m_color;
-        tone.setAlpha(ring.alpha);
-        painter->setPen(QPen(tone, kStrokeWidth));
-        painter->drawEllipse(centre, ring.radius, ring.radius);
-    }
+void RadarBeacon::step() {
+    const double cycles = m_valueAtStart + double(m_clock.elapsed()) / kPeriodMs;
+    setAnimationValue(cycles - std::floor(cycles));
+}
+
+QVariantList RadarBeacon::rings() const {
+    QVariantList list;
+    for (const RadarRing &ring : radarRings(m_animationValue, size()))
+        list.append(QVariantMap{{QStringLiteral("radius"), ring.radius},
+                                {QStringLiteral("alpha"), ring.alpha}});
+    return list;
+}
+
+void RadarBeacon::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) {
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        emit ringsChanged();
 }
 
 } // namespace kestrova

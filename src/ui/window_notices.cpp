@@ -1,5 +1,6 @@
 #include "window_notices.h"
 
+#include "byte_format.h"
 #include "desktop_platform.h"
 #include "format.h"
 #include "notifier.h"
@@ -41,9 +42,7 @@ QString requestText(const IncomingRequest &request) {
     if (request.files.size() > kNamesShown)
         names.append(QStringLiteral("and %1 more").arg(request.files.size() - kNamesShown));
     return QStringLiteral("%1 wants to send you %2 (%3): %4")
-        .arg(visibleText(request.senderDevice.name),
-             request.files.size() == 1 ? QStringLiteral("1 file")
-                                       : QStringLiteral("%1 files").arg(request.files.size()),
+        .arg(visibleText(request.senderDevice.name), fileCountText(request.files.size()),
              formatBytes(request.totalBytes), names.join(QStringLiteral(", ")));
 }
 

@@ -7,7 +7,7 @@
 
 #include "window_fixture.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 #include <cstdio>
@@ -35,7 +35,7 @@ int rowOf(const DevicesNotifier &devices, const QString &name) {
 } // namespace
 
 int main(int argc, char *argv[]) {
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     const QStringList arguments = app.arguments().mid(1);
     const bool sends = arguments.value(0) == QLatin1String("send") && arguments.size() >= 3;
     if (!sends && arguments.value(0) != QLatin1String("receive")) {
@@ -72,8 +72,7 @@ int main(int argc, char *argv[]) {
             say(QStringLiteral("listed ") + peerName);
             w.filePicker.nextPick = arguments.mid(2);
             w.click(QStringLiteral("addFilesButton"));
-            QQuickItem *peerRow = w.item(QStringLiteral("peerRow%1").arg(row));
-            QQuickItem *send = peerRow ? peerRow->findChild<QQuickItem *>("sendButton") : nullptr;
+            QQuickItem *send = w.item(QStringLiteral("peerAction%1").arg(row));
             if (!send)
                 return QCoreApplication::exit(3);
             w.clickAt(send->mapToScene({send->width() / 2, send->height() / 2}).toPoint());
@@ -83,5 +82,5 @@ int main(int argc, char *argv[]) {
                          [&] { QTimer::singleShot(0, &app, sendOnceListed); });
         sendOnceListed();
     }
-    return QApplication::exec();
+    return QGuiApplication::exec();
 }

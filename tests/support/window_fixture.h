@@ -29,17 +29,21 @@ public:
     QStringList copied;
 };
 
-// Gives the files a test chose, as if the user picked them; nothing while there are none.
+// Gives the files a test chose, as if the user picked them; nothing while there are none. Or,
+// with ownDialog, asks for the window's own dialog as a desktop without one does.
 class ScriptedFilePicker : public FilePicker {
 public:
     void pickFiles() override {
         ++opened;
+        if (ownDialog)
+            return FilePicker::pickFiles();
         if (!nextPick.isEmpty())
             emit filesPicked(std::exchange(nextPick, {}));
     }
 
     QStringList nextPick;
     int opened = 0;
+    bool ownDialog = false;
 };
 
 // Services that touch nothing beyond this process: receiving on a port the system picks,
@@ -50,6 +54,10 @@ inline NetworkServicesOptions isolatedServices() {
     options.discovery.discoveryPort = 0;
     options.discovery.interfaces = [] {
         return QList<InterfaceAddresses>();
+    };
+    // Loopback is where the tests' receivers listen; none of it counts as this device.
+    options.discovery.ownAddresses = [] {
+        return QList<QHostAddress>();
     };
     return options;
 }

@@ -3,6 +3,8 @@
 // Fails when a view can't be built, a state doesn't show what it should, or QML reports any
 // warning, so a broken view stops the test run.
 
+#include "renderer_choice.h"
+#include "settings_store.h"
 #include "window_fixture.h"
 
 #include <QDateTime>
@@ -80,13 +82,15 @@ QStringList sampleFiles(const QString &folder) {
     return paths;
 }
 
+// Two peers heard just now and one silent for 42 s.
 QList<Device> samplePeers() {
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
     return {{QStringLiteral("p1"), QStringLiteral("Maya's Phone"), QStringLiteral("192.168.1.23"),
-             52526, DeviceType::Phone, 1},
+             52526, DeviceType::Phone, now},
             {QStringLiteral("p2"), QStringLiteral("Studio workstation on the second floor"),
-             QStringLiteral("192.168.1.40"), 52526, DeviceType::Desktop, 1},
+             QStringLiteral("192.168.100.204"), 52526, DeviceType::Desktop, now},
             {QStringLiteral("p3"), QStringLiteral("nas"), QStringLiteral("192.168.1.2"), 52526,
-             DeviceType::Server, 1}};
+             DeviceType::Server, now - 42000}};
 }
 
 struct Shot {
@@ -94,6 +98,26 @@ struct Shot {
     // Brings the window into the state; gives the item that must be shown then.
     std::function<QString(WindowFixture &)> enter;
 };
+
+// The pages at the smallest, the first and a large window size.
+QList<Shot> sizeShots() {
+    QList<Shot> shots;
+    for (const QSize size : {QSize(800, 560), QSize(980, 680), QSize(1920, 1080)}) {
+        const QString suffix = QStringLiteral("-%1x%2").arg(size.width()).arg(size.height());
+        const QList<std::pair<QString, QString>> pages{{QStringLiteral("send"), "navSend"},
+                                                       {QStringLiteral("receive"), "navReceive"},
+                                                       {QStringLiteral("settings"), "navSettings"}};
+        for (const auto &[page, item] : pages)
+            shots.append({QStringLiteral("20-") + page + suffix,
+                          [size, item = item, page = page](WindowFixture &w) {
+                              w.window->resize(size);
+                              w.click(item);
+                              QTest::mouseMove(w.window, {size.width() - 2, size.height() - 2});
+                              return page + QStringLiteral("Screen");
+                          }});
+    }
+    return shots;
+}
 
 bool capture(WindowFixture &w, const Shot &shot, const QDir &output) {
     const QString mustShow = shot.enter(w);
@@ -265,8 +289,39 @@ QList<Shot> windowShots() {
                      w.homePath() + QStringLiteral("/Downloads/Kestrova"));
              return QStringLiteral("incomingDialog");
          }},
-        {QStringLiteral("16-receive-cancelled"),
+        {QStringLiteral("16-connect-by-ip-not-an-address"),
+         [transfer](WindowFixture &w) {
+             transfer(w).declineIncoming();
+             QTest::qWait(400); // the request's dialog closes
+             w.click(QStringLiteral("connectByIpButton"));
+             QTest::qWait(400); // the dialog opens and gives the field the keyboard
+             for (const QChar c : QStringLiteral("printer.local"))
+                 QTest::keyClick(w.window, c.toLatin1());
+             w.click(QStringLiteral("connectButton"));
+             return QStringLiteral("ipProblem");
+         }},
+        {QStringLiteral("17-hint-beside-a-button"),
+         [](WindowFixture &w) {
+             QTest::keyClick(w.window, Qt::Key_Escape);
+             QQuickItem *rescan = w.item(QStringLiteral("rescanButton"));
+             QTest::mouseMove(w.window, rescan->mapToScene({18, 18}).toPoint());
+             QTest::qWait(700); // the hint's delay
+             return QStringLiteral("rescanButtonHint");
+         }},
+        {QStringLiteral("21-own-file-dialog"),
+         [](WindowFixture &w) {
+             QTest::mouseMove(w.window, {2, w.window->height() - 2});
+             SettingsStore::saveLastPickFolder(w.homePath());
+             w.filePicker.ownDialog = true;
+             w.click(QStringLiteral("addFilesButton"));
+             QTest::qWait(400); // the dialog opens
+             w.click(QStringLiteral("folderEntry1"));
+             w.click(QStringLiteral("folderEntry3"));
+             return QStringLiteral("folderEntries");
+         }},
+        {QStringLiteral("22-receive-cancelled"),
          [transfer, begin](WindowFixture &w) {
+             QTest::keyClick(w.window, Qt::Key_Escape); // the file dialog closes
              transfer(w).declineIncoming();
              transfer(w).dismiss();
              Transfer *receive = begin(w, true, samplePeers().at(2));
@@ -274,7 +329,7 @@ QList<Shot> windowShots() {
              receive->cancel();
              return QStringLiteral("outcomeView");
          }},
-        {QStringLiteral("17-transfers-side-by-side"),
+        {QStringLiteral("23-transfers-side-by-side"),
          [transfer, begin](WindowFixture &w) {
              transfer(w).dismiss();
              begin(w, true, samplePeers().at(0))->setProgress(sampleProgress());
@@ -282,12 +337,12 @@ QList<Shot> windowShots() {
              begin(w, true, samplePeers().at(1))->setProgress(sampleProgress());
              return QStringLiteral("othersRunning");
          }},
-        {QStringLiteral("18-card-closed-transfers-running"),
+        {QStringLiteral("24-card-closed-transfers-running"),
          [transfer](WindowFixture &w) {
              transfer(w).closeCard();
              return QStringLiteral("transfersIndicator");
          }},
-        {QStringLiteral("19-history"),
+        {QStringLiteral("25-history"),
          [transfer](WindowFixture &w) {
              for (const Transfer *running : transfer(w).transfers()->transfers())
                  const_cast<Transfer *>(running)->cancel();
@@ -298,7 +353,7 @@ QList<Shot> windowShots() {
              w.click(QStringLiteral("navHistory"));
              return QStringLiteral("historyList");
          }},
-        {QStringLiteral("20-history-files"),
+        {QStringLiteral("26-history-files"),
          [](WindowFixture &w) {
              QQuickItem *newest = nullptr;
              QMetaObject::invokeMethod(w.item(QStringLiteral("historyList")), "itemAtIndex",
@@ -314,6 +369,8 @@ QList<Shot> windowShots() {
 
 int main(int argc, char *argv[]) {
     QGuiApplication app(argc, argv);
+    // Drawn as the program draws on this machine.
+    chooseRenderer();
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
         return 2;
@@ -331,6 +388,36 @@ int main(int argc, char *argv[]) {
         rendered = w.load();
         for (const Shot &shot : windowShots())
             rendered = rendered && capture(w, shot, output);
+        QTest::keyClick(w.window, Qt::Key_Escape); // the file dialog closes
+        QTest::qWait(400);
+        w.scope.transferProvider()->dismiss();
+        w.scope.devicesProvider()->update(samplePeers());
+        for (const Shot &shot : sizeShots())
+            rendered = rendered && capture(w, shot, output);
+    }
+    {
+        // Nobody around once the first search is over.
+        WindowFixture w;
+        rendered = rendered && w.load() &&
+                   capture(w,
+                           {QStringLiteral("18-no-devices-found"),
+                            [](WindowFixture &) {
+                                QTest::qWait(4500);
+                                return QStringLiteral("emptyRescanButton");
+                            }},
+                           output);
+    }
+    {
+        // Settings that can't be read: a folder where the file should be.
+        WindowFixture w;
+        rendered = rendered && QDir().mkpath(WindowFixture::settingsFile()) && w.load() &&
+                   capture(w,
+                           {QStringLiteral("19-settings-unreadable"),
+                            [](WindowFixture &w) {
+                                w.click(QStringLiteral("navReceive"));
+                                return QStringLiteral("settingsProblem");
+                            }},
+                           output);
     }
     {
         // Another program already receives on the transfer port.
@@ -342,7 +429,8 @@ int main(int argc, char *argv[]) {
         rendered = rendered && w.load() &&
                    capture(w,
                            {QStringLiteral("14-receive-server-failed"),
-                            [](WindowFixture &) {
+                            [](WindowFixture &w) {
+                                w.click(QStringLiteral("navReceive"));
                                 return QStringLiteral("snackbarText");
                             }},
                            output);

@@ -99,12 +99,12 @@ void TstPeerText::peerTextShowsLiterally() {
         TestPeer withdrawing(port);
         withdrawing.sendFrame(request);
         QTRY_VERIFY(w.isShown("incomingDialog"));
-        QTRY_COMPARE(w.text("peerName"), markup);
+        QTRY_COMPARE(w.text("peerName0"), markup);
         QCOMPARE(w.text("receivePeerName0"), markup);
         QCOMPARE(w.text("incomingSender"), markup);
         QCOMPARE(w.text("incomingFile0"), QStringLiteral("• %1 (64 B)").arg(fileName));
         expectShownAsText(w, markup,
-                          {"peerName", "receivePeerName0", "incomingSender", "incomingFile0"});
+                          {"peerName0", "receivePeerName0", "incomingSender", "incomingFile0"});
         withdrawing.close();
     }
     QTRY_VERIFY(!w.object("incomingDialog"));

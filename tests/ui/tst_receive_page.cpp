@@ -3,9 +3,10 @@
 #include "window_fixture.h"
 
 #include <QAccessible>
+#include <QDateTime>
 #include <QFileInfo>
-#include <QPainter>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QtMath>
 #include <QtQml/qqmlextensionplugin.h>
 #include <atomic>
@@ -42,23 +43,13 @@ ReceiveLocation::InterfaceSource fixedInterfaces(const Interfaces &interfaces) {
 }
 
 Device peer(const QString &name, const QString &ip, DeviceType type) {
-    return {name + QStringLiteral("-id"), name, ip, 52526, type, 1};
+    return {name + QStringLiteral("-id"),       name, ip, 52526, type,
+            QDateTime::currentMSecsSinceEpoch()};
 }
 
 QString savePathUnder(const QString &home) {
     return QDir::toNativeSeparators(QDir(home).filePath(QStringLiteral("Downloads/Kestrova")));
 }
-
-// Counts the frames it draws; paint runs on the render thread.
-class CountingBeacon : public RadarBeacon {
-public:
-    void paint(QPainter *painter) override {
-        ++paints;
-        RadarBeacon::paint(painter);
-    }
-
-    std::atomic<int> paints = 0;
-};
 
 // The Tab chain from the focused item round to it again.
 QList<QQuickItem *> tabChain(WindowFixture &w) {
@@ -88,18 +79,20 @@ private slots:
 
     void radarRings_data();
     void radarRings();
-    void radarDrawsOutlinesOnly();
-    void radarRepaints_data();
-    void radarRepaints();
-    void radarTurnsOnlyWhileShown();
+    void radarRingsAreOutlinesAtTheirPlace();
+    void radarTurnsOnlyWhileOnScreen_data();
+    void radarTurnsOnlyWhileOnScreen();
 
     void fixedTexts();
+    void theStatusFollowsTheServer_data();
+    void theStatusFollowsTheServer();
     void nameAndBadgeFollowTheSettings_data();
     void nameAndBadgeFollowTheSettings();
     void noUsableAddressKeepsSearching();
     void theAddressIsCopied();
     void saveLocation_data();
     void saveLocation();
+    void aFolderThatCannotBeShownIsNamed();
     void peers_data();
     void peers();
     void keyboardReachesAndWorksEveryControl_data();
@@ -218,102 +211,73 @@ void TstReceivePage::radarRings() {
     }
 }
 
-// At the start ring 0 is invisible and rings 1 and 2 are drawn as thin outlines in the colour.
-void TstReceivePage::radarDrawsOutlinesOnly() {
-    RadarBeacon beacon;
-    beacon.setSize({300, 300});
-    beacon.setColor(QColor(0, 255, 0));
-    QImage image(300, 300, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        beacon.paint(&painter);
-    }
-    // The pixel to the right of the centre that a ring of this radius crosses.
-    const auto pixelAt = [&image](double radius) {
-        return image.pixel(qFloor(150 + radius), 150);
-    };
-    const auto rings = kestrova::radarRings(0, {300, 300});
-
-    QVERIFY2(qAbs(qAlpha(pixelAt(rings[1].radius)) - 62) <= 10,
-             qPrintable(QString::number(qAlpha(pixelAt(rings[1].radius)))));
-    QVERIFY(qAlpha(pixelAt(rings[2].radius)) > 40);
-    QCOMPARE(qRed(pixelAt(rings[1].radius)), 0);
-    QVERIFY(qGreen(pixelAt(rings[1].radius)) > 40);
-    QCOMPARE(qAlpha(pixelAt(rings[0].radius)), 0);
-    QCOMPARE(qAlpha(image.pixel(150, 150)), 0); // nothing filled
-    QCOMPARE(qAlpha(pixelAt((rings[1].radius + rings[2].radius) / 2)), 0);
-}
-
-using BeaconChange = std::function<void(RadarBeacon &)>;
-Q_DECLARE_METATYPE(BeaconChange)
-
-void TstReceivePage::radarRepaints_data() {
-    QTest::addColumn<double>("initial");
-    QTest::addColumn<BeaconChange>("change");
-    QTest::addColumn<bool>("repaints");
-
-    QTest::newRow("a new value") << 0.0
-                                 << BeaconChange([](RadarBeacon &b) { b.setAnimationValue(0.25); })
-                                 << true;
-    QTest::newRow("the same value")
-        << 0.25 << BeaconChange([](RadarBeacon &b) { b.setAnimationValue(0.25); }) << false;
-    QTest::newRow("a new colour alone")
-        << 0.25 << BeaconChange([](RadarBeacon &b) { b.setColor(Qt::red); }) << false;
-    QTest::newRow("not a number") << 0.25
-                                  << BeaconChange([](RadarBeacon &b) { b.setAnimationValue(kNaN); })
-                                  << true;
-    QTest::newRow("not a number again")
-        << kNaN << BeaconChange([](RadarBeacon &b) { b.setAnimationValue(kNaN); }) << true;
-}
-
-void TstReceivePage::radarRepaints() {
-    QFETCH(double, initial);
-    QFETCH(BeaconChange, change);
-    QFETCH(bool, repaints);
-    QQuickWindow window;
-    window.resize(200, 200);
-    CountingBeacon beacon;
-    beacon.setParentItem(window.contentItem());
-    beacon.setSize({200, 200});
-    beacon.setColor(Qt::blue);
-    beacon.setAnimationValue(initial);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_VERIFY(beacon.paints.load() > 0);
-    QTest::qWait(100); // the frames of showing the window are over
-    const int before = beacon.paints.load();
-
-    change(beacon);
-
-    if (repaints) {
-        QTRY_COMPARE(beacon.paints.load(), before + 1);
-    } else {
-        QTest::qWait(150);
-        QCOMPARE(beacon.paints.load(), before);
-        // The window still draws: a new value shows up.
-        beacon.setAnimationValue(0.75);
-        QTRY_COMPARE(beacon.paints.load(), before + 1);
-    }
-}
-
-void TstReceivePage::radarTurnsOnlyWhileShown() {
+// Each ring is an outline of its radius around the centre, in the accent at its alpha.
+void TstReceivePage::radarRingsAreOutlinesAtTheirPlace() {
     WindowFixture w;
     QVERIFY(w.load());
-    QQuickItem *radar = w.item("receiveRadar");
-    QVERIFY(radar);
-    const auto value = [radar] {
-        return radar->property("animationValue").toDouble();
-    };
-
-    QTest::qWait(100);
-    QCOMPARE(value(), 0.0); // the send page is shown
     w.click("navReceive");
-    QTRY_VERIFY(value() > 0);
-    w.click("navSettings");
-    const double stopped = value();
-    QTest::qWait(150);
-    QCOMPARE(value(), stopped);
+    auto *radar = qobject_cast<RadarBeacon *>(w.item("receiveRadar"));
+    QVERIFY(radar);
+    radar->setRunning(false);
+    radar->setAnimationValue(0.5);
+    QVERIFY(w.settle());
+
+    const auto rings = kestrova::radarRings(0.5, radar->size());
+    const QPointF centre = radar->mapToScene({radar->width() / 2, radar->height() / 2});
+    for (int k = 0; k < 3; ++k) {
+        QQuickItem *ring = w.item("radarRing" + QString::number(k));
+        QVERIFY(ring);
+        QCOMPARE(ring->width(), 2 * rings[k].radius);
+        const QPointF middle = ring->mapToScene({ring->width() / 2, ring->height() / 2});
+        QVERIFY((middle - centre).manhattanLength() <= 1);            // placed on whole pixels
+        QCOMPARE(ring->property("color").value<QColor>().alpha(), 0); // nothing filled
+        const QColor edge =
+            ring->property("border").value<QObject *>()->property("color").value<QColor>();
+        QCOMPARE(edge.alpha(), rings[k].alpha);
+    }
+}
+
+using WindowState = std::function<void(QQuickWindow &)>;
+Q_DECLARE_METATYPE(WindowState)
+
+void TstReceivePage::radarTurnsOnlyWhileOnScreen_data() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<WindowState>("away");
+    const WindowState shown = [](QQuickWindow &) {
+    };
+    QTest::newRow("another page") << "navSettings" << shown;
+    QTest::newRow("minimised") << "navReceive"
+                               << WindowState([](QQuickWindow &window) { window.showMinimized(); });
+    QTest::newRow("hidden") << "navReceive"
+                            << WindowState([](QQuickWindow &window) { window.hide(); });
+}
+
+// The radar's clock stops whenever nobody can see it, and with it the window's frames.
+void TstReceivePage::radarTurnsOnlyWhileOnScreen() {
+    QFETCH(QString, page);
+    QFETCH(WindowState, away);
+    WindowFixture w;
+    QVERIFY(w.load());
+    auto *radar = qobject_cast<RadarBeacon *>(w.item("receiveRadar"));
+    QVERIFY(radar);
+    QVERIFY(!radar->isRunning()); // the send page is shown
+    w.click("navReceive");
+    QTRY_VERIFY(radar->animationValue() > 0);
+
+    w.click(page);
+    QTest::mouseMove(w.window, {w.window->width() - 2, w.window->height() - 2});
+    away(*w.window);
+
+    QTRY_VERIFY(!radar->isRunning());
+    const double stopped = radar->animationValue();
+    QTest::qWait(600); // what the click set going (a tile's colour) runs out
+    QSignalSpy frames(w.window, &QQuickWindow::frameSwapped);
+    QTest::qWait(300);
+    QCOMPARE(radar->animationValue(), stopped);
+    QCOMPARE(frames.size(), 0);
+    w.window->showNormal();
+    w.click("navReceive");
+    QTRY_VERIFY(radar->animationValue() != stopped);
 }
 
 void TstReceivePage::fixedTexts() {
@@ -325,15 +289,69 @@ void TstReceivePage::fixedTexts() {
     QCOMPARE(w.text("receiveSubtitle"),
              QStringLiteral("This device is active and discoverable on your local network"));
     QCOMPARE(w.text("receiveStatus"), QStringLiteral("ONLINE & LISTENING"));
-    QCOMPARE(w.text("receivePort"), QStringLiteral("Port 52526"));
     QVERIFY(w.isShown("receiveRadar"));
+}
+
+using ServerSetup = std::function<void(NetworkServicesOptions &, QTcpServer &)>;
+Q_DECLARE_METATYPE(ServerSetup)
+
+void TstReceivePage::theStatusFollowsTheServer_data() {
+    QTest::addColumn<ServerSetup>("setup");
+    QTest::addColumn<bool>("settingsFail");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("badge"); // where receiving is off
+    QTest::newRow("listening") << ServerSetup([](NetworkServicesOptions &, QTcpServer &) {})
+                               << false << "ONLINE & LISTENING" << QString();
+    QTest::newRow("the port is taken")
+        << ServerSetup([](NetworkServicesOptions &options, QTcpServer &occupant) {
+               QVERIFY(occupant.listen(QHostAddress::AnyIPv4));
+               options.transferPort = occupant.serverPort();
+           })
+        << false << "NOT LISTENING"
+        << "Not receiving: ";
+    QTest::newRow("no settings") << ServerSetup([](NetworkServicesOptions &, QTcpServer &) {})
+                                 << true << "NOT LISTENING"
+                                 << "Not receiving: the settings could not be read";
+}
+
+void TstReceivePage::theStatusFollowsTheServer() {
+    QFETCH(ServerSetup, setup);
+    QFETCH(bool, settingsFail);
+    QFETCH(QString, status);
+    QFETCH(QString, badge);
+    QTcpServer occupant;
+    NetworkServicesOptions options = isolatedServices();
+    setup(options, occupant);
+    WindowFixture w(options);
+    if (settingsFail)
+        QVERIFY(QDir().mkpath(WindowFixture::settingsFile()));
+    QVERIFY(w.load());
+    w.click("navReceive");
+
+    QCOMPARE(w.text("receiveStatus"), status);
+    const TransferServer &server = w.scope.networkServicesProvider()->server();
+    if (badge.isEmpty()) {
+        // The port the server really listens on, not the one it was meant to.
+        QCOMPARE(w.text("receivePort"), QStringLiteral("Port %1").arg(server.serverPort()));
+        QVERIFY(w.text("receiveBadge").startsWith(QStringLiteral("Broadcasting via UDP 52525")));
+        QVERIFY(w.isShown("receiveRadar"));
+        return;
+    }
+    QVERIFY(w.text("receiveBadge").startsWith(badge));
+    if (!settingsFail)
+        QVERIFY(w.text("receiveBadge").endsWith(server.errorString()));
+    QVERIFY(!w.isShown("receiveRadar"));
 }
 
 void TstReceivePage::nameAndBadgeFollowTheSettings_data() {
     QTest::addColumn<bool>("settingsFail");
     QTest::addColumn<WindowStep>("change");
     QTest::addColumn<QString>("name"); // none: the stored name
-    QTest::addColumn<bool>("autoAccepting");
+    QTest::addColumn<QString>("badge");
+    const QString asking =
+        QStringLiteral("Broadcasting via UDP 52525 • Asking before each transfer");
+    const QString accepting =
+        QStringLiteral("Broadcasting via UDP 52525 • Auto-Accepting transfers");
 
     const WindowStep nothing = [](WindowFixture &) {
     };
@@ -343,23 +361,26 @@ void TstReceivePage::nameAndBadgeFollowTheSettings_data() {
                 QVERIFY(w.scope.settingsProvider()->updateAskBefore(value));
         });
     };
-    QTest::newRow("asking first, as stored at first") << false << nothing << QString() << false;
-    QTest::newRow("asking switched off") << false << askBefore({false}) << QString() << true;
+    QTest::newRow("asking first, as stored at first") << false << nothing << QString() << asking;
+    QTest::newRow("asking switched off") << false << askBefore({false}) << QString() << accepting;
     QTest::newRow("switched off and on again")
-        << false << askBefore({false, true}) << QString() << false;
+        << false << askBefore({false, true}) << QString() << asking;
     QTest::newRow("renamed, with markup shown as typed")
         << false << WindowStep([](WindowFixture &w) {
                QVERIFY(w.scope.settingsProvider()->updateDeviceName("Studio <b>PC</b>"));
            })
-        << "Studio <b>PC</b>" << false;
-    QTest::newRow("settings that failed to load") << true << nothing << "Kestrova PC" << false;
+        << "Studio <b>PC</b>" << asking;
+    // Nothing listens then, and the badge says so.
+    QTest::newRow("settings that failed to load")
+        << true << nothing << "Kestrova PC"
+        << "Not receiving: the settings could not be read";
 }
 
 void TstReceivePage::nameAndBadgeFollowTheSettings() {
     QFETCH(bool, settingsFail);
     QFETCH(WindowStep, change);
     QFETCH(QString, name);
-    QFETCH(bool, autoAccepting);
+    QFETCH(QString, badge);
     WindowFixture w;
     if (settingsFail)
         QVERIFY(QDir().mkpath(WindowFixture::settingsFile())); // a folder where the file should be
@@ -374,10 +395,7 @@ void TstReceivePage::nameAndBadgeFollowTheSettings() {
     }
     QCOMPARE(w.text("receiveDeviceName"), name);
     QCOMPARE(w.object("receiveDeviceName")->property("textFormat").toInt(), kPlainText);
-    QCOMPARE(w.text("receiveBadge"),
-             autoAccepting
-                 ? QStringLiteral("Broadcasting via UDP 52525 • Auto-Accepting transfers")
-                 : QStringLiteral("Broadcasting via UDP 52525 • Asking before each transfer"));
+    QCOMPARE(w.text("receiveBadge"), badge);
 }
 
 void TstReceivePage::noUsableAddressKeepsSearching() {
@@ -449,6 +467,22 @@ void TstReceivePage::saveLocation() {
     QCOMPARE(w.folderOpener.opened, QStringList{shown});
 }
 
+// A folder that is gone, or a file manager that does not start, is reported with the path, so
+// the user still learns where the files are.
+void TstReceivePage::aFolderThatCannotBeShownIsNamed() {
+    FolderOpener opener;
+    QSignalSpy failed(&opener, &FolderOpener::openFailed);
+    opener.openFolder(QStringLiteral("/nowhere/Downloads/Kestrova"));
+    QCOMPARE(failed.size(), 1);
+
+    WindowFixture w;
+    QVERIFY(w.load());
+    emit w.folderOpener.openFailed(QStringLiteral("/data/in <1>"));
+
+    QTRY_VERIFY(w.isShown("snackbarText"));
+    QCOMPARE(w.text("snackbarText"), QStringLiteral("Could not open the folder /data/in <1>"));
+}
+
 void TstReceivePage::peers_data() {
     QTest::addColumn<QList<Device>>("before");
     QTest::addColumn<QList<Device>>("devices");
@@ -461,7 +495,7 @@ void TstReceivePage::peers_data() {
     QTest::newRow("none") << QList<Device>() << QList<Device>() << "0 Online" << QStringList();
     QTest::newRow("three, in the order of the list")
         << QList<Device>() << three << "3 Online"
-        << QStringList{"device-phone", "device-laptop", "device-tablet"};
+        << QStringList{"device-phone", "device-desktop", "device-tablet"};
     QTest::newRow("a server and something else")
         << QList<Device>()
         << QList<Device>{peer("NAS", "192.168.1.2", DeviceType::Server),
@@ -501,9 +535,9 @@ void TstReceivePage::peers() {
     for (int i = 0; i < devices.size(); ++i) {
         const QString row = QString::number(i);
         QCOMPARE(w.text("receivePeerName" + row), devices[i].name);
-        QCOMPARE(w.text("receivePeerIp" + row), devices[i].ip);
+        QCOMPARE(w.text("receivePeerStatus" + row), devices[i].ip + "  \u2022  Online");
         QCOMPARE(w.object("receivePeerIcon" + row)->property("iconName").toString(), icons[i]);
-        for (const QString &label : {"receivePeerName" + row, "receivePeerIp" + row})
+        for (const QString &label : {"receivePeerName" + row, "receivePeerStatus" + row})
             QCOMPARE(w.object(label)->property("textFormat").toInt(), kPlainText);
         if (i > 0)
             QVERIFY(w.item("receivePeer" + row)->y() >

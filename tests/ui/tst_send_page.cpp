@@ -2,8 +2,11 @@
 #include "picked_files.h"
 #include "protocol.h"
 #include "server_fixture.h"
+#include "settings_store.h"
 #include "window_fixture.h"
 
+#include <QDateTime>
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -31,8 +34,13 @@ private:
 };
 
 Device peerAt(const QString &name, const QString &ip, quint16 port,
-              DeviceType type = DeviceType::Desktop) {
-    return {name + QStringLiteral("-id"), name, ip, port, type, 1};
+              DeviceType type = DeviceType::Desktop, qint64 silentMs = 0) {
+    return {name + QStringLiteral("-id"),
+            name,
+            ip,
+            port,
+            type,
+            QDateTime::currentMSecsSinceEpoch() - silentMs};
 }
 
 } // namespace
@@ -48,7 +56,11 @@ private slots:
     void pickingFillsTheListAndRelabelsThePeers();
     void theListIsEditedInPlace();
     void theInvitationAndPeerButtonsOpenTheDialog();
+    void theWindowsOwnDialogPicksFiles();
     void peersAreListedWithTheirAddress();
+    void aSilentPeerShowsWhenItWasLastHeard_data();
+    void aSilentPeerShowsWhenItWasLastHeard();
+    void anEmptySearchSaysSoAndOffersARescan();
     void rescanLooksAgainAndSaysSo();
     void connectByIp_data();
     void connectByIp();
@@ -117,17 +129,17 @@ void TstSendPage::pickingFillsTheListAndRelabelsThePeers() {
     QVERIFY(w.load());
     PickableFiles files;
     addPeer(w, 52526);
-    QCOMPARE(w.text("sendButton"), QStringLiteral("Pick Files"));
+    QCOMPARE(w.text("peerAction0"), QStringLiteral("Pick Files"));
     QVERIFY(w.isShown("pickFilesInvitation"));
 
     w.filePicker.nextPick = {files.make(QStringLiteral("notes.txt"), 512)};
     w.click("addFilesButton");
 
-    QCOMPARE(w.text("filesSummary"), QStringLiteral("1 files  \u2022  512 B"));
+    QCOMPARE(w.text("filesSummary"), QStringLiteral("1 file  \u2022  512 B"));
     QCOMPARE(w.text("fileName"), QStringLiteral("notes.txt"));
     QCOMPARE(w.text("fileSize"), QStringLiteral("512 B"));
     QVERIFY(!w.isShown("pickFilesInvitation"));
-    QCOMPARE(w.text("sendButton"), QStringLiteral("Send"));
+    QCOMPARE(w.text("peerAction0"), QStringLiteral("Send"));
 }
 
 void TstSendPage::theListIsEditedInPlace() {
@@ -145,7 +157,7 @@ void TstSendPage::theListIsEditedInPlace() {
     QVERIFY(picked->entries()[0].id != picked->entries()[1].id);
 
     w.click("removeFileButton");
-    QCOMPARE(w.text("filesSummary"), QStringLiteral("1 files  \u2022  0 B"));
+    QCOMPARE(w.text("filesSummary"), QStringLiteral("1 file  \u2022  0 B"));
     w.click("clearAllButton");
     QVERIFY(w.isShown("pickFilesInvitation"));
     QCOMPARE(picked->count(), 0);
@@ -157,11 +169,49 @@ void TstSendPage::theInvitationAndPeerButtonsOpenTheDialog() {
     addPeer(w, 52526);
 
     w.click("pickFilesInvitation");
-    w.click("sendButton");
+    w.click("peerAction0");
     w.click("addFilesButton");
 
     QCOMPARE(w.filePicker.opened, 3);
     QCOMPARE(w.scope.transferProvider()->transfers()->rowCount(), 0);
+}
+
+// Where the desktop has no file dialog, the window's own lists the folder of the last pick,
+// holds the window while it is up, and adds the files clicked in it.
+void TstSendPage::theWindowsOwnDialogPicksFiles() {
+    WindowFixture w;
+    QVERIFY(w.load());
+    PickableFiles files;
+    files.make(QStringLiteral("one.txt"), 10);
+    files.make(QStringLiteral("two.txt"), 2048);
+    QVERIFY(QDir(files.folder()).mkdir(QStringLiteral("sub")));
+    SettingsStore::saveLastPickFolder(files.folder());
+    w.filePicker.ownDialog = true;
+
+    w.click("addFilesButton");
+    QTRY_VERIFY(w.isShown("fileChooserDialog"));
+    QVERIFY(!w.item("homeContent")->isEnabled());
+    QCOMPARE(w.text("folderPath"), QDir(files.folder()).absolutePath());
+    QVERIFY(!w.item("addPickedButton")->isEnabled());
+    w.click("folderEntry1");
+    w.click("folderEntry2");
+    QCOMPARE(w.text("addPickedButton"), QStringLiteral("Add 2 files"));
+    QSignalSpy closed(w.object("fileChooserDialog"), SIGNAL(closed()));
+    w.click("addPickedButton");
+
+    QTRY_COMPARE(closed.size(), 1); // faded out: the window takes clicks again
+    QCOMPARE(w.text("filesSummary"), QStringLiteral("2 files  \u2022  2.0 KB"));
+    QVERIFY(w.item("homeContent")->isEnabled());
+    QCOMPARE(FilePicker::startFolder(), QDir(files.folder()).absolutePath());
+
+    // Escape closes it without a pick.
+    w.click("addMoreFilesButton");
+    QTRY_VERIFY(w.isShown("fileChooserDialog"));
+    w.click("folderEntry1");
+    QTest::keyClick(w.window, Qt::Key_Escape);
+    QTRY_VERIFY(!w.isShown("fileChooserDialog"));
+    QCOMPARE(w.text("filesSummary"), QStringLiteral("2 files  \u2022  2.0 KB"));
+    QVERIFY(w.item("homeContent")->isEnabled());
 }
 
 void TstSendPage::peersAreListedWithTheirAddress() {
@@ -177,10 +227,68 @@ void TstSendPage::peersAreListedWithTheirAddress() {
 
     QVERIFY(!w.isShown("scanningState"));
     QCOMPARE(w.text("peerCount"), QStringLiteral("2"));
-    QCOMPARE(w.text("peerName"), QStringLiteral("<b>Phone</b>"));
-    QCOMPARE(w.object("peerName")->property("textFormat").toInt(), 0); // plain text
-    QCOMPARE(w.text("peerAddress"), QStringLiteral("10.0.0.5  \u2022  Online"));
-    QVERIFY(w.isShown("peerRow1"));
+    QCOMPARE(w.text("peerName0"), QStringLiteral("<b>Phone</b>"));
+    QCOMPARE(w.object("peerName0")->property("textFormat").toInt(), 0); // plain text
+    QCOMPARE(w.text("peerStatus0"), QStringLiteral("10.0.0.5  \u2022  Online"));
+    QVERIFY(w.isShown("peer1"));
+}
+
+void TstSendPage::aSilentPeerShowsWhenItWasLastHeard_data() {
+    QTest::addColumn<bool>("announces");
+    QTest::addColumn<qint64>("silentMs");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("heard just now") << true << qint64(0) << "10.0.0.5  \u2022  Online";
+    QTest::newRow("two announcements missed") << true << qint64(4000) << "10.0.0.5  \u2022  Online";
+    QTest::newRow("three missed") << true << qint64(6500) << "10.0.0.5  \u2022  Last seen 6 s ago";
+    QTest::newRow("for two minutes")
+        << true << qint64(120400) << "10.0.0.5  \u2022  Last seen 120 s ago";
+    // A device that never announces itself is heard by the sweep, every 8 s.
+    QTest::newRow("found by the sweep, two sweeps missed")
+        << false << qint64(20000) << "10.0.0.5  \u2022  Online";
+    QTest::newRow("found by the sweep, three missed")
+        << false << qint64(30000) << "10.0.0.5  \u2022  Last seen 30 s ago";
+}
+
+// A peer that stopped announcing stays listed, marked with when it was last heard, and can
+// still be sent to; an announcement brings it back.
+void TstSendPage::aSilentPeerShowsWhenItWasLastHeard() {
+    QFETCH(bool, announces);
+    QFETCH(qint64, silentMs);
+    QFETCH(QString, status);
+    WindowFixture w;
+    QVERIFY(w.load());
+    DiscoveryService &discovery = w.scope.networkServicesProvider()->discovery();
+    const Device phone = peerAt(QStringLiteral("Phone"), QStringLiteral("10.0.0.5"), 52526,
+                                DeviceType::Phone, silentMs + (announces ? 60000 : 0));
+
+    w.scope.devicesProvider()->update({phone});
+    if (announces) // the list's time is older than the last announcement
+        emit discovery.peerHeard(phone.id, phone.lastSeenTimestamp + 60000);
+
+    QTRY_COMPARE(w.text("peerStatus0"), status);
+    QVERIFY(w.item("peerAction0")->isEnabled());
+    emit discovery.peerHeard(phone.id, QDateTime::currentMSecsSinceEpoch());
+    QTRY_COMPARE(w.text("peerStatus0"), QStringLiteral("10.0.0.5  \u2022  Online"));
+}
+
+// Until the first search is over the panel says it is looking; after that, that nobody was
+// found, with a way to look again.
+void TstSendPage::anEmptySearchSaysSoAndOffersARescan() {
+    auto scans = std::make_shared<int>(0);
+    WindowFixture w(countingScans(scans));
+    QVERIFY(w.load());
+    QCOMPARE(w.text("scanningTitle"), QStringLiteral("Scanning network..."));
+    QVERIFY(w.isShown("busyIndicator"));
+    QVERIFY(!w.isShown("emptyRescanButton"));
+
+    QTRY_VERIFY_WITH_TIMEOUT(w.isShown("emptyRescanButton"), 6000);
+    QCOMPARE(w.text("scanningTitle"), QStringLiteral("No devices found yet"));
+    QVERIFY(!w.isShown("busyIndicator"));
+
+    w.click("emptyRescanButton");
+    QCOMPARE(*scans, 2);
+    QCOMPARE(w.text("scanningTitle"), QStringLiteral("Scanning network..."));
+    QVERIFY(w.isShown("busyIndicator"));
 }
 
 void TstSendPage::rescanLooksAgainAndSaysSo() {
@@ -198,19 +306,39 @@ void TstSendPage::rescanLooksAgainAndSaysSo() {
 
 void TstSendPage::connectByIp_data() {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<bool>("connects");
-    QTest::newRow("address between spaces") << "  127.0.0.1  " << true;
-    QTest::newRow("only spaces") << "   " << false;
+    QTest::addColumn<bool>("listening");
+    QTest::addColumn<QString>("problem"); // in the dialog, which stays open
+    QTest::addColumn<QString>("notice");  // after the dialog closed
+    QTest::newRow("an address between spaces, answered")
+        << "  127.0.0.1  " << true << QString() << "Connecting to 127.0.0.1...";
+    QTest::newRow("nobody there") << "127.0.0.1" << false << QString()
+                                  << "No device answered at 127.0.0.1";
+    QTest::newRow("not an address")
+        << "printer.local" << true
+        << "\u201cprinter.local\u201d is not an IP address. Type four numbers separated by dots, "
+           "such as 192.168.1.20."
+        << QString();
+    QTest::newRow("this device's own address")
+        << "10.1.2.3" << true << "10.1.2.3 is this device's own address." << QString();
+    QTest::newRow("only spaces") << "   " << true << QString() << QString();
 }
 
-// A typed address is probed; a receiver found there joins the peer list.
+// A typed address is probed; a receiver found there joins the peer list, and silence there is
+// reported. Text that can't be probed is refused in the dialog.
 void TstSendPage::connectByIp() {
     QFETCH(QString, typed);
-    QFETCH(bool, connects);
+    QFETCH(bool, listening);
+    QFETCH(QString, problem);
+    QFETCH(QString, notice);
     QTcpServer receiver;
     QVERIFY(receiver.listen(QHostAddress::LocalHost));
     NetworkServicesOptions options = isolatedServices();
     options.discovery.transferPort = receiver.serverPort();
+    options.discovery.ownAddresses = [] {
+        return QList<QHostAddress>{QHostAddress(QStringLiteral("10.1.2.3"))};
+    };
+    if (!listening)
+        receiver.close();
     WindowFixture w(options);
     QVERIFY(w.load());
 
@@ -221,17 +349,23 @@ void TstSendPage::connectByIp() {
         QTest::keyClick(w.window, c.toLatin1());
     w.click("connectButton");
 
-    if (connects) {
+    if (!notice.isEmpty()) {
         QTRY_VERIFY(!w.isShown("connectByIpDialog"));
-        QTRY_VERIFY(w.isShown("snackbarText"));
-        QCOMPARE(w.text("snackbarText"), QStringLiteral("Connecting to 127.0.0.1..."));
-        QTRY_COMPARE(w.text("peerCount"), QStringLiteral("1"));
-        QCOMPARE(w.text("peerAddress"), QStringLiteral("127.0.0.1  \u2022  Online"));
-    } else {
-        QTest::qWait(100);
-        QVERIFY(w.isShown("connectByIpDialog"));
-        QVERIFY(!w.isShown("snackbarText"));
+        QTRY_COMPARE(w.text("snackbarText"), notice);
+        QVERIFY(w.isShown("snackbarText"));
+        QTRY_COMPARE(w.text("peerCount"), listening ? QStringLiteral("1") : QStringLiteral("0"));
+        if (listening)
+            QCOMPARE(w.text("peerStatus0"), QStringLiteral("127.0.0.1  \u2022  Online"));
+        return;
     }
+    QTest::qWait(100);
+    QVERIFY(w.isShown("connectByIpDialog"));
+    QVERIFY(!w.isShown("snackbarText"));
+    QCOMPARE(w.isShown("ipProblem"), !problem.isEmpty());
+    if (!problem.isEmpty())
+        QCOMPARE(w.text("ipProblem"), problem);
+    QTest::keyClick(w.window, Qt::Key_Escape);
+    QTRY_VERIFY(!w.isShown("connectByIpDialog"));
 }
 
 void TstSendPage::sendOutcomeDecidesTheList_data() {
@@ -253,7 +387,7 @@ void TstSendPage::sendOutcomeDecidesTheList() {
     w.click("addFilesButton");
     addPeer(w, receiver.port());
 
-    w.click("sendButton");
+    w.click("peerAction0");
 
     QTRY_VERIFY(w.scope.transferProvider()->shown() &&
                 !w.scope.transferProvider()->shown()->isRunning());
@@ -285,7 +419,7 @@ void TstSendPage::withoutSettingsTheSenderIsStillNamed() {
     w.click("addFilesButton");
     addPeer(w, receiver.port());
 
-    w.click("sendButton");
+    w.click("peerAction0");
 
     QTRY_COMPARE(receiver.requests.size(), 1);
     QCOMPARE(receiver.requests.first().senderDevice.name, QStringLiteral("Kestrova PC"));
@@ -301,7 +435,7 @@ void TstSendPage::aCancelledSendKeepsTheList() {
     w.filePicker.nextPick = {files.make(QStringLiteral("a.txt"), 10)};
     w.click("addFilesButton");
     addPeer(w, silentReceiver.serverPort());
-    w.click("sendButton");
+    w.click("peerAction0");
     QTRY_COMPARE(w.text("waitingTitle"), QStringLiteral("Waiting for Peer..."));
 
     w.click("cancelButton");
@@ -309,7 +443,7 @@ void TstSendPage::aCancelledSendKeepsTheList() {
     QCOMPARE(w.scope.transferProvider()->shown()->outcome()->result, TransferResult::Cancelled);
     QCOMPARE(w.text("outcomeTitle"), QStringLiteral("Transfer Cancelled"));
     w.click("doneButton");
-    QCOMPARE(w.text("filesSummary"), QStringLiteral("1 files  \u2022  10 B"));
+    QCOMPARE(w.text("filesSummary"), QStringLiteral("1 file  \u2022  10 B"));
 }
 
 void TstSendPage::theKeyboardWalksThePage_data() {
@@ -323,7 +457,7 @@ void TstSendPage::theKeyboardWalksThePage_data() {
     QTest::newRow("a file and a peer")
         << true
         << sidebar + QStringList{"clearAllButton",    "addMoreFilesButton", "removeFileButton",
-                                 "connectByIpButton", "rescanButton",       "sendButton"};
+                                 "connectByIpButton", "rescanButton",       "peerAction0"};
 }
 
 void TstSendPage::theKeyboardWalksThePage() {

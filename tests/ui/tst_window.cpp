@@ -1,4 +1,5 @@
 #include "download_folder.h"
+#include "renderer_choice.h"
 #include "test_peer.h"
 #include "window_fixture.h"
 
@@ -84,9 +85,13 @@ private slots:
     void settingsThatFailToLoadStartNothing();
     void aServerThatCannotStartIsReported();
     void theSidebarSwitchesPagesAndKeepsThem();
-    void aHintShowsAboveItsTileAndLetsClicksThrough();
+    void hintsShowBesideWhatTheyDescribe_data();
+    void hintsShowBesideWhatTheyDescribe();
+    void shortcutsReachEveryPage();
     void settingsStaysAtTheBottom_data();
     void settingsStaysAtTheBottom();
+    void softwareOpenGlIsRecognised_data();
+    void softwareOpenGlIsRecognised();
 };
 
 void TstWindow::overlayViews_data() {
@@ -107,7 +112,7 @@ void TstWindow::overlayViews_data() {
     QTest::newRow("connecting") << TransferSetup([](TransferNotifier &t) { started(t, false); })
                                 << QVariantMap{{"waitingTitle", "Connecting to Peer..."},
                                                {"waitingLine",
-                                                "Establishing secure direct TCP connection"}}
+                                                "Establishing direct TCP connection"}}
                                 << waiting << others;
     QTest::newRow("the receiver is deciding")
         << TransferSetup([](TransferNotifier &t) { started(t, false)->setAwaitingAnswer(); })
@@ -504,10 +509,12 @@ void TstWindow::dialogShowsTheRequest() {
 }
 
 void TstWindow::dialogAnswers_data() {
-    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("button"); // or the key pressed with Alt
     QTest::addColumn<bool>("accepted");
     QTest::newRow("Accept") << "acceptButton" << true;
     QTest::newRow("Decline") << "declineButton" << false;
+    QTest::newRow("Alt+A") << "A" << true;
+    QTest::newRow("Alt+D") << "D" << false;
 }
 
 void TstWindow::dialogAnswers() {
@@ -522,7 +529,10 @@ void TstWindow::dialogAnswers() {
     transfer.showIncoming(requestFrom(QStringLiteral("Laptop"), {{"1", "a.txt", 10, {}}}), answer);
     QTRY_VERIFY(w.isShown("acceptButton"));
 
-    w.click(button);
+    if (button.size() == 1)
+        QTest::keyClick(w.window, button.at(0).toLower().toLatin1(), Qt::AltModifier);
+    else
+        w.click(button);
 
     QTRY_VERIFY(heard.has_value());
     QCOMPARE(*heard, accepted);
@@ -711,25 +721,106 @@ void TstWindow::theSidebarSwitchesPagesAndKeepsThem() {
     QVERIFY(pages[0]->property("kept").toBool());
 }
 
-void TstWindow::aHintShowsAboveItsTileAndLetsClicksThrough() {
+void TstWindow::hintsShowBesideWhatTheyDescribe_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QStringList>("neighbours");
+    QTest::addColumn<QString>("side");
+    QTest::newRow("a sidebar tile")
+        << "navReceive" << QStringList{"navSend", "navReceive", "navSettings", "sidebar"}
+        << "right";
+    QTest::newRow("a button in a header")
+        << "rescanButton" << QStringList{"connectByIpButton", "rescanButton", "addFilesButton"}
+        << "below";
+    QTest::newRow("its neighbour")
+        << "connectByIpButton" << QStringList{"connectByIpButton", "rescanButton"} << "below";
+    QTest::newRow("a button in a list row")
+        << "removeFileButton"
+        << QStringList{"fileRow1", "removeFileButton", "addMoreFilesButton", "clearAllButton"}
+        << "left";
+}
+
+// A hint never covers the control it names nor the ones around it, and takes no click.
+void TstWindow::hintsShowBesideWhatTheyDescribe() {
+    QFETCH(QString, target);
+    QFETCH(QStringList, neighbours);
+    QFETCH(QString, side);
     WindowFixture w;
     QVERIFY(w.load());
-    w.click("navSettings");
-    QQuickItem *receive = w.item("navReceive");
-    QQuickItem *hint = receive->findChild<QQuickItem *>("navHint");
+    QTemporaryDir folder;
+    const bool withFiles = target == QLatin1String("removeFileButton");
+    for (const QString &name : {QStringLiteral("a.txt"), QStringLiteral("b.txt")}) {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        if (withFiles)
+            w.filePicker.nextPick.append(file.fileName());
+    }
+    if (withFiles)
+        w.click("addFilesButton");
+    QVERIFY(w.settle());
+    QQuickItem *item = w.item(target);
+    QQuickItem *hint = w.item(target + "Hint");
+    QVERIFY(item && hint);
 
-    QTest::mouseMove(w.window, receive->mapToScene({28, 28}).toPoint());
+    QTest::mouseMove(w.window, item->mapToScene({item->width() / 2, item->height() / 2}).toPoint());
     QTRY_COMPARE(hint->opacity(), 1.0);
-    QCOMPARE(hint->property("visible").toBool(), true);
-    QVERIFY(hint->mapToScene({0, hint->height()}).y() < receive->mapToScene({}).y());
 
-    // The hint covers part of the tile above; a click there still reaches that tile.
-    QQuickItem *send = w.item("navSend");
-    const QPoint underHint = hint->mapToScene({hint->width() / 2, hint->height() / 2}).toPoint();
-    QVERIFY(send->contains(send->mapFromScene(underHint)));
-    QTest::mouseMove(w.window, underHint);
+    const QRectF shown = hint->mapRectToScene({0, 0, hint->width(), hint->height()});
+    const QRectF own = item->mapRectToScene({0, 0, item->width(), item->height()});
+    for (const QString &name : neighbours) {
+        const QQuickItem *neighbour = w.item(name);
+        QVERIFY2(neighbour, qPrintable(name));
+        const QRectF area = neighbour->mapRectToScene(neighbour->boundingRect());
+        QVERIFY2(!shown.intersects(area),
+                 qPrintable(QStringLiteral("%1: hint %2,%3 %4x%5; it %6,%7 %8x%9")
+                                .arg(name)
+                                .arg(shown.x())
+                                .arg(shown.y())
+                                .arg(shown.width())
+                                .arg(shown.height())
+                                .arg(area.x())
+                                .arg(area.y())
+                                .arg(area.width())
+                                .arg(area.height())));
+    }
+    if (side == QLatin1String("right"))
+        QVERIFY(shown.left() > own.right());
+    else if (side == QLatin1String("left"))
+        QVERIFY(shown.right() < own.left());
+    else
+        QVERIFY(shown.top() > own.bottom());
+    QVERIFY(w.window->contentItem()->boundingRect().contains(shown));
+
+    if (withFiles || side != QLatin1String("right"))
+        return;
+    // The tile's hint lies over the invitation to pick files, which still takes the click.
+    const QPoint underHint = shown.center().toPoint();
+    QQuickItem *invitation = w.item("pickFilesInvitation");
+    QVERIFY(invitation->contains(invitation->mapFromScene(underHint)));
     w.clickAt(underHint);
+    QCOMPARE(w.filePicker.opened, 1);
+}
+
+void TstWindow::shortcutsReachEveryPage() {
+    WindowFixture w;
+    QVERIFY(w.load());
+
+    for (const auto &[key, page] :
+         {std::pair{Qt::Key_2, "receiveScreen"}, std::pair{Qt::Key_3, "settingsScreen"},
+          std::pair{Qt::Key_4, "historyScreen"}, std::pair{Qt::Key_1, "sendScreen"}}) {
+        QTest::keyClick(w.window, key, Qt::ControlModifier);
+        QVERIFY2(w.isShown(page), page);
+    }
+    QTest::keyClick(w.window, Qt::Key_3, Qt::ControlModifier);
+    QTest::keyClick(w.window, Qt::Key_O, Qt::ControlModifier);
     QVERIFY(w.isShown("sendScreen"));
+    QCOMPARE(w.filePicker.opened, 1);
+
+    // Not while the transfer card holds the window.
+    started(*w.scope.transferProvider(), false);
+    QTest::keyClick(w.window, Qt::Key_2, Qt::ControlModifier);
+    QTest::keyClick(w.window, Qt::Key_O, Qt::ControlModifier);
+    QVERIFY(w.isShown("sendScreen"));
+    QCOMPARE(w.filePicker.opened, 1);
 }
 
 void TstWindow::settingsStaysAtTheBottom_data() {
@@ -754,6 +845,24 @@ void TstWindow::settingsStaysAtTheBottom() {
     QVERIFY2(size.height() - bottom <= 24 && size.height() - bottom >= 0,
              qPrintable(QString::number(bottom)));
     QVERIFY(w.item("navReceive")->mapToScene({}).y() < 200);
+}
+
+void TstWindow::softwareOpenGlIsRecognised_data() {
+    QTest::addColumn<QString>("renderer");
+    QTest::addColumn<bool>("software");
+    QTest::newRow("Mesa's llvmpipe") << "llvmpipe (LLVM 15.0.6, 256 bits)" << true;
+    QTest::newRow("Mesa's softpipe") << "softpipe" << true;
+    QTest::newRow("an older Mesa") << "Software Rasterizer" << true;
+    QTest::newRow("Windows without a driver") << "GDI Generic" << true;
+    QTest::newRow("Intel") << "Mesa Intel(R) UHD Graphics 620 (KBL GT2)" << false;
+    QTest::newRow("AMD") << "AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6)" << false;
+    QTest::newRow("a virtual machine's card") << "SVGA3D; build: RELEASE;  LLVM;" << false;
+}
+
+void TstWindow::softwareOpenGlIsRecognised() {
+    QFETCH(QString, renderer);
+    QFETCH(bool, software);
+    QCOMPARE(isSoftwareOpenGl(renderer), software);
 }
 
 QTEST_MAIN(TstWindow)

@@ -3,6 +3,7 @@
 
 #include <QElapsedTimer>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -176,7 +177,10 @@ public:
                                        ++clockReads;
                                        return clock;
                                    },
-                                   discoveryPort, transferPort},
+                                   discoveryPort, transferPort,
+                                   [this] {
+                                       return own;
+                                   }},
               std::make_unique<RecordingSenders>(log)) {
         setAddresses(addresses);
     }
@@ -241,6 +245,7 @@ public:
 
     SendLog log;
     QList<InterfaceAddresses> interfaces;
+    QList<QHostAddress> own; // none: loopback is where the tests' receivers listen
     qint64 clock = kT0;
     int clockReads = 0;
     QList<QList<Device>> published;
@@ -288,6 +293,8 @@ private slots:
     void probeThatIsRefusedAddsNothing();
     void announcementTakesThePlaceOfTheSweepsRow_data();
     void announcementTakesThePlaceOfTheSweepsRow();
+    void ownAddressesAreNeverProbed_data();
+    void ownAddressesAreNeverProbed();
     void pingIpIgnoresTextThatIsNoAddress_data();
     void pingIpIgnoresTextThatIsNoAddress();
 
@@ -438,6 +445,7 @@ void DiscoveryServiceTest::repeatedAnnouncement() {
     h.clock = kT1;
 
     // A later peer from the same socket shows when the repeated datagram has been handled.
+    QSignalSpy heard(&h.service, &DiscoveryService::peerHeard);
     h.deliver(again, from);
     h.deliver(peerAnnouncement(QStringLiteral("peer-3"), QStringLiteral("Dora")), from);
     QVERIFY(h.waitForPeer(QStringLiteral("peer-3")));
@@ -450,6 +458,9 @@ void DiscoveryServiceTest::repeatedAnnouncement() {
     QCOMPARE(described(h.published.last()), described(peers));
     if (changed)
         QCOMPARE(described(h.published[0]).first(), expected);
+    // Heard either way, with its new time.
+    QCOMPARE(heard.size(), 2);
+    QCOMPARE(heard.first(), (QVariantList{"peer-1", kT1}));
     const QString reply = QStringLiteral("*>") + from;
     QCOMPARE(h.routes(), changed ? (QStringList{reply, reply}) : (QStringList{reply}));
 }
@@ -748,9 +759,12 @@ void DiscoveryServiceTest::probeOfListeningHost() {
     h.forget();
     h.clock = kT1;
 
-    h.service.pingIp(text);
+    QSignalSpy outcomes(&h.service, &DiscoveryService::pingFinished);
+    QCOMPARE(h.service.pingIp(text), DiscoveryService::PingResult::Probing);
     // The direct announcement leaves at once; the probe's result comes later.
     QCOMPARE(h.routes(), QStringList{QStringLiteral("*>127.0.0.1")});
+    QTRY_COMPARE(outcomes.size(), 1);
+    QCOMPARE(outcomes.first(), (QVariantList{text.trimmed(), true}));
 
     QTRY_COMPARE(h.published.size(), 1);
     QCOMPARE(described(h.published[0]), expected);
@@ -807,11 +821,43 @@ void DiscoveryServiceTest::probeThatIsRefusedAddsNothing() {
     h.start();
     h.forget();
 
+    QSignalSpy outcomes(&h.service, &DiscoveryService::pingFinished);
     h.service.pingIp(QStringLiteral("127.0.0.1"));
     QCOMPARE(h.routes(), QStringList{QStringLiteral("*>127.0.0.1")});
-    QTest::qWait(200);
+    QTRY_COMPARE(outcomes.size(), 1);
+    QCOMPARE(outcomes.first(), (QVariantList{"127.0.0.1", false}));
     QVERIFY(h.published.isEmpty());
     QVERIFY(h.service.peers().isEmpty());
+}
+
+// This machine answers at its own addresses with its own server: neither a typed address nor
+// the sweep lists it, whichever interface the address belongs to.
+void DiscoveryServiceTest::ownAddressesAreNeverProbed_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("the interface's address") << "192.168.1.34";
+    QTest::newRow("another interface in the same /24") << "192.168.1.77";
+    QTest::newRow("a loopback address not listed") << "127.0.0.5";
+}
+
+void DiscoveryServiceTest::ownAddressesAreNeverProbed() {
+    QFETCH(QString, typed);
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::AnyIPv4));
+    Harness h({QStringLiteral("192.168.1.34")}, server.serverPort());
+    h.own = {QHostAddress(QStringLiteral("192.168.1.34")),
+             QHostAddress(QStringLiteral("192.168.1.77")), QHostAddress::LocalHost};
+    h.start();
+    QVERIFY(!h.routes().contains(QStringLiteral("192.168.1.34>192.168.1.77")));
+    QVERIFY(h.routes().contains(QStringLiteral("192.168.1.34>192.168.1.78")));
+    h.forget();
+
+    QSignalSpy outcomes(&h.service, &DiscoveryService::pingFinished);
+    QCOMPARE(h.service.pingIp(typed), DiscoveryService::PingResult::OwnAddress);
+    QCOMPARE(h.routes(), QStringList{});
+    QTest::qWait(100); // a loopback probe would have connected by now
+    QVERIFY(!server.hasPendingConnections());
+    QVERIFY(outcomes.isEmpty());
+    QVERIFY(h.published.isEmpty());
 }
 
 void DiscoveryServiceTest::pingIpIgnoresTextThatIsNoAddress_data() {
@@ -834,7 +880,7 @@ void DiscoveryServiceTest::pingIpIgnoresTextThatIsNoAddress() {
     h.start();
     h.forget();
 
-    h.service.pingIp(text);
+    QCOMPARE(h.service.pingIp(text), DiscoveryService::PingResult::NotAnAddress);
     QCOMPARE(h.routes(), QStringList{});
     // A loopback probe would have connected by now.
     QTest::qWait(100);

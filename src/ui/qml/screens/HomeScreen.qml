@@ -1,3 +1,6 @@
+pragma ComponentBehavior: Bound
+
+import QtQml.Models
 import QtQuick
 import QtQuick.Layouts
 import Kestrova
@@ -24,13 +27,21 @@ Item {
 
     function startServicesIfReady() {
         const settings = scope.settingsProvider;
-        if (servicesStarted || settings.status !== SettingsNotifier.Loaded)
+        if (servicesStarted)
+            return;
+        if (settings.status === SettingsNotifier.Failed)
+            receiverStatus.giveUp(qsTr("the settings could not be read"));
+        if (settings.status !== SettingsNotifier.Loaded)
             return;
         servicesStarted = true;
         const services = scope.networkServicesProvider;
         services.discovery.start(settings.deviceId, settings.deviceName);
-        if (!services.server.start())
-            showMessage(qsTr("Could not start receive server: ") + services.server.errorString());
+        if (!receiverStatus.start(services))
+            showMessage(qsTr("Could not start receive server: ") + receiverStatus.reason);
+    }
+
+    function showPage(index) {
+        selectedIndex = index;
     }
 
     // The dialog follows the request waiting for an answer: it opens for each one in turn, and
@@ -51,6 +62,45 @@ Item {
             transfer: transfer
         });
         incomingDialog.open();
+    }
+
+    ReceiverStatus {
+        id: receiverStatus
+    }
+
+    // The window's keys; out of reach while the transfer card or a dialog holds the window.
+    Shortcut {
+        sequence: "Ctrl+O"
+        enabled: homeContent.enabled
+        onActivated: {
+            home.showPage(0);
+            home.desktop.filePicker.pickFiles();
+        }
+    }
+    Instantiator {
+        model: 4
+
+        Shortcut {
+            required property int index
+
+            sequence: "Ctrl+" + (index + 1)
+            enabled: homeContent.enabled
+            onActivated: home.showPage(index)
+        }
+    }
+
+    Connections {
+        target: home.desktop.filePicker
+        function onOwnDialogRequested(folder) {
+            chooserDialog.openAt(folder);
+        }
+    }
+
+    Connections {
+        target: home.desktop.folderOpener
+        function onOpenFailed(path) {
+            home.showMessage(qsTr("Could not open the folder %1").arg(path));
+        }
     }
 
     Component.onCompleted: {
@@ -97,119 +147,67 @@ Item {
     }
 
     RowLayout {
+        id: homeContent
         objectName: "homeContent"
         anchors.fill: parent
         spacing: 0
-        // Out of reach of the keyboard too while the transfer card covers it.
-        enabled: !home.transferShown
+        // Out of reach of the keyboard too while the transfer card or a file dialog covers it.
+        enabled: !home.transferShown && !home.desktop.filePicker.open
 
-        Rectangle {
+        Sidebar {
             objectName: "sidebar"
             Layout.fillHeight: true
-            Layout.preferredWidth: 72
-            color: Theme.sidebar
-
-            Rectangle {
-                anchors.right: parent.right
-                width: 1
-                height: parent.height
-                color: Theme.sidebarSeparator
-            }
-
-            ColumnLayout {
-                anchors.fill: parent
-                anchors.topMargin: 16
-                anchors.bottomMargin: 16
-                anchors.rightMargin: 1
-                spacing: 8
-
-                Image {
-                    objectName: "appIcon"
-                    Layout.alignment: Qt.AlignHCenter
-                    Layout.preferredWidth: 40
-                    Layout.preferredHeight: 40
-                    Layout.bottomMargin: 16
-                    source: "qrc:/qt/qml/Kestrova/app_icon.png"
-                    sourceSize.width: 80
-                    sourceSize.height: 80
-                    smooth: true
-                    mipmap: true
-                }
-                NavItem {
-                    objectName: "navSend"
-                    Layout.alignment: Qt.AlignHCenter
-                    text: qsTr("Send")
-                    iconName: "upload"
-                    selected: home.selectedIndex === 0
-                    onClicked: home.selectedIndex = 0
-                }
-                NavItem {
-                    objectName: "navReceive"
-                    Layout.alignment: Qt.AlignHCenter
-                    text: qsTr("Receive")
-                    iconName: "download"
-                    selected: home.selectedIndex === 1
-                    onClicked: home.selectedIndex = 1
-                }
-                NavItem {
-                    objectName: "navHistory"
-                    Layout.alignment: Qt.AlignHCenter
-                    text: qsTr("History")
-                    iconName: "history"
-                    selected: home.selectedIndex === 3
-                    onClicked: home.selectedIndex = 3
-                }
-                TransfersIndicator {
-                    objectName: "transfersIndicator"
-                    Layout.alignment: Qt.AlignHCenter
-                    Layout.topMargin: 8
-                    visible: running > 0 && !home.transfer.cardOpen
-                    running: home.transfer.transfers.runningCount
-                    onClicked: home.transfer.openCard()
-                }
-                Item {
-                    Layout.fillHeight: true
-                }
-                NavItem {
-                    objectName: "navSettings"
-                    Layout.alignment: Qt.AlignHCenter
-                    text: qsTr("Settings")
-                    iconName: "gear"
-                    selected: home.selectedIndex === 2
-                    onClicked: home.selectedIndex = 2
-                }
-            }
+            selectedIndex: home.selectedIndex
+            runningTransfers: home.transfer.transfers.runningCount
+            cardOpen: home.transfer.cardOpen
+            onPageChosen: index => home.showPage(index)
+            onTransfersRequested: home.transfer.openCard()
         }
 
-        StackLayout {
-            objectName: "pages"
+        ColumnLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            currentIndex: home.selectedIndex
+            spacing: 0
 
-            SendScreen {
-                objectName: "sendScreen"
-                scope: home.scope
-                desktop: home.desktop
-                notices: snackbar
+            SettingsProblem {
+                objectName: "settingsProblem"
+                Layout.fillWidth: true
+                Layout.margins: 16
+                Layout.bottomMargin: 0
+                settings: home.scope.settingsProvider
             }
-            ReceiveScreen {
-                objectName: "receiveScreen"
-                scope: home.scope
-                desktop: home.desktop
-                notices: snackbar
-            }
-            SettingsScreen {
-                objectName: "settingsScreen"
-                scope: home.scope
-                desktop: home.desktop
-                notices: snackbar
-            }
-            HistoryScreen {
-                objectName: "historyScreen"
-                scope: home.scope
-                desktop: home.desktop
-                notices: snackbar
+
+            StackLayout {
+                objectName: "pages"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                currentIndex: home.selectedIndex
+
+                SendScreen {
+                    objectName: "sendScreen"
+                    scope: home.scope
+                    desktop: home.desktop
+                    notices: snackbar
+                }
+                ReceiveScreen {
+                    objectName: "receiveScreen"
+                    scope: home.scope
+                    desktop: home.desktop
+                    notices: snackbar
+                    receiver: receiverStatus
+                }
+                SettingsScreen {
+                    objectName: "settingsScreen"
+                    scope: home.scope
+                    desktop: home.desktop
+                    notices: snackbar
+                }
+                HistoryScreen {
+                    objectName: "historyScreen"
+                    scope: home.scope
+                    desktop: home.desktop
+                    notices: snackbar
+                }
             }
         }
     }
@@ -220,6 +218,27 @@ Item {
         visible: home.transferShown
         scope: home.scope
         desktop: home.desktop
+    }
+
+    // The desktop's file dialog is a window of its own; this one takes no input meanwhile.
+    Rectangle {
+        objectName: "pickerBlocker"
+        anchors.fill: parent
+        visible: home.desktop.filePicker.open && !chooserDialog.visible
+        color: Theme.scrim
+
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: true
+            acceptedButtons: Qt.AllButtons
+            onWheel: wheel => wheel.accepted = true
+        }
+    }
+
+    FileChooserDialog {
+        id: chooserDialog
+        objectName: "fileChooserDialog"
+        picker: home.desktop.filePicker
     }
 
     Snackbar {

@@ -12,10 +12,15 @@ Page {
     required property Desktop desktop
     // Where the page's short notices go, at the bottom of the window.
     required property Snackbar notices
+    required property ReceiverStatus receiver
 
     readonly property SettingsNotifier settings: scope.settingsProvider
     readonly property DevicesNotifier devices: scope.devicesProvider
     readonly property bool settingsLoaded: settings.status === SettingsNotifier.Loaded
+    readonly property bool listening: receiver.state === ReceiverStatus.Listening
+    // On screen: shown, in a window that is neither hidden nor minimised.
+    readonly property bool live: visible && Window.visibility !== Window.Minimized
+                                 && Window.visibility !== Window.Hidden
 
     function copyAddress() {
         if (location.localIp === "")
@@ -30,7 +35,10 @@ Page {
     }
 
     background: null
-    padding: 32
+    padding: width < 900 ? 24 : 32
+    // Beyond this the cards would only spread their contents apart.
+    leftPadding: Math.max(padding, (width - 1240) / 2)
+    rightPadding: leftPadding
 
     ReceiveLocation {
         id: location
@@ -46,73 +54,23 @@ Page {
         anchors.fill: parent
         spacing: 24
 
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: 16
+        PageHeader {
+            title: qsTr("Receive Files")
+            titleObjectName: "receiveTitle"
+            subtitle: qsTr("This device is active and discoverable on your local network")
+            subtitleObjectName: "receiveSubtitle"
 
-            ColumnLayout {
-                Layout.fillWidth: true
-                spacing: 6
-
-                Label {
-                    objectName: "receiveTitle"
-                    text: qsTr("Receive Files")
-                    color: Theme.text
-                    font.pixelSize: 26
-                    font.weight: Font.Black
-                }
-                Label {
-                    objectName: "receiveSubtitle"
-                    Layout.fillWidth: true
-                    text: qsTr("This device is active and discoverable on your local network")
-                    wrapMode: Text.Wrap
-                    color: Theme.textDim
-                }
-            }
-
-            Rectangle {
-                objectName: "receiveStatusPill"
+            Pill {
+                objectName: "receiveStatus"
                 Layout.alignment: Qt.AlignTop
                 Layout.topMargin: 4
-                implicitWidth: pillRow.implicitWidth + 28
                 implicitHeight: 32
-                radius: height / 2
-                color: Theme.tint(Theme.online, 0.12)
-                border.color: Theme.tint(Theme.online, 0.4)
-
-                Row {
-                    id: pillRow
-                    anchors.centerIn: parent
-                    spacing: 9
-
-                    Item {
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: 14
-                        height: 14
-
-                        Rectangle {
-                            anchors.fill: parent
-                            radius: width / 2
-                            color: Theme.tint(Theme.online, 0.3)
-                        }
-                        Rectangle {
-                            anchors.centerIn: parent
-                            width: 8
-                            height: 8
-                            radius: 4
-                            color: Theme.online
-                        }
-                    }
-                    Label {
-                        objectName: "receiveStatus"
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: qsTr("ONLINE & LISTENING")
-                        color: Theme.online
-                        font.pixelSize: 12
-                        font.weight: Font.Bold
-                        font.letterSpacing: 0.8
-                    }
-                }
+                dot: true
+                tone: page.listening ? Theme.online
+                                     : page.receiver.state === ReceiverStatus.Failed ? Theme.failure : Theme.unselected
+                text: page.listening ? qsTr("ONLINE & LISTENING")
+                                     : page.receiver.state === ReceiverStatus.Failed ? qsTr("NOT LISTENING") : qsTr("STARTING")
+                font.letterSpacing: 0.8
             }
         }
 
@@ -126,188 +84,16 @@ Page {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
-            // This device as others see it; the rings spread from the avatar at the centre.
-            Rectangle {
-                id: beaconCard
+            BeaconCard {
                 objectName: "beaconCard"
                 width: columns.leftWidth
                 height: parent.height
-                radius: 16
-                color: Theme.panelLow
-                border.color: Theme.border
-
-                RadarBeacon {
-                    objectName: "receiveRadar"
-                    anchors.fill: parent
-                    color: Theme.accent
-
-                    // Only while the page is shown: hidden pages stay alive and would keep
-                    // the window drawing a frame per tick.
-                    NumberAnimation on animationValue {
-                        from: 0
-                        to: 1
-                        duration: 2600
-                        loops: Animation.Infinite
-                        running: page.visible
-                    }
-                }
-
-                Item {
-                    id: avatar
-                    anchors.centerIn: parent
-                    width: 90
-                    height: 90
-
-                    Rectangle {
-                        anchors.centerIn: parent
-                        width: 134
-                        height: 134
-                        radius: width / 2
-                        color: Theme.tint(Theme.accent, 0.04)
-                    }
-                    Rectangle {
-                        anchors.centerIn: parent
-                        width: 110
-                        height: 110
-                        radius: width / 2
-                        color: Theme.tint(Theme.accent, 0.08)
-                    }
-                    Rectangle {
-                        anchors.fill: parent
-                        radius: width / 2
-                        color: Qt.tint(Theme.panel, Theme.tint(Theme.accent, 0.16))
-                        border.width: 2
-                        border.color: Theme.tint(Theme.accent, 0.65)
-
-                        AppIcon {
-                            anchors.centerIn: parent
-                            iconName: "device-desktop"
-                            size: 40
-                            color: Theme.accent
-                        }
-                    }
-                }
-
-                ColumnLayout {
-                    anchors.top: avatar.bottom
-                    anchors.topMargin: 24
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    width: parent.width - 48
-                    spacing: 14
-
-                    Label {
-                        objectName: "receiveDeviceName"
-                        Layout.fillWidth: true
-                        horizontalAlignment: Text.AlignHCenter
-                        text: page.settingsLoaded ? page.settings.deviceName : qsTr("Kestrova PC")
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        maximumLineCount: 1
-                        color: Theme.text
-                        font.pixelSize: 22
-                        font.weight: Font.Black
-                    }
-
-                    RowLayout {
-                        Layout.alignment: Qt.AlignHCenter
-                        Layout.fillWidth: false
-                        Layout.maximumWidth: parent.width
-                        spacing: 10
-
-                        Rectangle {
-                            objectName: "addressChip"
-                            Layout.fillWidth: true
-                            Layout.maximumWidth: implicitWidth
-                            implicitWidth: addressRow.implicitWidth + 24
-                            implicitHeight: 34
-                            radius: Theme.smallRadius
-                            color: Theme.panel
-                            border.color: Theme.border
-
-                            RowLayout {
-                                id: addressRow
-                                anchors.fill: parent
-                                anchors.leftMargin: 12
-                                anchors.rightMargin: copyButton.visible ? 4 : 12
-                                spacing: 8
-
-                                AppIcon {
-                                    iconName: "wifi"
-                                    size: 15
-                                    color: Theme.textDim
-                                }
-                                Label {
-                                    objectName: "receiveAddress"
-                                    Layout.fillWidth: true
-                                    text: location.localIp !== "" ? location.localIp : qsTr("Searching IP...")
-                                    textFormat: Text.PlainText
-                                    elide: Text.ElideRight
-                                    maximumLineCount: 1
-                                    color: location.localIp !== "" ? Theme.text : Theme.textDim
-                                    font.pixelSize: 13
-                                    font.weight: Font.DemiBold
-                                }
-                                IconButton {
-                                    id: copyButton
-                                    objectName: "copyAddressButton"
-                                    visible: location.localIp !== ""
-                                    implicitWidth: 28
-                                    implicitHeight: 28
-                                    iconName: "copy"
-                                    hint: qsTr("Copy IP address")
-                                    tone: Theme.accent
-                                    onClicked: page.copyAddress()
-                                }
-                            }
-                        }
-
-                        Rectangle {
-                            implicitWidth: portLabel.implicitWidth + 24
-                            implicitHeight: 34
-                            radius: Theme.smallRadius
-                            color: Theme.panel
-                            border.color: Theme.border
-
-                            Label {
-                                id: portLabel
-                                objectName: "receivePort"
-                                anchors.centerIn: parent
-                                text: qsTr("Port 52526")
-                                color: Theme.text
-                                font.pixelSize: 13
-                                font.weight: Font.DemiBold
-                            }
-                        }
-                    }
-
-                    Rectangle {
-                        Layout.alignment: Qt.AlignHCenter
-                        Layout.maximumWidth: parent.width
-                        implicitWidth: badgeText.implicitWidth + 28
-                        implicitHeight: badgeText.implicitHeight + 14
-                        radius: Theme.smallRadius
-                        color: Theme.tint(Theme.online, 0.1)
-                        border.color: Theme.tint(Theme.online, 0.3)
-
-                        Label {
-                            id: badgeText
-                            objectName: "receiveBadge"
-                            anchors.fill: parent
-                            anchors.leftMargin: 14
-                            anchors.rightMargin: 14
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                            // Says what happens to the next request, so it follows the setting.
-                            text: page.settingsLoaded && !page.settings.askBeforeReceiving
-                                  ? qsTr("Broadcasting via UDP 52525 • Auto-Accepting transfers")
-                                  : qsTr("Broadcasting via UDP 52525 • Asking before each transfer")
-                            wrapMode: Text.Wrap
-                            color: Theme.online
-                            font.pixelSize: 12
-                            font.weight: Font.DemiBold
-                        }
-                    }
-                }
+                deviceName: page.settingsLoaded ? page.settings.deviceName : qsTr("Kestrova PC")
+                localIp: location.localIp
+                receiver: page.receiver
+                askFirst: !page.settingsLoaded || page.settings.askBeforeReceiving
+                live: page.live
+                onCopyRequested: page.copyAddress()
             }
 
             ColumnLayout {
@@ -316,208 +102,54 @@ Page {
                 height: parent.height
                 spacing: 20
 
-                Rectangle {
+                Card {
                     objectName: "receivePeersCard"
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    radius: 16
-                    color: Theme.panelLow
-                    border.color: Theme.border
 
                     ColumnLayout {
                         anchors.fill: parent
                         anchors.margins: 16
                         spacing: 10
 
-                        RowLayout {
-                            Layout.fillWidth: true
-                            spacing: 8
+                        SectionHeader {
+                            iconName: "link"
+                            title: qsTr("Connected Peers")
 
-                            AppIcon {
-                                iconName: "link"
-                                size: 18
-                                color: Theme.accent
-                            }
-                            Label {
-                                Layout.fillWidth: true
-                                text: qsTr("Connected Peers")
-                                elide: Text.ElideRight
-                                color: Theme.text
-                                font.pixelSize: 15
-                                font.weight: Font.Bold
-                            }
-                            Rectangle {
-                                implicitWidth: peersCount.implicitWidth + 16
-                                implicitHeight: 22
-                                radius: height / 2
-                                color: Theme.tint(Theme.online, 0.14)
-
-                                Label {
-                                    id: peersCount
-                                    objectName: "receivePeersCount"
-                                    anchors.centerIn: parent
-                                    text: qsTr("%1 Online").arg(page.devices.count)
-                                    color: Theme.online
-                                    font.pixelSize: 12
-                                    font.weight: Font.Bold
-                                }
+                            Pill {
+                                objectName: "receivePeersCount"
+                                tone: Theme.online
+                                text: qsTr("%1 Online").arg(page.devices.count)
                             }
                         }
 
-                        Rectangle {
-                            Layout.fillWidth: true
-                            implicitHeight: 1
-                            color: Theme.border
-                        }
+                        Divider {}
 
-                        Item {
+                        EmptyState {
                             objectName: "receivePeersEmpty"
-                            Layout.fillWidth: true
-                            Layout.fillHeight: true
                             visible: page.devices.count === 0
-
-                            Column {
-                                anchors.centerIn: parent
-                                width: parent.width
-                                spacing: 10
-
-                                Rectangle {
-                                    anchors.horizontalCenter: parent.horizontalCenter
-                                    width: 56
-                                    height: 56
-                                    radius: width / 2
-                                    color: Theme.tint(Theme.accent, 0.1)
-
-                                    AppIcon {
-                                        anchors.centerIn: parent
-                                        iconName: "wifi"
-                                        size: 28
-                                        color: Theme.accent
-                                    }
-                                }
-                                Label {
-                                    objectName: "receivePeersWaiting"
-                                    width: parent.width
-                                    horizontalAlignment: Text.AlignHCenter
-                                    wrapMode: Text.Wrap
-                                    text: qsTr("Waiting for nearby devices...")
-                                    color: Theme.text
-                                    font.weight: Font.Bold
-                                }
-                                Label {
-                                    objectName: "receivePeersHint"
-                                    width: parent.width
-                                    horizontalAlignment: Text.AlignHCenter
-                                    wrapMode: Text.Wrap
-                                    text: qsTr("Open Kestrova on your other phone or laptop")
-                                    color: Theme.textDim
-                                    font.pixelSize: 12
-                                }
-                            }
+                            iconName: "wifi"
+                            title: qsTr("Waiting for nearby devices...")
+                            titleObjectName: "receivePeersWaiting"
+                            hint: qsTr("Open Kestrova on your other phone or laptop")
+                            hintObjectName: "receivePeersHint"
                         }
 
-                        ListView {
+                        PeerList {
                             objectName: "receivePeerList"
-                            Layout.fillWidth: true
-                            Layout.fillHeight: true
                             visible: page.devices.count > 0
-                            clip: true
-                            spacing: 6
-                            model: page.devices
-                            boundsBehavior: Flickable.StopAtBounds
-                            ScrollBar.vertical: ScrollBar {}
-
-                            delegate: Rectangle {
-                                id: peerRow
-
-                                required property int index
-                                required property string name
-                                required property string ip
-                                required property int deviceType
-
-                                readonly property var icons: ["device-phone", "device-tablet", "device-laptop", "device-server", "device-other"]
-
-                                objectName: "receivePeer" + index
-                                width: ListView.view.width
-                                implicitHeight: 56
-                                radius: Theme.radius
-                                color: Theme.panel
-                                border.color: Theme.border
-                                Accessible.role: Accessible.ListItem
-                                Accessible.name: name + ", " + ip
-
-                                RowLayout {
-                                    anchors.fill: parent
-                                    anchors.leftMargin: 10
-                                    anchors.rightMargin: 14
-                                    spacing: 10
-
-                                    Rectangle {
-                                        implicitWidth: 36
-                                        implicitHeight: 36
-                                        radius: 10
-                                        color: Theme.tint(Theme.accent, 0.14)
-
-                                        AppIcon {
-                                            objectName: "receivePeerIcon" + peerRow.index
-                                            anchors.centerIn: parent
-                                            iconName: peerRow.icons[peerRow.deviceType] ?? "device-other"
-                                            size: 20
-                                            color: Theme.accent
-                                        }
-                                    }
-                                    ColumnLayout {
-                                        Layout.fillWidth: true
-                                        spacing: 1
-
-                                        Label {
-                                            objectName: "receivePeerName" + peerRow.index
-                                            Layout.fillWidth: true
-                                            text: peerRow.name
-                                            textFormat: Text.PlainText
-                                            elide: Text.ElideRight
-                                            maximumLineCount: 1
-                                            color: Theme.text
-                                            font.weight: Font.DemiBold
-                                        }
-                                        Label {
-                                            objectName: "receivePeerIp" + peerRow.index
-                                            Layout.fillWidth: true
-                                            text: peerRow.ip
-                                            textFormat: Text.PlainText
-                                            elide: Text.ElideRight
-                                            maximumLineCount: 1
-                                            color: Theme.textDim
-                                            font.pixelSize: 12
-                                        }
-                                    }
-                                    Rectangle {
-                                        implicitWidth: 12
-                                        implicitHeight: 12
-                                        radius: 6
-                                        color: Theme.tint(Theme.online, 0.25)
-
-                                        Rectangle {
-                                            anchors.centerIn: parent
-                                            width: 6
-                                            height: 6
-                                            radius: 3
-                                            color: Theme.online
-                                        }
-                                    }
-                                }
-                            }
+                            devices: page.devices
+                            discovery: page.scope.networkServicesProvider.discovery
+                            live: page.live && visible
+                            rowNamePrefix: "receivePeer"
                         }
                     }
                 }
 
-                Rectangle {
+                Card {
                     objectName: "receiveSaveCard"
                     Layout.fillWidth: true
                     implicitHeight: saveRow.implicitHeight + 32
-                    radius: 16
-                    color: Theme.panelLow
-                    border.color: Theme.border
 
                     RowLayout {
                         id: saveRow
@@ -562,9 +194,8 @@ Page {
                             }
                         }
                         AppButton {
-                            id: openButton
                             objectName: "openSaveLocationButton"
-                            kind: AppButton.Plain
+                            kind: AppButton.Tonal
                             enabled: location.downloadsPath !== ""
                             text: qsTr("Open")
                             padding: 6
@@ -572,24 +203,6 @@ Page {
                             rightPadding: 14
                             Accessible.description: qsTr("Show the save location in the file manager")
                             onClicked: page.openSaveLocation()
-
-                            background: Rectangle {
-                                implicitWidth: 64
-                                implicitHeight: 32
-                                radius: Theme.smallRadius
-                                color: Theme.tint(openButton.enabled ? Theme.accent : Theme.unselected,
-                                                  openButton.down ? 0.3 : openButton.hovered ? 0.22 : 0.14)
-
-                                Rectangle {
-                                    anchors.fill: parent
-                                    anchors.margins: -3
-                                    radius: parent.radius + 3
-                                    color: "transparent"
-                                    border.width: 2
-                                    border.color: Theme.accent
-                                    visible: openButton.visualFocus
-                                }
-                            }
                         }
                     }
                 }

@@ -1,8 +1,5 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Kestrova
 
@@ -16,7 +13,14 @@ Page {
     required property Snackbar notices
 
     readonly property DevicesNotifier devices: scope.devicesProvider
+    readonly property DiscoveryService discovery: scope.networkServicesProvider.discovery
     readonly property PickedFiles picked: sender.files
+    // On screen: shown, in a window that is neither hidden nor minimised.
+    readonly property bool live: visible && Window.visibility !== Window.Minimized
+                                 && Window.visibility !== Window.Hidden
+    // Discovery hears most devices within a few announcements and one sweep; after that an
+    // empty list means nobody answered, not that the search goes on.
+    readonly property int scanMs: 4000
 
     function pickFiles() {
         desktop.filePicker.pickFiles();
@@ -24,26 +28,53 @@ Page {
 
     function addFiles(leftOut) {
         if (leftOut > 0)
-            notices.show(qsTr("Only files can be sent: %n item(s) left out.", "", leftOut), 4000);
+            notices.show(leftOut === 1 ? qsTr("Only files can be sent: 1 item was left out.")
+                                       : qsTr("Only files can be sent: %1 items were left out.").arg(leftOut),
+                         4000);
     }
 
     function rescan() {
-        scope.networkServicesProvider.discovery.rescan();
+        discovery.rescan();
+        scanning.restart();
         notices.show(qsTr("Scanning network for devices..."), 1000);
     }
 
+    function sendOrPick(row) {
+        if (picked.count > 0)
+            sender.sendToDevice(row);
+        else
+            pickFiles();
+    }
+
     background: null
-    padding: 32
+    padding: width < 900 ? 24 : 32
+    // Beyond this the panels would only spread their contents apart.
+    leftPadding: Math.max(padding, (width - 1240) / 2)
+    rightPadding: leftPadding
 
     FileSender {
         id: sender
         scope: page.scope
     }
 
+    Timer {
+        id: scanning
+        interval: page.scanMs
+        running: true
+    }
+
     Connections {
         target: page.desktop.filePicker
         function onFilesPicked(paths) {
             page.addFiles(page.picked.addPaths(paths));
+        }
+    }
+
+    Connections {
+        target: page.discovery
+        function onPingFinished(address, answered) {
+            if (!answered)
+                page.notices.show(qsTr("No device answered at %1").arg(address), 4000);
         }
     }
 
@@ -63,25 +94,10 @@ Page {
         anchors.fill: parent
         spacing: 20
 
-        RowLayout {
-            Layout.fillWidth: true
+        PageHeader {
+            title: qsTr("Send Files")
+            subtitle: qsTr("Select files and tap a device to send")
 
-            ColumnLayout {
-                Layout.fillWidth: true
-                spacing: 6
-
-                Label {
-                    text: qsTr("Send Files")
-                    color: Theme.text
-                    font.pixelSize: 26
-                    font.weight: Font.Black
-                }
-                Label {
-                    Layout.fillWidth: true
-                    text: qsTr("Select files and tap a device to send")
-                    color: Theme.textDim
-                }
-            }
             AppButton {
                 objectName: "addFilesButton"
                 text: qsTr("Add Files")
@@ -90,214 +106,41 @@ Page {
             }
         }
 
-        RowLayout {
+        // The files and the devices share the width 3 to 2, the devices never so narrow that a
+        // name can't be read.
+        Item {
+            id: columns
+
+            readonly property int gap: 20
+            readonly property int devicesWidth: Math.max(340, Math.round((width - gap) * 2 / 5))
+
             Layout.fillWidth: true
             Layout.fillHeight: true
-            spacing: 20
 
-            // The picked files, or an invitation to pick some.
-            Rectangle {
+            FilesPanel {
                 objectName: "filesPanel"
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                Layout.preferredWidth: 3
-                radius: 16
-                color: Theme.panelLow
-                border.color: Theme.border
-
-                AbstractButton {
-                    id: invitation
-                    objectName: "pickFilesInvitation"
-                    anchors.fill: parent
-                    visible: page.picked.count === 0
-                    hoverEnabled: true
-                    focusPolicy: Qt.StrongFocus
-                    Accessible.name: qsTr("Click to select files")
-                    Keys.onReturnPressed: clicked()
-                    Keys.onEnterPressed: clicked()
-                    onClicked: page.pickFiles()
-
-                    background: Rectangle {
-                        radius: 16
-                        color: invitation.hovered ? Theme.tint(Theme.accent, 0.05) : "transparent"
-                        border.width: invitation.visualFocus ? 2 : 0
-                        border.color: Theme.accent
-                    }
-                    contentItem: Item {
-                        Column {
-                            anchors.centerIn: parent
-                            spacing: 10
-
-                            AppIcon {
-                                anchors.horizontalCenter: parent.horizontalCenter
-                                iconName: "upload"
-                                size: 56
-                                color: Theme.accent
-                            }
-                            Label {
-                                anchors.horizontalCenter: parent.horizontalCenter
-                                text: qsTr("Click to select files")
-                                color: Theme.text
-                                font.pixelSize: 17
-                                font.weight: Font.Bold
-                            }
-                            Label {
-                                anchors.horizontalCenter: parent.horizontalCenter
-                                text: qsTr("Any file type, any size")
-                                color: Theme.textDim
-                            }
-                        }
-                    }
-                }
-
-                ColumnLayout {
-                    anchors.fill: parent
-                    anchors.margins: 16
-                    visible: page.picked.count > 0
-                    spacing: 10
-
-                    RowLayout {
-                        Layout.fillWidth: true
-                        spacing: 8
-
-                        Rectangle {
-                            implicitWidth: summary.implicitWidth + 20
-                            implicitHeight: summary.implicitHeight + 10
-                            radius: height / 2
-                            color: Theme.tint(Theme.accent, 0.14)
-
-                            Label {
-                                id: summary
-                                objectName: "filesSummary"
-                                anchors.centerIn: parent
-                                text: page.picked.summary
-                                color: Theme.accent
-                                font.pixelSize: 12
-                                font.weight: Font.Bold
-                            }
-                        }
-                        Item {
-                            Layout.fillWidth: true
-                        }
-                        AppButton {
-                            objectName: "clearAllButton"
-                            kind: AppButton.Plain
-                            tone: Theme.failure
-                            text: qsTr("Clear all")
-                            onClicked: page.picked.clear()
-                        }
-                        IconButton {
-                            objectName: "addMoreFilesButton"
-                            iconName: "plus"
-                            hint: qsTr("Add more files")
-                            tone: Theme.accent
-                            onClicked: page.pickFiles()
-                        }
-                    }
-
-                    Rectangle {
-                        Layout.fillWidth: true
-                        implicitHeight: 1
-                        color: Theme.border
-                    }
-
-                    ListView {
-                        objectName: "fileList"
-                        Layout.fillWidth: true
-                        Layout.fillHeight: true
-                        clip: true
-                        spacing: 4
-                        model: page.picked
-                        boundsBehavior: Flickable.StopAtBounds
-                        ScrollBar.vertical: ScrollBar {}
-
-                        delegate: Rectangle {
-                            id: fileRow
-
-                            required property int index
-                            required property string name
-                            required property string sizeText
-                            required property string iconName
-
-                            objectName: "fileRow" + index
-                            width: ListView.view.width
-                            implicitHeight: 52
-                            radius: Theme.smallRadius
-                            color: rowHover.hovered ? Theme.panel : "transparent"
-
-                            HoverHandler {
-                                id: rowHover
-                            }
-
-                            RowLayout {
-                                anchors.fill: parent
-                                anchors.leftMargin: 10
-                                anchors.rightMargin: 4
-                                spacing: 12
-
-                                AppIcon {
-                                    iconName: fileRow.iconName
-                                    color: Theme.accent
-                                }
-                                ColumnLayout {
-                                    Layout.fillWidth: true
-                                    spacing: 2
-
-                                    Label {
-                                        objectName: "fileName"
-                                        Layout.fillWidth: true
-                                        text: fileRow.name
-                                        textFormat: Text.PlainText
-                                        elide: Text.ElideRight
-                                        maximumLineCount: 1
-                                        color: Theme.text
-                                        font.weight: Font.DemiBold
-                                    }
-                                    Label {
-                                        objectName: "fileSize"
-                                        text: fileRow.sizeText
-                                        color: Theme.textDim
-                                        font.pixelSize: 12
-                                    }
-                                }
-                                IconButton {
-                                    objectName: "removeFileButton"
-                                    iconName: "close"
-                                    hint: qsTr("Remove %1").arg(fileRow.name)
-                                    onClicked: page.picked.remove(fileRow.index)
-                                }
-                            }
-                        }
-                    }
-                }
+                width: columns.width - columns.devicesWidth - columns.gap
+                height: parent.height
+                picked: page.picked
+                onPickRequested: page.pickFiles()
             }
 
             // The devices that discovery knows, each one click away from a send.
-            Rectangle {
+            Card {
                 objectName: "devicesPanel"
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                Layout.preferredWidth: 2
-                radius: 16
-                color: Theme.panelLow
-                border.color: Theme.border
+                x: columns.width - width
+                width: columns.devicesWidth
+                height: parent.height
 
                 ColumnLayout {
                     anchors.fill: parent
                     anchors.margins: 16
                     spacing: 10
 
-                    RowLayout {
-                        Layout.fillWidth: true
+                    SectionHeader {
                         spacing: 4
+                        title: qsTr("Nearby Devices")
 
-                        Label {
-                            Layout.fillWidth: true
-                            text: qsTr("Nearby Devices")
-                            color: Theme.text
-                            font.pixelSize: 15
-                            font.weight: Font.Bold
-                        }
                         IconButton {
                             objectName: "connectByIpButton"
                             iconName: "link"
@@ -310,166 +153,44 @@ Page {
                             hint: qsTr("Rescan network")
                             onClicked: page.rescan()
                         }
-                        Rectangle {
+                        Pill {
+                            objectName: "peerCount"
                             Layout.leftMargin: 4
-                            implicitWidth: Math.max(26, peerCount.implicitWidth + 14)
-                            implicitHeight: 22
-                            radius: height / 2
-                            color: Theme.tint(Theme.accent, 0.14)
-
-                            Label {
-                                id: peerCount
-                                objectName: "peerCount"
-                                anchors.centerIn: parent
-                                text: page.devices.count
-                                color: Theme.accent
-                                font.pixelSize: 12
-                                font.weight: Font.Bold
-                            }
+                            text: page.devices.count
                         }
                     }
 
-                    Rectangle {
-                        Layout.fillWidth: true
-                        implicitHeight: 1
-                        color: Theme.border
-                    }
+                    Divider {}
 
-                    Item {
+                    EmptyState {
                         objectName: "scanningState"
-                        Layout.fillWidth: true
-                        Layout.fillHeight: true
                         visible: page.devices.count === 0
+                        busy: scanning.running && page.live
+                        iconName: "wifi"
+                        title: scanning.running ? qsTr("Scanning network...") : qsTr("No devices found yet")
+                        titleObjectName: "scanningTitle"
+                        hint: qsTr("Make sure both devices are on the same Wi-Fi")
 
-                        Column {
-                            anchors.centerIn: parent
-                            width: parent.width
-                            spacing: 10
-
-                            BusyIndicator {
-                                anchors.horizontalCenter: parent.horizontalCenter
-                                running: parent.visible
-                                Material.accent: Theme.accent
-                            }
-                            Label {
-                                width: parent.width
-                                horizontalAlignment: Text.AlignHCenter
-                                text: qsTr("Scanning network...")
-                                color: Theme.text
-                                font.weight: Font.Bold
-                            }
-                            Label {
-                                width: parent.width
-                                horizontalAlignment: Text.AlignHCenter
-                                wrapMode: Text.Wrap
-                                text: qsTr("Make sure both devices are on the same Wi-Fi")
-                                color: Theme.textDim
-                                font.pixelSize: 12
-                            }
+                        AppButton {
+                            objectName: "emptyRescanButton"
+                            visible: !scanning.running
+                            kind: AppButton.Tonal
+                            text: qsTr("Rescan")
+                            icon.source: "qrc:/qt/qml/Kestrova/icons/refresh.svg"
+                            onClicked: page.rescan()
                         }
                     }
 
-                    ListView {
+                    PeerList {
                         objectName: "peerList"
-                        Layout.fillWidth: true
-                        Layout.fillHeight: true
                         visible: page.devices.count > 0
-                        clip: true
-                        spacing: 6
-                        model: page.devices
-                        boundsBehavior: Flickable.StopAtBounds
-                        ScrollBar.vertical: ScrollBar {}
-
-                        delegate: Rectangle {
-                            id: peerRow
-
-                            required property int index
-                            required property string name
-                            required property string ip
-                            required property int deviceType
-
-                            readonly property var icons: ["device-phone", "device-tablet", "device-desktop", "device-server", "device-other"]
-
-                            objectName: "peerRow" + index
-                            width: ListView.view.width
-                            implicitHeight: 60
-                            radius: Theme.radius
-                            color: Theme.panel
-                            border.color: Theme.border
-
-                            RowLayout {
-                                anchors.fill: parent
-                                anchors.margins: 8
-                                spacing: 8
-
-                                Rectangle {
-                                    implicitWidth: 34
-                                    implicitHeight: 34
-                                    radius: 10
-                                    color: Theme.tint(Theme.accent, 0.14)
-
-                                    AppIcon {
-                                        anchors.centerIn: parent
-                                        iconName: peerRow.icons[peerRow.deviceType] ?? "device-other"
-                                        size: 20
-                                        color: Theme.accent
-                                    }
-                                }
-                                ColumnLayout {
-                                    Layout.fillWidth: true
-                                    spacing: 2
-
-                                    Label {
-                                        objectName: "peerName"
-                                        Layout.fillWidth: true
-                                        text: peerRow.name
-                                        textFormat: Text.PlainText
-                                        elide: Text.ElideRight
-                                        maximumLineCount: 1
-                                        color: Theme.text
-                                        font.weight: Font.DemiBold
-                                    }
-                                    RowLayout {
-                                        Layout.fillWidth: true
-                                        spacing: 6
-
-                                        Rectangle {
-                                            implicitWidth: 7
-                                            implicitHeight: 7
-                                            radius: 3.5
-                                            color: Theme.online
-                                        }
-                                        Label {
-                                            objectName: "peerAddress"
-                                            Layout.fillWidth: true
-                                            text: peerRow.ip + "  \u2022  " + qsTr("Online")
-                                            textFormat: Text.PlainText
-                                            elide: Text.ElideRight
-                                            maximumLineCount: 1
-                                            color: Theme.textDim
-                                            font.pixelSize: 12
-                                        }
-                                    }
-                                }
-                                AppButton {
-                                    objectName: "sendButton"
-                                    text: page.picked.count > 0 ? qsTr("Send") : qsTr("Pick Files")
-                                    icon.source: "qrc:/qt/qml/Kestrova/icons/send.svg"
-                                    icon.width: 16
-                                    icon.height: 16
-                                    leftPadding: 10
-                                    rightPadding: 12
-                                    spacing: 6
-                                    font.pixelSize: 13
-                                    onClicked: {
-                                        if (page.picked.count > 0)
-                                            sender.sendToDevice(peerRow.index);
-                                        else
-                                            page.pickFiles();
-                                    }
-                                }
-                            }
-                        }
+                        devices: page.devices
+                        discovery: page.discovery
+                        live: page.live && visible
+                        rowNamePrefix: "peer"
+                        actionText: page.picked.count > 0 ? qsTr("Send") : qsTr("Pick Files")
+                        actionIcon: "qrc:/qt/qml/Kestrova/icons/send.svg"
+                        onActionClicked: row => page.sendOrPick(row)
                     }
                 }
             }
@@ -479,9 +200,7 @@ Page {
     ConnectByIpDialog {
         id: connectDialog
         objectName: "connectByIpDialog"
-        onConnectRequested: address => {
-            page.scope.networkServicesProvider.discovery.pingIp(address);
-            page.notices.show(qsTr("Connecting to ") + address + "...", 2000);
-        }
+        discovery: page.discovery
+        onConnecting: address => page.notices.show(qsTr("Connecting to ") + address + "...", 2000)
     }
 }

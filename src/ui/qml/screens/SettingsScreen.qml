@@ -92,26 +92,21 @@ Page {
     }
 
     background: null
-    padding: 32
+    padding: width < 900 ? 24 : 32
     bottomPadding: 0
+    // A form reads down one column; wider, its fields would only stretch.
+    leftPadding: Math.max(padding, (width - 760) / 2)
+    rightPadding: leftPadding
 
     ColumnLayout {
         anchors.fill: parent
-        spacing: 6
+        spacing: 0
 
-        Label {
-            objectName: "settingsTitle"
-            text: qsTr("Settings")
-            color: Theme.text
-            font.pixelSize: 26
-            font.weight: Font.Black
-        }
-        Label {
-            objectName: "settingsSubtitle"
-            Layout.fillWidth: true
-            text: qsTr("Customize your device identity and transfer preferences")
-            wrapMode: Text.Wrap
-            color: Theme.textDim
+        PageHeader {
+            title: qsTr("Settings")
+            titleObjectName: "settingsTitle"
+            subtitle: qsTr("Customize your device identity and transfer preferences")
+            subtitleObjectName: "settingsSubtitle"
         }
 
         Flickable {
@@ -119,25 +114,37 @@ Page {
             objectName: "settingsScroll"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.topMargin: 18
+            Layout.topMargin: page.height < 640 ? 14 : 20
             contentWidth: width
-            contentHeight: cards.implicitHeight + 32
+            contentHeight: cards.implicitHeight + 24
             boundsBehavior: Flickable.StopAtBounds
             clip: true
 
-            ScrollBar.vertical: ScrollBar {
-                id: scrollBar
-                policy: scroller.contentHeight > scroller.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            // Shown while the page scrolls or the pointer is over it, never as a standing bar.
+            ScrollBar.vertical: AppScrollBar {
+                always: false
             }
 
-            ColumnLayout {
+            // One column where the window is tall enough; two side by side where it is not, so
+            // every card is in view.
+            GridLayout {
                 id: cards
-                width: scroller.width - (scrollBar.policy === ScrollBar.AlwaysOn ? 18 : 0)
-                spacing: 16
+
+                readonly property bool twoColumns: page.availableWidth >= 640 && page.availableHeight < 820
+
+                width: scroller.width - 14
+                columns: twoColumns ? 2 : 1
+                rowSpacing: page.height < 640 ? 12 : 16
+                columnSpacing: 16
 
                 SettingsCard {
                     objectName: "identityCard"
+                    Layout.preferredWidth: 1
                     Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignTop
+                    Layout.row: 0
+                    Layout.column: 0
+                    compact: page.height < 640
                     iconName: "device-desktop"
                     title: qsTr("Device Identity")
                     description: qsTr("This name is broadcasted so other devices on Wi-Fi recognize you.")
@@ -146,39 +153,14 @@ Page {
                         Layout.fillWidth: true
                         spacing: 12
 
-                        TextField {
+                        AppTextField {
                             id: nameField
                             objectName: "deviceNameField"
                             Layout.fillWidth: true
+                            iconName: "device-desktop"
                             placeholderText: qsTr("Enter device name")
-                            placeholderTextColor: Theme.unselected
-                            color: Theme.text
-                            selectByMouse: true
-                            font.pixelSize: 15
-                            topPadding: 0
-                            bottomPadding: 0
-                            leftPadding: 44
-                            rightPadding: 14
-                            implicitHeight: 44
                             Accessible.name: qsTr("Device name")
                             onActiveFocusChanged: if (activeFocus) page.reveal(nameField)
-
-                            background: Rectangle {
-                                radius: Theme.smallRadius + 2
-                                color: Theme.panelLowest
-                                border.width: nameField.activeFocus ? 2 : 1
-                                border.color: nameField.activeFocus ? Theme.accent
-                                                                    : nameField.hovered ? Theme.panelHighest : Theme.border
-
-                                AppIcon {
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    x: 14
-                                    iconName: "device-desktop"
-                                    size: 18
-                                    color: nameField.activeFocus ? Theme.accent : Theme.textDim
-                                    Accessible.ignored: true
-                                }
-                            }
                         }
                         AppButton {
                             id: saveButton
@@ -195,202 +177,50 @@ Page {
 
                 SettingsCard {
                     objectName: "securityCard"
+                    Layout.preferredWidth: 1
                     Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignTop
+                    Layout.row: 1
+                    Layout.column: 0
+                    compact: page.height < 640
                     iconName: "check-circle"
                     title: qsTr("Transfer Security")
                     description: qsTr("Configure prompt behavior for inbound file connections.")
 
-                    Switch {
+                    SettingSwitch {
                         id: askSwitch
                         objectName: "askSwitch"
-                        Layout.fillWidth: true
                         Layout.bottomMargin: 14
                         text: qsTr("Ask before receiving")
+                        detail: qsTr("Show a confirmation prompt with file details before downloading")
                         checked: page.settings.askBeforeReceiving
-                        padding: 0
-                        rightPadding: indicator.width + 24
-                        readonly property string detail: qsTr("Show a confirmation prompt with file details before downloading")
-
-                        Accessible.name: text
-                        Accessible.description: detail
                         onToggled: page.saveAskBefore(checked)
-                        Keys.onReturnPressed: {
-                            askSwitch.toggle();
-                            askSwitch.toggled();
-                        }
-                        Keys.onEnterPressed: {
-                            askSwitch.toggle();
-                            askSwitch.toggled();
-                        }
                         onActiveFocusChanged: if (activeFocus) page.reveal(askSwitch)
-
-                        background: Rectangle {
-                            anchors.fill: parent
-                            anchors.margins: -8
-                            radius: Theme.smallRadius + 2
-                            color: askSwitch.hovered ? Theme.tint(Theme.text, 0.03) : "transparent"
-                            border.width: askSwitch.visualFocus ? 2 : 0
-                            border.color: Theme.accent
-                        }
-
-                        contentItem: ColumnLayout {
-                            spacing: 3
-
-                            Label {
-                                Layout.fillWidth: true
-                                text: askSwitch.text
-                                color: Theme.text
-                                font.pixelSize: 15
-                                font.weight: Font.DemiBold
-                            }
-                            Label {
-                                Layout.fillWidth: true
-                                text: askSwitch.detail
-                                color: Theme.textDim
-                                font.pixelSize: 13
-                                wrapMode: Text.Wrap
-                            }
-                        }
-
-                        indicator: Rectangle {
-                            x: askSwitch.width - width
-                            y: (askSwitch.height - height) / 2
-                            implicitWidth: 44
-                            implicitHeight: 24
-                            radius: height / 2
-                            color: askSwitch.checked ? Theme.accent : Theme.panelHighest
-                            border.color: askSwitch.checked ? Theme.accent : Theme.border
-
-                            Behavior on color {
-                                ColorAnimation {
-                                    duration: 150
-                                }
-                            }
-
-                            Rectangle {
-                                y: 3
-                                x: askSwitch.checked ? parent.width - width - 3 : 3
-                                width: 18
-                                height: 18
-                                radius: 9
-                                color: askSwitch.checked ? Theme.background : Theme.textDim
-
-                                Behavior on x {
-                                    NumberAnimation {
-                                        duration: 150
-                                        easing.type: Easing.OutCubic
-                                    }
-                                }
-                            }
-                        }
                     }
 
-                    Rectangle {
-                        Layout.fillWidth: true
-                        implicitHeight: 1
-                        color: Theme.border
-                    }
+                    Divider {}
 
-                    RowLayout {
+                    GridLayout {
                         Layout.fillWidth: true
                         Layout.topMargin: 14
-                        spacing: 24
+                        // The choice goes under its words in a narrow card.
+                        columns: width < 420 ? 1 : 2
+                        columnSpacing: 24
+                        rowSpacing: 10
 
-                        ColumnLayout {
-                            Layout.fillWidth: true
-                            spacing: 3
-
-                            Label {
-                                Layout.fillWidth: true
-                                text: qsTr("Maximum send speed")
-                                color: Theme.text
-                                font.pixelSize: 15
-                                font.weight: Font.DemiBold
-                            }
-                            Label {
-                                Layout.fillWidth: true
-                                text: qsTr("Limit how fast this device sends files; receiving is never limited.")
-                                color: Theme.textDim
-                                font.pixelSize: 13
-                                wrapMode: Text.Wrap
-                            }
+                        SettingText {
+                            title: qsTr("Maximum send speed")
+                            detail: qsTr("Limit how fast this device sends files; receiving is never limited.")
                         }
-
-                        ComboBox {
+                        AppComboBox {
                             id: rateBox
                             objectName: "maxSendRate"
                             Layout.preferredWidth: 170
-                            implicitHeight: 40
-                            topInset: 0
-                            bottomInset: 0
                             model: page.rateChoices
-                            textRole: "text"
-                            valueRole: "value"
                             currentIndex: page.rateIndex
                             Accessible.name: qsTr("Maximum send speed")
                             onActivated: index => page.saveMaxSendRate(valueAt(index))
                             onActiveFocusChanged: if (activeFocus) page.reveal(rateBox)
-
-                            background: Rectangle {
-                                radius: Theme.smallRadius + 2
-                                color: rateBox.pressed ? Theme.panelHigh : rateBox.hovered ? Theme.panel : Theme.panelLowest
-                                border.width: rateBox.visualFocus ? 2 : 1
-                                border.color: rateBox.visualFocus || rateBox.popup.visible ? Theme.accent : Theme.border
-                            }
-
-                            contentItem: Label {
-                                leftPadding: 14
-                                text: rateBox.displayText
-                                color: Theme.text
-                                font.pixelSize: 14
-                                font.weight: Font.DemiBold
-                                verticalAlignment: Text.AlignVCenter
-                                elide: Text.ElideRight
-                            }
-
-                            delegate: ItemDelegate {
-                                id: choice
-
-                                required property var modelData
-                                required property int index
-
-                                objectName: "maxSendRateChoice" + choice.index
-                                width: choice.ListView.view.width
-                                text: choice.modelData.text
-                                highlighted: choice.ListView.isCurrentItem
-                                font.weight: choice.modelData.current ? Font.Bold : Font.Normal
-
-                                contentItem: Label {
-                                    text: choice.text
-                                    font: choice.font
-                                    color: choice.modelData.current ? Theme.accent : Theme.text
-                                    verticalAlignment: Text.AlignVCenter
-                                }
-                                background: Rectangle {
-                                    radius: Theme.smallRadius
-                                    color: choice.highlighted ? Theme.tint(Theme.accent, 0.14) : "transparent"
-                                }
-                            }
-
-                            popup: Popup {
-                                y: rateBox.height + 6
-                                width: rateBox.width
-                                padding: 6
-                                implicitHeight: contentItem.implicitHeight + 2 * padding
-
-                                contentItem: ListView {
-                                    clip: true
-                                    implicitHeight: contentHeight
-                                    model: rateBox.delegateModel
-                                    currentIndex: rateBox.highlightedIndex
-                                }
-
-                                background: Rectangle {
-                                    radius: Theme.smallRadius + 2
-                                    color: Theme.panelHigh
-                                    border.color: Theme.border
-                                }
-                            }
                         }
                     }
                 }
@@ -398,6 +228,12 @@ Page {
                 SettingsCard {
                     objectName: "protocolCard"
                     Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignTop
+                    Layout.row: cards.twoColumns ? 0 : 2
+                    Layout.column: cards.twoColumns ? 1 : 0
+                    Layout.rowSpan: cards.twoColumns ? 2 : 1
+                    Layout.preferredWidth: 1
+                    compact: page.height < 640
                     iconName: "wifi"
                     title: qsTr("Protocol & Connectivity")
                     description: qsTr("Direct local socket information and verification parameters.")

@@ -3,18 +3,23 @@ import QtQuick.Controls
 import QtQuick.Controls.impl
 import Kestrova
 
-// The program's buttons: filled (the main action, dark text on the tone), outlined or plain.
+// The program's buttons: filled (the main action, dark text on the tone), tonal (a tint of
+// the tone), outlined or plain. A disabled one turns grey whatever its kind.
 Button {
     id: control
 
     enum Kind {
         Filled,
+        Tonal,
         Outlined,
         Plain
     }
 
     property int kind: AppButton.Filled
     property color tone: Theme.accent
+    // Shown on hover, for a button that shows only its icon.
+    property string hint
+    property string hintPlacement: "left"
     readonly property color labelColor: !enabled ? Theme.unselected
                                                  : kind === AppButton.Filled ? Theme.background
                                                                              : tone
@@ -44,17 +49,20 @@ Button {
     }
 
     background: Rectangle {
-        implicitWidth: 88
-        implicitHeight: 40
+        implicitWidth: control.display === AbstractButton.IconOnly ? 36 : 88
+        implicitHeight: control.display === AbstractButton.IconOnly ? 36 : 40
         radius: Theme.smallRadius + 2
         color: {
+            if (!control.enabled)
+                return control.kind === AppButton.Filled ? Theme.panelHigh : "transparent";
             if (control.kind === AppButton.Filled)
                 return control.down ? Qt.darker(control.tone, 1.2)
                                     : control.hovered ? Qt.lighter(control.tone, 1.08) : control.tone;
-            return Theme.tint(control.tone, control.down ? 0.2 : control.hovered ? 0.1 : 0);
+            const rest = control.kind === AppButton.Tonal ? 0.14 : 0;
+            return Theme.tint(control.tone, control.down ? rest + 0.16 : control.hovered ? rest + 0.08 : rest);
         }
-        border.width: control.kind === AppButton.Outlined ? 1 : 0
-        border.color: Theme.tint(control.tone, 0.55)
+        border.width: control.kind === AppButton.Outlined || (!control.enabled && control.kind === AppButton.Filled) ? 1 : 0
+        border.color: control.enabled ? Theme.tint(control.tone, 0.55) : Theme.border
 
         Rectangle {
             anchors.fill: parent
@@ -65,5 +73,11 @@ Button {
             border.color: Theme.accent
             visible: control.visualFocus
         }
+    }
+
+    Hint {
+        target: control
+        text: control.hint
+        placement: control.hintPlacement
     }
 }

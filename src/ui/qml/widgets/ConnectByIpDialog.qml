@@ -3,20 +3,33 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Kestrova
 
-// Asks for the address of a device that discovery has not found by itself. Opens empty each
-// time; a click outside or Escape closes it like "Cancel".
+// Asks for the address of a device that discovery has not found by itself and has discovery
+// probe it. Text that is no address, or this device's own, is refused here with the reason;
+// the outcome of the probe is for the page to tell. Opens empty each time; a click outside or
+// Escape closes it like "Cancel".
 Dialog {
     id: dialog
 
-    // The address typed, without surrounding white space.
-    signal connectRequested(string address)
+    required property DiscoveryService discovery
+
+    // The probe of this address, as typed without surrounding white space, has started.
+    signal connecting(string address)
 
     function connect() {
         const address = field.text.trim();
         if (address.length === 0)
             return;
+        const result = discovery.pingIp(address);
+        if (result === DiscoveryService.NotAnAddress) {
+            problem.text = qsTr("\u201c%1\u201d is not an IP address. Type four numbers separated by dots, such as 192.168.1.20.").arg(address);
+            return;
+        }
+        if (result === DiscoveryService.OwnAddress) {
+            problem.text = qsTr("%1 is this device's own address.").arg(address);
+            return;
+        }
         close();
-        connectRequested(address);
+        connecting(address);
     }
 
     parent: Overlay.overlay
@@ -29,7 +42,10 @@ Dialog {
     topPadding: 8
     title: qsTr("Connect by IP")
 
-    onAboutToShow: field.clear()
+    onAboutToShow: {
+        field.clear();
+        problem.text = "";
+    }
     onOpened: field.forceActiveFocus()
 
     Overlay.modal: Rectangle {
@@ -67,6 +83,19 @@ Dialog {
             Layout.fillWidth: true
             placeholderText: qsTr("e.g. 192.168.100.204")
             Accessible.name: qsTr("Device IP address")
+            onTextEdited: problem.text = ""
+            // Escape belongs to the dialog, which closes on it, not to the field.
+            Keys.onEscapePressed: dialog.close()
+        }
+        Label {
+            id: problem
+            objectName: "ipProblem"
+            Layout.fillWidth: true
+            visible: text !== ""
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: Theme.error
+            font.pixelSize: 13
         }
     }
 

@@ -2,12 +2,14 @@ import QtQuick
 import QtQuick.Controls
 import Kestrova
 
-// A small button that is only an icon; its hint is also its name for screen readers.
+// A small button that is only an icon; its hint, shown beside it, is also its name for screen
+// readers.
 AbstractButton {
     id: control
 
     property string iconName
     property string hint
+    property string hintPlacement: "below"
     property color tone: Theme.textDim
 
     implicitWidth: 36
@@ -19,10 +21,6 @@ AbstractButton {
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
     Accessible.role: Accessible.Button
-
-    ToolTip.visible: hovered && hint.length > 0
-    ToolTip.delay: 500
-    ToolTip.text: hint
 
     background: Rectangle {
         radius: Theme.smallRadius
@@ -38,5 +36,12 @@ AbstractButton {
             size: 20
             color: control.enabled ? control.tone : Theme.unselected
         }
+    }
+
+    Hint {
+        objectName: control.objectName + "Hint"
+        target: control
+        text: control.hint
+        placement: control.hintPlacement
     }
 }

@@ -31,6 +31,18 @@ Dialog {
     padding: 22
     topPadding: 8
 
+    // Enter answers nothing until a button has the keyboard; these answer from anywhere.
+    Shortcut {
+        sequence: "Alt+A"
+        enabled: dialog.visible && dialog.shortage === ""
+        onActivated: dialog.answer(true)
+    }
+    Shortcut {
+        sequence: "Alt+D"
+        enabled: dialog.visible
+        onActivated: dialog.answer(false)
+    }
+
     Overlay.modal: Rectangle {
         color: Theme.scrim
     }
@@ -143,10 +155,7 @@ Dialog {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: dialog.request.files
-            ScrollBar.vertical: ScrollBar {
-                policy: ScrollBar.AlwaysOn
-                visible: fileList.contentHeight > fileList.height + 1
-            }
+            ScrollBar.vertical: AppScrollBar {}
 
             delegate: Label {
                 required property var modelData

@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Kestrova
 
 // A sidebar tile: the filled icon in the accent when selected, the outlined one in grey
-// otherwise; the hint sits above the tile.
+// otherwise; the hint sits to the right of the sidebar, clear of the other tiles.
 AbstractButton {
     id: item
 
@@ -55,43 +55,11 @@ AbstractButton {
         }
     }
 
-    // The hint is drawn, not a popup: it overlaps the tile above and must not catch the click
-    // meant for that tile while it fades.
-    property bool hintShown: false
-
-    onHoveredChanged: hintShown = false
-
-    Timer {
-        interval: 500
-        running: item.hovered && !item.hintShown
-        onTriggered: item.hintShown = true
-    }
-
-    Rectangle {
-        objectName: "navHint"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: -height - 6
-        z: 10
-        width: hintText.implicitWidth + 16
-        height: hintText.implicitHeight + 10
-        radius: Theme.smallRadius
-        color: Theme.panelHighest
-        border.color: Theme.border
-        opacity: item.hintShown ? 1 : 0
-        visible: opacity > 0
-
-        Behavior on opacity {
-            NumberAnimation {
-                duration: 120
-            }
-        }
-
-        Label {
-            id: hintText
-            anchors.centerIn: parent
-            text: item.text
-            color: Theme.text
-            font.pixelSize: 12
-        }
+    Hint {
+        objectName: item.objectName + "Hint"
+        target: item
+        text: item.text
+        placement: "right"
+        gap: 14
     }
 }

@@ -11,9 +11,12 @@ Rectangle {
     property alias title: titleLabel.text
     property alias description: descriptionLabel.text
     property string iconName
+    // Tighter, for windows too short to show every card at once otherwise.
+    property bool compact: false
+    readonly property int margin: compact ? 16 : 22
     default property alias content: body.data
 
-    implicitHeight: column.implicitHeight + 2 * 22
+    implicitHeight: column.implicitHeight + 2 * margin
     radius: 14
     color: Theme.panelLow
     border.color: Theme.border
@@ -23,8 +26,8 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        anchors.margins: 22
-        spacing: 18
+        anchors.margins: card.margin
+        spacing: card.compact ? 12 : 18
 
         RowLayout {
             Layout.fillWidth: true

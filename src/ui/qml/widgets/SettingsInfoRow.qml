@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import Kestrova
 
 // One fact of the settings page: the label dimmed at the left edge, the value in bold at the
-// right edge, and a thin line above every row but the first.
+// right edge, or under the label where both don't fit on one line; a thin line above every
+// row but the first.
 Item {
     id: row
 
@@ -13,9 +14,10 @@ Item {
     // So tests and screen readers can find the value of each row.
     property alias valueObjectName: valueText.objectName
     property bool first: false
+    readonly property bool stacked: labelText.implicitWidth + valueText.implicitWidth + 24 > width
 
     Layout.fillWidth: true
-    implicitHeight: Math.max(labelText.implicitHeight, valueText.implicitHeight) + 2 * 13
+    implicitHeight: facts.implicitHeight + 2 * (stacked ? 10 : 13)
 
     Rectangle {
         width: parent.width
@@ -24,24 +26,31 @@ Item {
         visible: !row.first
     }
 
-    Label {
-        id: labelText
+    GridLayout {
+        id: facts
         anchors.left: parent.left
-        anchors.verticalCenter: parent.verticalCenter
-        color: Theme.textDim
-        font.pixelSize: 14
-    }
-    Label {
-        id: valueText
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.min(implicitWidth, row.width - labelText.implicitWidth - 24)
-        horizontalAlignment: Text.AlignRight
-        textFormat: Text.PlainText
-        elide: Text.ElideRight
-        color: Theme.text
-        font.pixelSize: 14
-        font.weight: Font.Bold
-        Accessible.name: labelText.text + ": " + text
+        columns: row.stacked ? 1 : 2
+        rowSpacing: 2
+        columnSpacing: 24
+
+        Label {
+            id: labelText
+            Layout.fillWidth: true
+            color: Theme.textDim
+            font.pixelSize: 14
+        }
+        Label {
+            id: valueText
+            Layout.fillWidth: row.stacked
+            horizontalAlignment: row.stacked ? Text.AlignLeft : Text.AlignRight
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: Theme.text
+            font.pixelSize: 14
+            font.weight: Font.Bold
+            Accessible.name: labelText.text + ": " + text
+        }
     }
 }

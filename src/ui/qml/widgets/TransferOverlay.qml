@@ -156,7 +156,7 @@ Item {
                 tone: peerDeciding ? Theme.waiting : Theme.accent
                 title: peerDeciding ? qsTr("Waiting for Peer...") : qsTr("Connecting to Peer...")
                 line: peerDeciding ? qsTr("Receiver is reviewing the incoming transfer request")
-                                   : qsTr("Establishing secure direct TCP connection")
+                                   : qsTr("Establishing direct TCP connection")
                 onCancelled: overlay.transfer.cancel()
             }
 

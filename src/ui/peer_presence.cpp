@@ -1,0 +1,54 @@
+#include "peer_presence.h"
+
+#include <QSet>
+
+namespace kestrova {
+
+void PeerPresence::setDiscovery(DiscoveryService *discovery) {
+    if (discovery == m_discovery)
+        return;
+    if (m_discovery)
+        disconnect(m_discovery, nullptr, this, nullptr);
+    m_discovery = discovery;
+    if (discovery)
+        connect(discovery, &DiscoveryService::peerHeard, this, &PeerPresence::noteAnnouncement);
+    emit sourcesChanged();
+}
+
+void PeerPresence::setDevices(DevicesNotifier *devices) {
+    if (devices == m_devices)
+        return;
+    if (m_devices)
+        disconnect(m_devices, nullptr, this, nullptr);
+    m_devices = devices;
+    if (devices)
+        connect(
+            devices, &DevicesNotifier::devicesChanged, this,
+            [this](const QList<Device> &, const QList<Device> &next) { forgetPeersGone(next); });
+    emit sourcesChanged();
+}
+
+void PeerPresence::noteAnnouncement(const QString &deviceId, qint64 timestamp) {
+    qint64 &last = m_announced[deviceId];
+    last = std::max(last, timestamp);
+}
+
+int PeerPresence::silentSeconds(const QString &deviceId, qint64 lastSeen, qint64 now) const {
+    const auto announced = m_announced.constFind(deviceId);
+    const bool announces = announced != m_announced.cend();
+    const qint64 heard = announces ? std::max(lastSeen, *announced) : lastSeen;
+    const qint64 silence = now - heard;
+    if (silence <= (announces ? kAnnouncingSilentAfterMs : kSweptSilentAfterMs))
+        return -1;
+    return static_cast<int>(silence / 1000);
+}
+
+// A flood of made-up peers passes through the table; what is kept here follows the list.
+void PeerPresence::forgetPeersGone(const QList<Device> &listed) {
+    QSet<QString> ids;
+    for (const Device &device : listed)
+        ids.insert(device.id);
+    m_announced.removeIf([&ids](const auto &entry) { return !ids.contains(entry.key()); });
+}
+
+} // namespace kestrova

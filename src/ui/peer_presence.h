@@ -1,0 +1,54 @@
+#pragma once
+
+#include "devices_notifier.h"
+#include "discovery_service.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QtQmlIntegration>
+
+namespace kestrova {
+
+// Whether each listed peer is still heard, as the peer lists show it. A peer that announces
+// itself (every 1.2 s) counts as silent once it missed three announcements; one that only the
+// sweep finds (every 8 s), once it missed three sweeps. Either stays listed until discovery
+// drops it.
+class PeerPresence : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(kestrova::DiscoveryService *discovery READ discovery WRITE setDiscovery NOTIFY
+                   sourcesChanged)
+    Q_PROPERTY(
+        kestrova::DevicesNotifier *devices READ devices WRITE setDevices NOTIFY sourcesChanged)
+
+public:
+    static constexpr qint64 kAnnouncingSilentAfterMs = 5000;
+    static constexpr qint64 kSweptSilentAfterMs = 25000;
+
+    using QObject::QObject;
+
+    [[nodiscard]] DiscoveryService *discovery() const { return m_discovery; }
+    void setDiscovery(DiscoveryService *discovery);
+    [[nodiscard]] DevicesNotifier *devices() const { return m_devices; }
+    void setDevices(DevicesNotifier *devices);
+
+    // The peer announced itself at that time (milliseconds since the epoch).
+    void noteAnnouncement(const QString &deviceId, qint64 timestamp);
+    // Whole seconds since the peer was last heard once it counts as silent; -1 while it does
+    // not. lastSeen is the time its list entry carries.
+    Q_INVOKABLE [[nodiscard]] int silentSeconds(const QString &deviceId, qint64 lastSeen,
+                                                qint64 now) const;
+
+signals:
+    void sourcesChanged();
+
+private:
+    void forgetPeersGone(const QList<Device> &listed);
+
+    QPointer<DiscoveryService> m_discovery;
+    QPointer<DevicesNotifier> m_devices;
+    QHash<QString, qint64> m_announced; // only for peers still listed
+};
+
+} // namespace kestrova

@@ -1,0 +1,9 @@
+import QtQuick
+import Kestrova
+
+// A panel of a page: the raised surface with rounded corners and a thin border.
+Rectangle {
+    radius: 16
+    color: Theme.panelLow
+    border.color: Theme.border
+}

@@ -1,0 +1,10 @@
+import QtQuick
+import QtQuick.Layouts
+import Kestrova
+
+// A thin line across a panel, between its header and its body.
+Rectangle {
+    Layout.fillWidth: true
+    implicitHeight: 1
+    color: Theme.border
+}

@@ -1,0 +1,210 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Kestrova
+
+// The window's own dialog for picking files, where the desktop offers none: one folder at a
+// time, folders first; a click on a file picks it or puts it back, a click on a folder opens
+// it. Modal; Escape and "Cancel" close it without a pick.
+Dialog {
+    id: dialog
+
+    // Where the files go once picked; the dialog reports every ending to it.
+    required property FilePicker picker
+
+    function openAt(folder) {
+        listing.clearPicks();
+        listing.folder = folder;
+        open();
+    }
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: Math.min(720, parent.width - 48)
+    height: Math.min(560, parent.height - 48)
+    modal: true
+    focus: true
+    closePolicy: Popup.CloseOnEscape
+    padding: 22
+    topPadding: 8
+    title: qsTr("Select files to send")
+
+    onOpened: files.forceActiveFocus()
+    onAccepted: picker.choose(listing.picked)
+    onRejected: picker.cancel()
+
+    Overlay.modal: Rectangle {
+        color: Theme.scrim
+    }
+
+    background: Rectangle {
+        radius: 16
+        color: Theme.panel
+        border.color: Theme.border
+    }
+
+    header: Label {
+        leftPadding: 22
+        topPadding: 22
+        text: dialog.title
+        color: Theme.text
+        font.pixelSize: 19
+        font.weight: Font.Black
+    }
+
+    FolderListing {
+        id: listing
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 10
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 6
+
+            IconButton {
+                objectName: "folderUpButton"
+                enabled: listing.canGoUp
+                iconName: "arrow-right"
+                rotation: -90
+                hint: qsTr("Up one folder")
+                onClicked: listing.goUp()
+            }
+            Label {
+                objectName: "folderPath"
+                Layout.fillWidth: true
+                text: listing.folder
+                textFormat: Text.PlainText
+                elide: Text.ElideMiddle
+                color: Theme.textDim
+            }
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            radius: Theme.radius
+            color: Theme.panelLow
+            border.color: Theme.border
+
+            ListView {
+                id: files
+                objectName: "folderEntries"
+                anchors.fill: parent
+                anchors.margins: 6
+                clip: true
+                model: listing
+                boundsBehavior: Flickable.StopAtBounds
+                keyNavigationEnabled: true
+                highlightMoveDuration: 0
+                ScrollBar.vertical: AppScrollBar {
+                    id: entriesScroll
+                }
+                Keys.onSpacePressed: listing.activate(currentIndex)
+                Keys.onReturnPressed: listing.activate(currentIndex)
+                Keys.onEnterPressed: listing.activate(currentIndex)
+                Keys.onPressed: event => {
+                    if (event.key === Qt.Key_Backspace) {
+                        listing.goUp();
+                        event.accepted = true;
+                    }
+                }
+
+                delegate: ItemDelegate {
+                    id: entry
+
+                    required property int index
+                    required property string name
+                    required property string sizeText
+                    required property string iconName
+                    required property bool isFolder
+                    required property bool picked
+
+                    objectName: "folderEntry" + index
+                    width: ListView.view.width - (entriesScroll.visible ? entriesScroll.width + 4 : 0)
+                    height: 40
+                    focusPolicy: Qt.NoFocus
+                    Accessible.name: name + (picked ? ", " + qsTr("picked") : "")
+                    onClicked: {
+                        files.currentIndex = index;
+                        listing.activate(index);
+                    }
+
+                    background: Rectangle {
+                        radius: Theme.smallRadius
+                        color: entry.picked ? Theme.tint(Theme.accent, 0.16)
+                                            : entry.hovered ? Theme.panel : "transparent"
+                        border.width: files.activeFocus && entry.ListView.isCurrentItem ? 1 : 0
+                        border.color: Theme.accent
+                    }
+                    contentItem: RowLayout {
+                        spacing: 10
+
+                        AppIcon {
+                            iconName: entry.picked ? "check-circle" : entry.iconName
+                            size: 20
+                            color: entry.isFolder ? Theme.waiting : Theme.accent
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            text: entry.name
+                            textFormat: Text.PlainText
+                            elide: Text.ElideMiddle
+                            color: Theme.text
+                            font.weight: entry.picked ? Font.DemiBold : Font.Normal
+                        }
+                        Label {
+                            text: entry.sizeText
+                            color: Theme.textDim
+                            font.pixelSize: 12
+                        }
+                    }
+                }
+            }
+
+            Label {
+                anchors.centerIn: parent
+                visible: files.count === 0
+                text: qsTr("This folder is empty")
+                color: Theme.textDim
+            }
+        }
+    }
+
+    footer: Pane {
+        padding: 22
+        topPadding: 4
+        background: null
+
+        RowLayout {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            spacing: 10
+
+            Label {
+                Layout.fillWidth: true
+                text: listing.pickedCount > 0 ? qsTr("%1 picked").arg(Format.fileCount(listing.pickedCount))
+                                              : qsTr("Click files to pick them")
+                color: Theme.textDim
+                elide: Text.ElideRight
+            }
+            AppButton {
+                objectName: "cancelPickButton"
+                kind: AppButton.Plain
+                text: qsTr("Cancel")
+                onClicked: dialog.reject()
+            }
+            AppButton {
+                objectName: "addPickedButton"
+                enabled: listing.pickedCount > 0
+                text: listing.pickedCount > 1 ? qsTr("Add %1").arg(Format.fileCount(listing.pickedCount))
+                                              : qsTr("Add File")
+                onClicked: dialog.accept()
+            }
+        }
+    }
+}

@@ -1,0 +1,50 @@
+import QtQuick
+import QtQuick.Controls
+import Kestrova
+
+// A small rounded badge in one tone: a count, a summary or a state, with a glowing dot before
+// the text when it tells a state.
+Rectangle {
+    id: pill
+
+    property alias text: label.text
+    property color tone: Theme.accent
+    property bool dot: false
+    property alias font: label.font
+
+    implicitWidth: Math.max(implicitHeight, content.implicitWidth + 2 * (dot ? 14 : 10))
+    implicitHeight: 22
+    radius: height / 2
+    color: Theme.tint(tone, dot ? 0.12 : 0.14)
+    border.color: dot ? Theme.tint(tone, 0.4) : "transparent"
+
+    Row {
+        id: content
+        anchors.centerIn: parent
+        spacing: 9
+
+        Rectangle {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: pill.dot
+            width: 14
+            height: 14
+            radius: 7
+            color: Theme.tint(pill.tone, 0.3)
+
+            Rectangle {
+                anchors.centerIn: parent
+                width: 8
+                height: 8
+                radius: 4
+                color: pill.tone
+            }
+        }
+        Label {
+            id: label
+            anchors.verticalCenter: parent.verticalCenter
+            color: pill.tone
+            font.pixelSize: 12
+            font.weight: Font.Bold
+        }
+    }
+}

@@ -1,0 +1,29 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Kestrova
+
+// The words of one setting: its title, and under it, dimmer, what it does.
+ColumnLayout {
+    property alias title: titleLabel.text
+    property alias detail: detailLabel.text
+
+    Layout.fillWidth: true
+    spacing: 3
+
+    Label {
+        id: titleLabel
+        Layout.fillWidth: true
+        wrapMode: Text.Wrap
+        color: Theme.text
+        font.pixelSize: 15
+        font.weight: Font.DemiBold
+    }
+    Label {
+        id: detailLabel
+        Layout.fillWidth: true
+        wrapMode: Text.Wrap
+        color: Theme.textDim
+        font.pixelSize: 13
+    }
+}

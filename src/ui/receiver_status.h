@@ -1,0 +1,43 @@
+#pragma once
+
+#include "network_services.h"
+
+#include <QObject>
+#include <QtQmlIntegration>
+
+namespace kestrova {
+
+// Whether this device is receiving, as the window shows it: the receive server's state after
+// the one start of the run, with the port it listens on or the reason it does not.
+class ReceiverStatus : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(State state READ state NOTIFY changed)
+    Q_PROPERTY(int port READ port NOTIFY changed)
+    Q_PROPERTY(QString reason READ reason NOTIFY changed)
+
+public:
+    enum class State { Starting, Listening, Failed };
+    Q_ENUM(State)
+
+    using QObject::QObject;
+
+    // Starts the services' receive server; false, with the reason kept, when it can't listen.
+    Q_INVOKABLE bool start(kestrova::NetworkServices *services);
+    // The server will not be started: receiving is off for this run, for the reason given.
+    Q_INVOKABLE void giveUp(const QString &reason);
+
+    [[nodiscard]] State state() const { return m_state; }
+    [[nodiscard]] int port() const { return m_port; }
+    [[nodiscard]] QString reason() const { return m_reason; }
+
+signals:
+    void changed();
+
+private:
+    State m_state = State::Starting;
+    int m_port = protocol::kTransferPort;
+    QString m_reason;
+};
+
+} // namespace kestrova
