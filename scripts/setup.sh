@@ -15,6 +15,8 @@ PACKAGES=(
   qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtqml-workerscript
   qml6-module-qtquick-dialogs qml6-module-qtqml qml6-module-qtqml-models qml6-module-qttest
   qml6-module-qtquick-shapes
+  # the tray icon, through the desktop's status notifier
+  qml6-module-qt-labs-platform
   # the window's SVG icons and its font when "Segoe UI" is not installed
   libqt6svg6 fonts-inter
   # SHA-256 and wire JSON

@@ -8,6 +8,7 @@
 #include "window_notices.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLocale>
@@ -25,11 +26,27 @@ namespace {
 // answered by then is taken to be stuck.
 constexpr auto kRaisePatience = std::chrono::seconds(5);
 
+const QCommandLineOption
+    kBackground(QStringLiteral("background"),
+                QStringLiteral("Start without showing the window, receiving in the background."));
+
 void describe(QCommandLineParser &parser) {
     parser.setApplicationDescription(
         QStringLiteral("Sends files directly between devices on the local network."));
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption(kBackground);
+    parser.addPositionalArgument(QStringLiteral("files"),
+                                 QStringLiteral("Files to send, picked on the Send page."),
+                                 QStringLiteral("[FILE...]"));
+}
+
+// The files of the command line as full paths; missing ones too, so the window says so.
+QStringList filesFrom(const QCommandLineParser &parser) {
+    QStringList paths;
+    for (const QString &argument : parser.positionalArguments())
+        paths.append(QFileInfo(argument).absoluteFilePath());
+    return paths;
 }
 
 // --help and --version need no display, so they are answered before the window system is
@@ -47,19 +64,26 @@ void answerWithoutWindow(int &argc, char *argv[]) {
     }
 }
 
-// Another window of this user runs: it comes forward instead of a second one.
-int raiseRunningWindow() {
+// Another window of this user runs: it comes forward instead of a second one, with the files
+// to send. Started in the background, there is nothing to do.
+int raiseRunningWindow(const QStringList &paths, bool background) {
+    if (background && paths.isEmpty()) {
+        std::puts("Kestrova is already running.");
+        return 0;
+    }
     kestrova::platform::allowOtherProcessToRaise();
     kestrova::InstanceClient client(kestrova::InstanceChannel::forWindow().serverName,
                                     kRaisePatience);
-    QObject::connect(&client, &kestrova::InstanceClient::finished, [](bool answered) {
+    QObject::connect(&client, &kestrova::InstanceClient::finished, [&paths](bool answered) {
         if (answered)
-            std::puts("Kestrova is already running; its window was brought to the front.");
+            std::puts(paths.isEmpty()
+                          ? "Kestrova is already running; its window was brought to the front."
+                          : "Kestrova is already running; the files were added to its window.");
         else
             std::fputs("kestrova: another Kestrova window is running but did not answer\n", stderr);
         QCoreApplication::exit(answered ? 0 : 1);
     });
-    client.raise();
+    client.raise(paths);
     return QGuiApplication::exec();
 }
 
@@ -77,10 +101,12 @@ int main(int argc, char *argv[]) {
     describe(parser);
     parser.process(app);
 
+    const QStringList paths = filesFrom(parser);
+    const bool background = parser.isSet(kBackground);
     kestrova::InstanceServer instance;
     switch (instance.claim()) {
     case kestrova::InstanceServer::Claim::HeldElsewhere:
-        return raiseRunningWindow();
+        return raiseRunningWindow(paths, background);
     case kestrova::InstanceServer::Claim::Failed:
         std::fprintf(stderr, "kestrova: %s; another launch will open another window\n",
                      qPrintable(instance.errorString()));
@@ -100,7 +126,7 @@ int main(int argc, char *argv[]) {
     kestrova::FilePicker filePicker(desktopChooser.get());
     kestrova::Clipboard clipboard;
     kestrova::FolderOpener folderOpener;
-    kestrova::Desktop desktop(filePicker, clipboard, folderOpener);
+    kestrova::Desktop desktop(filePicker, clipboard, folderOpener, kestrova::platform::hasTray());
     const std::unique_ptr<kestrova::Notifier> notifier = kestrova::platform::desktopNotifier();
 
     QQmlApplicationEngine engine;
@@ -110,14 +136,23 @@ int main(int argc, char *argv[]) {
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app,
         [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
     engine.setInitialProperties({{QStringLiteral("scope"), QVariant::fromValue(&scope)},
-                                 {QStringLiteral("desktop"), QVariant::fromValue(&desktop)}});
+                                 {QStringLiteral("desktop"), QVariant::fromValue(&desktop)},
+                                 {QStringLiteral("startHidden"), background && paths.isEmpty()}});
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Kestrova/qml/Main.qml")));
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
     if (!window)
         return 1;
     filePicker.setWindow(window);
+    // Closing the window only hides it while Kestrova keeps receiving; quitting is asked for.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    QObject::connect(&desktop, &kestrova::Desktop::quitRequested, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
     QObject::connect(&instance, &kestrova::InstanceServer::raiseRequested, window,
                      [window] { kestrova::platform::raiseWindow(*window); });
+    QObject::connect(&instance, &kestrova::InstanceServer::filesOffered, &desktop,
+                     &kestrova::Desktop::offerFiles);
+    if (!paths.isEmpty())
+        desktop.offerFiles(paths);
     const kestrova::WindowNotices notices(*scope.transferProvider(), *notifier, *window);
     return QGuiApplication::exec();
 }

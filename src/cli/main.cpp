@@ -6,6 +6,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <cstdio>
 
 using namespace kestrova::cli;
@@ -44,6 +45,7 @@ int main(int argc, char *argv[]) {
         "Commands:\n"
         "  receive                           Receive files from devices on this network.\n"
         "  send --to ADDRESS[:PORT] FILE...  Send files to a device.\n"
+        "  send --to NAME FILE...            Send files to the device of that name.\n"
         "  peers                             List the devices found on this network.\n"
         "  history                           List the recent transfers, newest first."));
     parser.addHelpOption();
@@ -55,10 +57,15 @@ int main(int argc, char *argv[]) {
     const QCommandLineOption ask(
         QStringLiteral("ask"),
         QStringLiteral("receive: ask on the terminal (declined after 25 seconds)."));
+    const QCommandLineOption folder(
+        QStringLiteral("folder"),
+        QStringLiteral("receive: store the files in this folder, for this run only."),
+        QStringLiteral("PATH"));
     const QCommandLineOption once(
         QStringLiteral("once"), QStringLiteral("receive: exit after the first finished session."));
-    const QCommandLineOption to(QStringLiteral("to"), QStringLiteral("send: the receiving device."),
-                                QStringLiteral("ADDRESS[:PORT]"));
+    const QCommandLineOption to(QStringLiteral("to"),
+                                QStringLiteral("send: the receiving device, by address or name."),
+                                QStringLiteral("ADDRESS[:PORT]|NAME"));
     const QCommandLineOption maxRate(QStringLiteral("max-rate"),
                                      QStringLiteral("send: at most this many bytes per second."),
                                      QStringLiteral("BYTES_PER_SECOND"));
@@ -72,7 +79,7 @@ int main(int argc, char *argv[]) {
     const QCommandLineOption probe(QStringLiteral("probe"),
                                    QStringLiteral("peers: also look for a device at this address."),
                                    QStringLiteral("ADDRESS"));
-    parser.addOptions({accept, ask, once, to, maxRate, noLimit, timeout, probe, json});
+    parser.addOptions({accept, ask, once, folder, to, maxRate, noLimit, timeout, probe, json});
     // Parsed here rather than by process(), which ends the program with its own status.
     if (!parser.parse(QCoreApplication::arguments()))
         return usageError(parser, parser.errorText());
@@ -96,6 +103,8 @@ int main(int argc, char *argv[]) {
             options.askFirst = parser.isSet(ask);
         options.json = parser.isSet(json);
         options.once = parser.isSet(once);
+        if (parser.isSet(folder))
+            options.folder = QFileInfo(parser.value(folder)).absoluteFilePath();
         ReceiveCommand command(options);
         return run(command);
     }
@@ -109,12 +118,19 @@ int main(int argc, char *argv[]) {
             return usageError(parser,
                               QStringLiteral("--max-rate and --no-limit exclude each other"));
         SendCommand::Options options;
-        const std::optional<kestrova::Device> target = SendCommand::targetFrom(parser.value(to));
-        if (!target)
-            return usageError(
-                parser,
-                QStringLiteral("--to needs an address, with a port from 1 to 65535 if any"));
-        options.target = *target;
+        if (SendCommand::namesAnAddress(parser.value(to))) {
+            const std::optional<kestrova::Device> target =
+                SendCommand::targetFrom(parser.value(to));
+            if (!target)
+                return usageError(
+                    parser,
+                    QStringLiteral("--to needs an address, with a port from 1 to 65535 if any"));
+            options.target = *target;
+        } else {
+            options.peerName = parser.value(to).trimmed();
+            if (options.peerName.isEmpty())
+                return usageError(parser, QStringLiteral("--to needs an address or a device name"));
+        }
         options.files = arguments;
         options.json = parser.isSet(json);
         if (parser.isSet(noLimit))

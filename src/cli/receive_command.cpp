@@ -24,6 +24,7 @@ ReceiveCommand::ReceiveCommand(Options options, QObject *parent)
     , m_scope([&options] {
         NetworkServicesOptions servicesOptions;
         servicesOptions.askFirst = options.askFirst;
+        servicesOptions.downloadFolder = options.folder;
         return servicesOptions;
     }())
     , m_services(*m_scope.networkServicesProvider()) {
@@ -45,7 +46,8 @@ bool ReceiveCommand::start() {
     if (!settings)
         return false;
 
-    const DownloadTarget target = resolveDownloadFolder();
+    const DownloadTarget target =
+        resolveDownloadFolder(m_options.folder.value_or(settings->downloadFolder));
     if (!target.fallbackReason.isEmpty())
         writeLine(stderr, QStringLiteral("kestrova-cli: received files go to %1: %2")
                               .arg(target.folder, target.fallbackReason));

@@ -21,6 +21,8 @@ public:
         std::optional<bool> askFirst;
         bool json = false;
         bool once = false;
+        // None follows the stored "download_folder".
+        std::optional<QString> folder;
     };
 
     explicit ReceiveCommand(Options options, QObject *parent = nullptr);

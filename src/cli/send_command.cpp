@@ -1,9 +1,11 @@
 #include "send_command.h"
 
 #include "console.h"
+#include "peer_lookup.h"
 #include "protocol.h"
 
 #include <QFileInfo>
+#include <QHostAddress>
 #include <QUuid>
 
 namespace kestrova::cli {
@@ -16,6 +18,15 @@ constexpr int kExitDeclined = 2;
 constexpr int kExitCancelled = 3;
 
 } // namespace
+
+bool SendCommand::namesAnAddress(const QString &to) {
+    QString host = to.trimmed();
+    if (host.startsWith(QLatin1Char('[')))
+        host = host.mid(1).section(QLatin1Char(']'), 0, 0);
+    else if (host.count(QLatin1Char(':')) == 1)
+        host = host.section(QLatin1Char(':'), 0, 0);
+    return !QHostAddress(host).isNull();
+}
 
 std::optional<Device> SendCommand::targetFrom(const QString &to) {
     QString host = to.trimmed();
@@ -64,17 +75,40 @@ bool SendCommand::start() {
     const std::optional<AppSettings> settings = loadedSettings(*m_scope.settingsProvider());
     if (!settings)
         return false;
-    m_transfer = m_scope.networkServicesProvider()->send(entries, m_options.target,
-                                                         m_options.maxBytesPerSecond);
+    m_entries = entries;
+    if (m_options.peerName.isEmpty()) {
+        sendTo(m_options.target);
+        return true;
+    }
+    // The device is looked for by its name first; this device says who it is meanwhile.
+    DiscoveryService &discovery = m_scope.networkServicesProvider()->discovery();
+    discovery.start(settings->deviceId, settings->deviceName);
+    auto *lookup = new PeerLookup(*m_scope.devicesProvider(), m_options.peerName, this);
+    connect(lookup, &PeerLookup::found, this, [this, &discovery](const Device &device) {
+        discovery.stop();
+        sendTo(device);
+    });
+    connect(lookup, &PeerLookup::failed, this, [this](const QString &reason) {
+        writeLine(stderr, QStringLiteral("kestrova-cli: ") + reason);
+        emit finished(kExitFailure);
+    });
+    lookup->start();
+    return true;
+}
+
+void SendCommand::sendTo(const Device &target) {
+    m_transfer =
+        m_scope.networkServicesProvider()->send(m_entries, target, m_options.maxBytesPerSecond);
     connect(m_transfer, &Transfer::progressed, this,
             [this](const TransferProgress &progress) { m_printer->progress(progress); });
     connect(m_transfer, &Transfer::finished, this, &SendCommand::onComplete);
-    return true;
 }
 
 void SendCommand::interrupt() {
     if (m_transfer)
-        m_transfer->cancel();
+        return m_transfer->cancel();
+    // Still looking for the device: nothing was sent.
+    emit finished(kExitCancelled);
 }
 
 void SendCommand::onComplete(const TransferComplete &complete) {

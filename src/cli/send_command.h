@@ -17,7 +17,9 @@ class SendCommand : public QObject {
 
 public:
     struct Options {
+        // The device's address, or with peerName set, the name of the device to look for.
         Device target;
+        QString peerName;
         QStringList files;
         // None follows the stored "max_send_rate"; 0 lifts the cap.
         std::optional<qint64> maxBytesPerSecond;
@@ -29,6 +31,8 @@ public:
     // "host", "host:port", "[IPv6 address]:port" or a bare IPv6 address; none when the port
     // is not one or nothing names a host.
     static std::optional<Device> targetFrom(const QString &to);
+    // Whether --to holds an address (with or without a port) rather than a device's name.
+    static bool namesAnAddress(const QString &to);
 
     // Checks the files and starts sending; false after printing the reason when it can't.
     bool start();
@@ -38,11 +42,13 @@ signals:
     void finished(int exitCode);
 
 private:
+    void sendTo(const Device &target);
     void onComplete(const TransferComplete &complete);
 
     Options m_options;
     std::unique_ptr<EventPrinter> m_printer;
     StateScope m_scope;
+    QList<FileEntry> m_entries;
     QPointer<Transfer> m_transfer;
 };
 

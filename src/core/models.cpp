@@ -81,25 +81,6 @@ QString TransferProgress::etaFormatted() const {
            fixedPoint(std::fmod(seconds, 60), 0) + QLatin1Char('s');
 }
 
-TransferState TransferState::copyWith(std::optional<TransferPhase> newPhase,
-                                      std::optional<TransferProgress> newProgress,
-                                      std::optional<TransferComplete> newResult,
-                                      std::optional<IncomingRequest> newIncomingRequest,
-                                      std::optional<bool> newIsIncoming) const {
-    TransferState copy = *this;
-    if (newPhase)
-        copy.phase = *newPhase;
-    if (newProgress)
-        copy.progress = std::move(newProgress);
-    if (newResult)
-        copy.result = std::move(newResult);
-    if (newIncomingRequest)
-        copy.incomingRequest = std::move(newIncomingRequest);
-    if (newIsIncoming)
-        copy.isIncoming = *newIsIncoming;
-    return copy;
-}
-
 AppSettings AppSettings::copyWith(std::optional<QString> newDeviceName,
                                   std::optional<bool> newAskBeforeReceiving) const {
     AppSettings copy = *this;

@@ -93,25 +93,6 @@ struct TransferComplete {
 
 enum class TransferPhase { Idle, Connecting, Transferring, Done };
 
-struct TransferState {
-    TransferPhase phase = TransferPhase::Idle;
-    std::optional<TransferProgress> progress;
-    std::optional<TransferComplete> result;
-    std::optional<IncomingRequest> incomingRequest;
-    bool isIncoming = false;
-    // The sending side has described its files and waits for the receiver's answer; only
-    // meaningful while connecting.
-    bool awaitingAnswer = false;
-
-    // A value left out keeps the field; clearing means replacing the whole state with
-    // TransferState{}.
-    [[nodiscard]] TransferState copyWith(std::optional<TransferPhase> phase = {},
-                                         std::optional<TransferProgress> progress = {},
-                                         std::optional<TransferComplete> result = {},
-                                         std::optional<IncomingRequest> incomingRequest = {},
-                                         std::optional<bool> isIncoming = {}) const;
-};
-
 struct AppSettings {
     // The sender's cap when the user set none: 3 MiB per second.
     static constexpr qint64 kDefaultMaxSendRate = 3145728;
@@ -123,6 +104,10 @@ struct AppSettings {
     bool askBeforeReceiving = true;
     // Bytes per second; 0 sends as fast as the network allows.
     qint64 maxSendRate = kDefaultMaxSendRate;
+    // Closing the window leaves the program receiving in the background.
+    bool runInBackground = true;
+    // Where received files go; empty for Downloads/Kestrova in the home folder.
+    QString downloadFolder;
 
     [[nodiscard]] AppSettings copyWith(std::optional<QString> deviceName = {},
                                        std::optional<bool> askBeforeReceiving = {}) const;

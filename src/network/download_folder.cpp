@@ -13,8 +13,9 @@ namespace {
 
 // What stands in the way of making the folder, as far as the file system tells.
 QString whyNotCreated(const QString &folder) {
-    if (homeFolder().isEmpty())
-        return QStringLiteral("no home folder is set");
+    if (QDir::isRelativePath(folder))
+        return homeFolder().isEmpty() ? QStringLiteral("no home folder is set")
+                                      : QStringLiteral("%1 is not a full path").arg(folder);
     const QString existing = nearestExistingPath(folder);
     const QFileInfo blocker(existing);
     if (!existing.isEmpty() && !blocker.isDir())
@@ -26,20 +27,23 @@ QString whyNotCreated(const QString &folder) {
 
 } // namespace
 
-QString downloadFolderPath() {
+QString downloadFolderPath(const QString &chosen) {
+    if (!chosen.isEmpty())
+        return QDir::toNativeSeparators(QDir::cleanPath(chosen));
     return QDir::toNativeSeparators(
         QDir(homeFolder()).filePath(QStringLiteral("Downloads/Kestrova")));
 }
 
-DownloadTarget resolveDownloadFolder() {
-    const QString folder = downloadFolderPath();
-    if (!homeFolder().isEmpty() && QDir().mkpath(folder))
+DownloadTarget resolveDownloadFolder(const QString &chosen) {
+    const QString folder = downloadFolderPath(chosen);
+    // A relative folder would land wherever the program happened to start.
+    if (QDir::isAbsolutePath(folder) && QDir().mkpath(folder))
         return {folder, {}};
     return {QDir::toNativeSeparators(QDir::tempPath()), whyNotCreated(folder)};
 }
 
-QString getDownloadsDir() {
-    return resolveDownloadFolder().folder;
+QString getDownloadsDir(const QString &chosen) {
+    return resolveDownloadFolder(chosen).folder;
 }
 
 QString nearestExistingPath(const QString &path) {

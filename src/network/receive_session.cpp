@@ -251,7 +251,7 @@ void ReceiveSession::onAnswer(bool accepted, const QString &declineReason) {
     if (!accepted)
         return finish();
     m_socket->setReadBufferSize(kSocketBufferBytes);
-    m_folder = getDownloadsDir();
+    m_folder = getDownloadsDir(m_shared.chosenFolder);
     m_disk = std::make_unique<ReceiveDisk>(m_shared.diskThreads, m_shared.writeThrottle);
     connect(m_disk.get(), &ReceiveDisk::written, this, &ReceiveSession::onWritten);
     connect(m_disk.get(), &ReceiveDisk::digested, this, &ReceiveSession::onDigested);

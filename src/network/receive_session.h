@@ -25,6 +25,8 @@ struct SessionShared {
     RequestBudget &budget;
     WorkerThreads &diskThreads;
     WriteThrottle writeThrottle;
+    // The folder chosen for received files; empty for the default one.
+    const QString &chosenFolder;
 };
 
 // One incoming connection, from the handshake to the closing frame, as a state machine that

@@ -52,8 +52,16 @@ bool TransferServer::start() {
         QTimer::singleShot(kAcceptRetryDelay, listener, &QTcpServer::resumeAccepting);
     });
     // Only the owner of the port receives, so leftovers of an earlier run are nobody's now.
-    ReceivedFile::removeLeftovers(downloadFolderPath());
+    ReceivedFile::removeLeftovers(downloadFolder());
     return true;
+}
+
+void TransferServer::setDownloadFolder(const QString &chosen) {
+    if (chosen == m_chosenFolder)
+        return;
+    m_chosenFolder = chosen;
+    if (m_running)
+        ReceivedFile::removeLeftovers(downloadFolder());
 }
 
 void TransferServer::stop() {
@@ -69,8 +77,8 @@ quint16 TransferServer::serverPort() const {
 void TransferServer::handleConnection() {
     while (QTcpSocket *socket = m_listener->nextPendingConnection()) {
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-        auto *session =
-            new ReceiveSession(socket, *this, {m_budget, m_diskThreads, m_writeThrottle}, this);
+        auto *session = new ReceiveSession(
+            socket, *this, {m_budget, m_diskThreads, m_writeThrottle, m_chosenFolder}, this);
         session->start();
     }
 }

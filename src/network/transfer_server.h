@@ -1,5 +1,6 @@
 #pragma once
 
+#include "download_folder.h"
 #include "protocol.h"
 #include "receive_callbacks.h"
 #include "receive_disk.h"
@@ -34,6 +35,10 @@ public:
     // Runs before each write of a received file, on its disk thread; for sessions started
     // afterwards.
     void setWriteThrottle(WriteThrottle throttle) { m_writeThrottle = std::move(throttle); }
+    // Where sessions accepted from now on store their files; empty for the default folder.
+    void setDownloadFolder(const QString &chosen);
+    // The folder files go to, before it is made (it may then fall back to the temporary one).
+    [[nodiscard]] QString downloadFolder() const { return downloadFolderPath(m_chosenFolder); }
 
     [[nodiscard]] bool isRunning() const { return m_running; }
     [[nodiscard]] QAbstractSocket::SocketError error() const { return m_error; }
@@ -47,6 +52,7 @@ private:
     quint16 m_port;
     RequestBudget m_budget;
     WriteThrottle m_writeThrottle;
+    QString m_chosenFolder;
     // Declared before the sessions are made and destroyed after them: it waits for their disks.
     WorkerThreads m_diskThreads;
     QTcpServer *m_listener = nullptr;

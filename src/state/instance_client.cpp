@@ -1,6 +1,8 @@
 #include "instance_client.h"
 
 #include "instance_server.h"
+#include "json_values.h"
+#include "protocol.h"
 
 namespace kestrova {
 
@@ -19,10 +21,9 @@ InstanceClient::InstanceClient(QString serverName, std::chrono::milliseconds pat
     connect(&m_retry, &QTimer::timeout, this, &InstanceClient::attempt);
     connect(&m_giveUp, &QTimer::timeout, this, [this] { finish(false); });
     connect(&m_socket, &QLocalSocket::connected, this, [this] {
-        if (m_raising)
-            m_socket.write(InstanceServer::kRaise);
-        else
-            finish(true);
+        if (m_request.isEmpty())
+            return finish(true);
+        m_socket.write(m_request);
     });
     connect(&m_socket, &QLocalSocket::readyRead, this, [this] {
         if (m_socket.canReadLine())
@@ -31,16 +32,21 @@ InstanceClient::InstanceClient(QString serverName, std::chrono::milliseconds pat
     connect(&m_socket, &QLocalSocket::errorOccurred, this, &InstanceClient::onConnectFailed);
 }
 
-void InstanceClient::raise() {
-    start(true);
+void InstanceClient::raise(const QStringList &paths) {
+    if (paths.isEmpty())
+        return start(InstanceServer::kRaise);
+    Json list = Json::array();
+    for (const QString &path : paths)
+        list.push_back(json::fromQString(path));
+    start(InstanceServer::kOpen + protocol::encodeJson(list) + '\n');
 }
 
 void InstanceClient::probe() {
-    start(false);
+    start({});
 }
 
-void InstanceClient::start(bool raising) {
-    m_raising = raising;
+void InstanceClient::start(QByteArray request) {
+    m_request = std::move(request);
     m_running = true;
     // Bounds the retries, and a window that takes the connection and never answers.
     m_giveUp.start(m_patience);

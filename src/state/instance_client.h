@@ -17,8 +17,8 @@ public:
     InstanceClient(QString serverName, std::chrono::milliseconds patience,
                    QObject *parent = nullptr);
 
-    // finished(true) once the window says it came forward.
-    void raise();
+    // finished(true) once the window says it came forward, with these files to send.
+    void raise(const QStringList &paths = QStringList());
     // finished(true) once a window took the connection.
     void probe();
 
@@ -27,7 +27,7 @@ signals:
     void finished(bool answered);
 
 private:
-    void start(bool raising);
+    void start(QByteArray request);
     void attempt();
     void onConnectFailed();
     void finish(bool answered);
@@ -37,7 +37,8 @@ private:
     QLocalSocket m_socket;
     QTimer m_retry;
     QTimer m_giveUp;
-    bool m_raising = false;
+    // What is said once connected; nothing, when only asking whether the window is there.
+    QByteArray m_request;
     bool m_running = false;
 };
 

@@ -1,5 +1,6 @@
 #include "instance_server.h"
 
+#include "json_values.h"
 #include "platform.h"
 
 #include <QLocalSocket>
@@ -8,6 +9,29 @@ namespace kestrova {
 
 const QByteArray InstanceServer::kRaise = QByteArrayLiteral("raise\n");
 const QByteArray InstanceServer::kRaised = QByteArrayLiteral("raised\n");
+const QByteArray InstanceServer::kOpen = QByteArrayLiteral("open ");
+
+namespace {
+
+// Longest line a launch may send: a few thousand paths.
+constexpr qint64 kMaxLine = 4 * 1024 * 1024;
+
+// The paths of an "open" line; none when it is not one.
+std::optional<QStringList> offeredPaths(const QByteArray &line) {
+    if (!line.startsWith(InstanceServer::kOpen))
+        return std::nullopt;
+    const QByteArray list = line.mid(InstanceServer::kOpen.size()).trimmed();
+    const Json paths = Json::parse(list.begin(), list.end(), nullptr, false);
+    if (!paths.is_array())
+        return std::nullopt;
+    QStringList found;
+    for (const Json &path : paths)
+        if (path.is_string())
+            found.append(json::toQString(path.get_ref<const std::string &>()));
+    return found;
+}
+
+} // namespace
 
 InstanceChannel InstanceChannel::forWindow() {
     return {platform::userServerName(QStringLiteral("kestrova.lock")),
@@ -48,9 +72,16 @@ void InstanceServer::serve(QLocalSocket *socket) {
     socket->setParent(this);
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
     connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-        if (!socket->canReadLine())
+        if (!socket->canReadLine()) {
+            if (socket->bytesAvailable() > kMaxLine)
+                socket->disconnectFromServer();
             return;
-        if (socket->readLine() == kRaise) {
+        }
+        const QByteArray line = socket->readLine(kMaxLine);
+        const std::optional<QStringList> paths = offeredPaths(line);
+        if (line == kRaise || paths) {
+            if (paths)
+                emit filesOffered(*paths);
             emit raiseRequested();
             socket->write(kRaised);
         }

@@ -16,7 +16,8 @@ struct InstanceChannel {
 };
 
 // Makes this process the one window of the user, and hears later launches ask it to come
-// forward. A lock left by a crashed window is taken over, and so is its socket.
+// forward, with the files they were given to send, if any. A lock left by a crashed window is
+// taken over, and so is its socket.
 class InstanceServer : public QObject {
     Q_OBJECT
 
@@ -32,9 +33,13 @@ public:
 
     static const QByteArray kRaise;
     static const QByteArray kRaised;
+    // Followed by the files, a JSON array of full paths, and a line end.
+    static const QByteArray kOpen;
 
 signals:
     void raiseRequested();
+    // Files another launch was given, before it asked the window to come forward.
+    void filesOffered(const QStringList &paths);
 
 private:
     void serve(QLocalSocket *socket);

@@ -18,7 +18,13 @@ NetworkServices::NetworkServices(SettingsNotifier &settings, TransferNotifier &t
     , m_server(options.transferPort)
     , m_incomingRequests(
           transfer, [this] { return asksFirst(); }, options.answerLimit,
-          SpaceCheck(options.freeBytes)) {
+          SpaceCheck(options.freeBytes, [this] { return m_server.downloadFolder(); })) {
+    // The folder follows the settings, unless the command line chose one.
+    const auto followFolder = [this, chosen = options.downloadFolder] {
+        m_server.setDownloadFolder(chosen.value_or(m_settings.downloadFolder()));
+    };
+    followFolder();
+    connect(&m_settings, &SettingsNotifier::settingsChanged, this, followFolder);
     m_server.onPeerSeen = [this](const Device &sender) {
         m_discovery.addOrUpdatePeer(sender);
     };

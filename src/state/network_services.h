@@ -22,6 +22,8 @@ struct NetworkServicesOptions {
     // Overrides the stored "ask_before_receiving" (the terminal tool's --accept and --ask).
     std::optional<bool> askFirst;
     SpaceCheck::FreeBytes freeBytes = SpaceCheck::volumeFreeBytes;
+    // Overrides the stored "download_folder" (the terminal tool's --folder).
+    std::optional<QString> downloadFolder;
 };
 
 // The program's three network services, made once and wired to the state holders: the peer

@@ -12,31 +12,40 @@ void SettingsNotifier::build() {
     replace(loaded ? Status::Loaded : Status::Failed, std::move(loaded));
 }
 
-bool SettingsNotifier::updateDeviceName(const QString &name) {
-    if (!m_store.saveDeviceName(name))
-        return false;
-    if (m_settings)
-        replace(m_status, m_settings->copyWith(name));
-    return true;
-}
-
-bool SettingsNotifier::updateAskBefore(bool value) {
-    if (!m_store.saveAskBeforeReceiving(value))
-        return false;
-    if (m_settings)
-        replace(m_status, m_settings->copyWith(std::nullopt, value));
-    return true;
-}
-
-bool SettingsNotifier::updateMaxSendRate(qint64 bytesPerSecond) {
-    if (!m_store.saveMaxSendRate(bytesPerSecond))
+template<typename Save, typename Change> bool SettingsNotifier::update(Save save, Change change) {
+    if (!save())
         return false;
     if (m_settings) {
         AppSettings next = *m_settings;
-        next.maxSendRate = bytesPerSecond;
+        change(next);
         replace(m_status, std::move(next));
     }
     return true;
+}
+
+bool SettingsNotifier::updateDeviceName(const QString &name) {
+    return update([&] { return m_store.saveDeviceName(name); },
+                  [&](AppSettings &next) { next = next.copyWith(name); });
+}
+
+bool SettingsNotifier::updateAskBefore(bool value) {
+    return update([&] { return m_store.saveAskBeforeReceiving(value); },
+                  [&](AppSettings &next) { next = next.copyWith(std::nullopt, value); });
+}
+
+bool SettingsNotifier::updateMaxSendRate(qint64 bytesPerSecond) {
+    return update([&] { return m_store.saveMaxSendRate(bytesPerSecond); },
+                  [&](AppSettings &next) { next.maxSendRate = bytesPerSecond; });
+}
+
+bool SettingsNotifier::updateRunInBackground(bool value) {
+    return update([&] { return m_store.saveRunInBackground(value); },
+                  [&](AppSettings &next) { next.runInBackground = value; });
+}
+
+bool SettingsNotifier::updateDownloadFolder(const QString &folder) {
+    return update([&] { return m_store.saveDownloadFolder(folder); },
+                  [&](AppSettings &next) { next.downloadFolder = folder; });
 }
 
 QString SettingsNotifier::deviceId() const {
@@ -53,6 +62,14 @@ bool SettingsNotifier::askBeforeReceiving() const {
 
 qint64 SettingsNotifier::maxSendRate() const {
     return m_settings ? m_settings->maxSendRate : AppSettings::kDefaultMaxSendRate;
+}
+
+bool SettingsNotifier::runInBackground() const {
+    return m_settings ? m_settings->runInBackground : true;
+}
+
+QString SettingsNotifier::downloadFolder() const {
+    return m_settings ? m_settings->downloadFolder : QString();
 }
 
 void SettingsNotifier::replace(Status status, std::optional<AppSettings> settings) {

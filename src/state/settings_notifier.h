@@ -19,6 +19,9 @@ class SettingsNotifier : public QObject {
     Q_PROPERTY(bool askBeforeReceiving READ askBeforeReceiving NOTIFY settingsChanged)
     Q_PROPERTY(qint64 maxSendRate READ maxSendRate NOTIFY settingsChanged)
     Q_PROPERTY(QString location READ location CONSTANT)
+    Q_PROPERTY(bool runInBackground READ runInBackground NOTIFY settingsChanged)
+    // The folder chosen for received files; empty for the default one.
+    Q_PROPERTY(QString downloadFolder READ downloadFolder NOTIFY settingsChanged)
 
 public:
     enum class Status { Loading, Loaded, Failed };
@@ -33,6 +36,8 @@ public:
     Q_INVOKABLE bool updateDeviceName(const QString &name);
     Q_INVOKABLE bool updateAskBefore(bool value);
     Q_INVOKABLE bool updateMaxSendRate(qint64 bytesPerSecond);
+    Q_INVOKABLE bool updateRunInBackground(bool value);
+    Q_INVOKABLE bool updateDownloadFolder(const QString &folder);
 
     // None while loading or after a failure.
     [[nodiscard]] std::optional<AppSettings> settings() const { return m_settings; }
@@ -45,6 +50,8 @@ public:
     [[nodiscard]] bool askBeforeReceiving() const;
     [[nodiscard]] qint64 maxSendRate() const;
     [[nodiscard]] static QString location() { return SettingsStore::location(); }
+    [[nodiscard]] bool runInBackground() const;
+    [[nodiscard]] QString downloadFolder() const;
 
 signals:
     void settingsChanged(const std::optional<kestrova::AppSettings> &previous,
@@ -52,6 +59,8 @@ signals:
 
 private:
     void replace(Status status, std::optional<AppSettings> settings);
+    // Stores a value, then changes the settings with it; false when it could not be stored.
+    template<typename Save, typename Change> bool update(Save save, Change change);
 
     SettingsStore m_store;
     Status m_status = Status::Loading;

@@ -14,6 +14,8 @@ const QString kDeviceName = QStringLiteral("device_name");
 const QString kAskBeforeReceiving = QStringLiteral("ask_before_receiving");
 const QString kMaxSendRate = QStringLiteral("max_send_rate");
 const QString kLastPickFolder = QStringLiteral("last_pick_folder");
+const QString kRunInBackground = QStringLiteral("run_in_background");
+const QString kDownloadFolder = QStringLiteral("download_folder");
 
 QSettings openStore() {
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kestrova"),
@@ -48,9 +50,12 @@ std::optional<AppSettings> SettingsStore::load() {
             return std::nullopt;
     }
     return AppSettings{
-        deviceId, settings.value(kDeviceName, defaultDeviceName()).toString(),
+        deviceId,
+        settings.value(kDeviceName, defaultDeviceName()).toString(),
         settings.value(kAskBeforeReceiving, true).toBool(),
-        maxSendRateFrom(settings.value(kMaxSendRate, AppSettings::kDefaultMaxSendRate))};
+        maxSendRateFrom(settings.value(kMaxSendRate, AppSettings::kDefaultMaxSendRate)),
+        settings.value(kRunInBackground, true).toBool(),
+        settings.value(kDownloadFolder).toString()};
 }
 
 bool SettingsStore::saveDeviceName(const QString &deviceName) {
@@ -80,6 +85,14 @@ QString SettingsStore::lastPickFolder() {
 
 void SettingsStore::saveLastPickFolder(const QString &folder) {
     openStore().setValue(kLastPickFolder, folder);
+}
+
+bool SettingsStore::saveRunInBackground(bool runInBackground) {
+    return save(kRunInBackground, runInBackground);
+}
+
+bool SettingsStore::saveDownloadFolder(const QString &folder) {
+    return save(kDownloadFolder, folder);
 }
 
 QString SettingsStore::defaultDeviceName() {

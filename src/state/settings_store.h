@@ -21,6 +21,9 @@ public:
     bool saveAskBeforeReceiving(bool askBeforeReceiving);
     // Bytes per second, 0 for no cap; a negative rate is refused.
     bool saveMaxSendRate(qint64 bytesPerSecond);
+    bool saveRunInBackground(bool runInBackground);
+    // Empty goes back to the default folder.
+    bool saveDownloadFolder(const QString &folder);
 
     [[nodiscard]] QString errorString() const { return m_errorString; }
 

@@ -8,11 +8,16 @@
 
 namespace kestrova {
 
-SpaceCheck::SpaceCheck(FreeBytes freeBytes)
-    : m_freeBytes(std::move(freeBytes)) {}
+SpaceCheck::SpaceCheck(FreeBytes freeBytes, Folder folder)
+    : m_freeBytes(std::move(freeBytes))
+    , m_folder(std::move(folder)) {}
+
+QString SpaceCheck::defaultFolder() {
+    return downloadFolderPath();
+}
 
 QString SpaceCheck::shortage(const IncomingRequest &request) const {
-    const QString folder = downloadFolderPath();
+    const QString folder = m_folder();
     const std::optional<qint64> free = m_freeBytes(folder);
     // Sizes past what 64 bits hold fit nowhere.
     const qint64 needed = totalSize(request.files).value_or(std::numeric_limits<qint64>::max());

@@ -18,7 +18,10 @@ public:
     // What a decline for lack of space says to the sender.
     static inline const QString kDeclineReason = QStringLiteral("Not enough free space");
 
-    explicit SpaceCheck(FreeBytes freeBytes = volumeFreeBytes);
+    // The folder received files would go to, asked at each check.
+    using Folder = std::function<QString()>;
+
+    explicit SpaceCheck(FreeBytes freeBytes = volumeFreeBytes, Folder folder = defaultFolder);
 
     // Empty when the request fits, or when the free space can't be told; otherwise why it does
     // not, for the user: "Not enough free space: needs X, Y free in FOLDER".
@@ -26,9 +29,11 @@ public:
 
     // The volume's free bytes for this user, from the nearest folder on the path that exists.
     static std::optional<qint64> volumeFreeBytes(const QString &folder);
+    static QString defaultFolder();
 
 private:
     FreeBytes m_freeBytes;
+    Folder m_folder;
 };
 
 } // namespace kestrova

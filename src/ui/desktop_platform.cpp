@@ -9,6 +9,7 @@
 #include "dbus_notifier.h"
 #include "portal_file_chooser.h"
 
+#include <QDBusInterface>
 #include <QDesktopServices>
 #include <QUrl>
 #endif
@@ -41,6 +42,11 @@ std::unique_ptr<FileChooser> desktopFileChooser() {
     return nullptr;
 }
 
+// Qt's tray on Windows needs Qt Widgets, which the window does without.
+bool hasTray() {
+    return false;
+}
+
 #else
 
 bool openFolder(const QString &path) {
@@ -53,6 +59,13 @@ std::unique_ptr<Notifier> desktopNotifier() {
 
 std::unique_ptr<FileChooser> desktopFileChooser() {
     return std::make_unique<PortalFileChooser>(QDBusConnection::sessionBus());
+}
+
+bool hasTray() {
+    const QDBusInterface watcher(
+        QStringLiteral("org.kde.StatusNotifierWatcher"), QStringLiteral("/StatusNotifierWatcher"),
+        QStringLiteral("org.kde.StatusNotifierWatcher"), QDBusConnection::sessionBus());
+    return watcher.isValid() && watcher.property("IsStatusNotifierHostRegistered").toBool();
 }
 
 #endif

@@ -27,4 +27,8 @@ std::unique_ptr<Notifier> desktopNotifier();
 // The desktop's own file dialog; none where the window's own is used.
 std::unique_ptr<FileChooser> desktopFileChooser();
 
+// Whether the desktop shows tray icons of programs: on Linux a status notifier host is
+// registered on the session bus.
+bool hasTray();
+
 } // namespace kestrova::platform

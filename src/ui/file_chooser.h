@@ -5,8 +5,8 @@
 
 namespace kestrova {
 
-// The desktop's own dialog for picking files, where it offers one. Each open() ends in exactly
-// one of the three signals.
+// The desktop's own dialog for picking files, or one folder, where it offers one. Each open()
+// ends in exactly one of the three signals.
 class FileChooser : public QObject {
     Q_OBJECT
 
@@ -14,8 +14,10 @@ public:
     using QObject::QObject;
 
     // parentWindow names the window the dialog belongs to, as the desktop knows it ("x11:1a2b");
-    // folder is where the dialog should start, when the desktop lets the program choose.
-    virtual void open(const QString &parentWindow, const QString &title, const QString &folder) = 0;
+    // folder is where the dialog should start, when the desktop lets the program choose. With
+    // aFolder, one folder is picked instead of files.
+    virtual void open(const QString &parentWindow, const QString &title, const QString &folder,
+                      bool aFolder) = 0;
 
 signals:
     // Full paths, in the order the dialog gives them.

@@ -29,7 +29,7 @@ FilePicker::FilePicker(FileChooser *desktopChooser, QObject *parent)
     connect(desktopChooser, &FileChooser::cancelled, this, [this] { setOpen(false); });
     // Asked for only now, so the window stays blocked without a gap between the two dialogs.
     connect(desktopChooser, &FileChooser::unavailable, this,
-            [this] { emit ownDialogRequested(startFolder()); });
+            [this] { emit ownDialogRequested(m_startedAt, m_pickingFolder); });
 }
 
 void FilePicker::setWindow(QWindow *window) {
@@ -37,13 +37,24 @@ void FilePicker::setWindow(QWindow *window) {
 }
 
 void FilePicker::pickFiles() {
+    start(false, startFolder(), tr("Select files to send"));
+}
+
+void FilePicker::pickFolder(const QString &startFolder) {
+    start(true, QFileInfo(startFolder).isDir() ? startFolder : QDir::homePath(),
+          tr("Select a folder"));
+}
+
+void FilePicker::start(bool aFolder, const QString &folder, const QString &title) {
     if (m_open)
         return;
+    m_pickingFolder = aFolder;
+    m_startedAt = folder;
     setOpen(true);
     if (m_desktopChooser)
-        m_desktopChooser->open(windowHandle(m_window), tr("Select files to send"), startFolder());
+        m_desktopChooser->open(windowHandle(m_window), title, folder, aFolder);
     else
-        emit ownDialogRequested(startFolder());
+        emit ownDialogRequested(folder, aFolder);
 }
 
 void FilePicker::choose(const QStringList &paths) {
@@ -63,6 +74,8 @@ void FilePicker::finish(const QStringList &paths) {
     setOpen(false);
     if (paths.isEmpty())
         return;
+    if (m_pickingFolder)
+        return emit folderPicked(paths.first());
     SettingsStore::saveLastPickFolder(QFileInfo(paths.first()).absolutePath());
     emit filesPicked(paths);
 }

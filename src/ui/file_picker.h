@@ -10,10 +10,10 @@ class QWindow;
 
 namespace kestrova {
 
-// Picking files to send: several at once, of any type. The desktop's own dialog where it has
-// one; otherwise the window's, which it asks for with ownDialogRequested. Either way the window
-// takes no other input meanwhile (open), and the folder of the last pick is where the next one
-// starts, in this run and the next.
+// Picking files to send, several at once, of any type, or a folder. The desktop's own dialog
+// where it has one; otherwise the window's, which it asks for with ownDialogRequested. Either
+// way the window takes no other input meanwhile (open), and the folder of the last pick of
+// files is where the next one starts, in this run and the next.
 class FilePicker : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -28,6 +28,8 @@ public:
     void setWindow(QWindow *window);
 
     Q_INVOKABLE virtual void pickFiles();
+    // One folder, starting at that one (or the home folder): folderPicked.
+    Q_INVOKABLE virtual void pickFolder(const QString &startFolder);
     // The window's own dialog closed with these files, or with none.
     Q_INVOKABLE void choose(const QStringList &paths);
     Q_INVOKABLE void cancel();
@@ -39,16 +41,21 @@ public:
 signals:
     // Full paths, in the order the dialog gives them; not sent when the user cancelled.
     void filesPicked(const QStringList &paths);
-    void ownDialogRequested(const QString &folder);
+    void folderPicked(const QString &path);
+    // aFolder: the dialog picks one folder rather than files.
+    void ownDialogRequested(const QString &folder, bool aFolder);
     void openChanged();
 
 private:
+    void start(bool aFolder, const QString &folder, const QString &title);
     void setOpen(bool open);
     void finish(const QStringList &paths);
 
     QPointer<FileChooser> m_desktopChooser;
     QPointer<QWindow> m_window;
     bool m_open = false;
+    bool m_pickingFolder = false;
+    QString m_startedAt;
 };
 
 } // namespace kestrova

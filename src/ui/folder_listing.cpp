@@ -42,11 +42,22 @@ QHash<int, QByteArray> FolderListing::roleNames() const {
 
 void FolderListing::setFolder(const QString &folder) {
     const QString path = QDir(folder).absolutePath();
-    if (path == m_folder)
+    if (path != m_folder)
+        list(path);
+}
+
+void FolderListing::setFoldersOnly(bool foldersOnly) {
+    if (foldersOnly == m_foldersOnly)
         return;
+    m_foldersOnly = foldersOnly;
+    list(m_folder);
+}
+
+void FolderListing::list(const QString &path) {
     beginResetModel();
     m_folder = path;
-    m_entries = QDir(path).entryInfoList(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot,
+    const QDir::Filters kinds = m_foldersOnly ? QDir::AllDirs : QDir::AllDirs | QDir::Files;
+    m_entries = QDir(path).entryInfoList(kinds | QDir::NoDotAndDotDot,
                                          QDir::DirsFirst | QDir::Name | QDir::IgnoreCase);
     endResetModel();
     emit folderChanged();

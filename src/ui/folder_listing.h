@@ -13,6 +13,8 @@ class FolderListing : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString folder READ folder WRITE setFolder NOTIFY folderChanged)
+    // Lists folders alone, for picking a folder.
+    Q_PROPERTY(bool foldersOnly READ foldersOnly WRITE setFoldersOnly NOTIFY folderChanged)
     Q_PROPERTY(bool canGoUp READ canGoUp NOTIFY folderChanged)
     Q_PROPERTY(int pickedCount READ pickedCount NOTIFY pickedChanged)
     Q_PROPERTY(QStringList picked READ picked NOTIFY pickedChanged)
@@ -36,6 +38,8 @@ public:
     [[nodiscard]] QString folder() const { return m_folder; }
     // Lists another folder; one that can't be read is listed as empty.
     void setFolder(const QString &folder);
+    [[nodiscard]] bool foldersOnly() const { return m_foldersOnly; }
+    void setFoldersOnly(bool foldersOnly);
     [[nodiscard]] bool canGoUp() const;
     Q_INVOKABLE void goUp();
     // A folder row opens that folder; a file row is picked, or unpicked.
@@ -51,7 +55,10 @@ signals:
     void pickedChanged();
 
 private:
+    void list(const QString &path);
+
     QString m_folder;
+    bool m_foldersOnly = false;
     QFileInfoList m_entries;
     QStringList m_picked;
 };

@@ -26,7 +26,7 @@ PortalFileChooser::PortalFileChooser(const QDBusConnection &bus, QObject *parent
     , m_bus(bus) {}
 
 void PortalFileChooser::open(const QString &parentWindow, const QString &title,
-                             const QString &folder) {
+                             const QString &folder, bool aFolder) {
     if (!m_bus.isConnected())
         return emit unavailable();
     stopListening();
@@ -41,8 +41,10 @@ void PortalFileChooser::open(const QString &parentWindow, const QString &title,
                   SLOT(onResponse(uint, QVariantMap)));
 
     QVariantMap options{{QStringLiteral("handle_token"), token},
-                        {QStringLiteral("multiple"), true},
+                        {QStringLiteral("multiple"), !aFolder},
                         {QStringLiteral("modal"), true}};
+    if (aFolder)
+        options.insert(QStringLiteral("directory"), true);
     // A nul-terminated byte string; portals that predate it ignore it.
     if (!folder.isEmpty())
         options.insert(QStringLiteral("current_folder"), folder.toUtf8().append('\0'));

@@ -15,7 +15,8 @@ class PortalFileChooser : public FileChooser {
 public:
     explicit PortalFileChooser(const QDBusConnection &bus, QObject *parent = nullptr);
 
-    void open(const QString &parentWindow, const QString &title, const QString &folder) override;
+    void open(const QString &parentWindow, const QString &title, const QString &folder,
+              bool aFolder) override;
 
 private slots:
     void onResponse(uint response, const QVariantMap &results);

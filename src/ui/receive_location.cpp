@@ -47,8 +47,16 @@ void ReceiveLocation::setInterfaceSource(InterfaceSource source) {
     interfaceSource() = source ? std::move(source) : InterfaceSource(systemInterfaces);
 }
 
+void ReceiveLocation::setChosenFolder(const QString &folder) {
+    if (folder == m_chosenFolder)
+        return;
+    m_chosenFolder = folder;
+    emit chosenFolderChanged();
+    QTimer::singleShot(0, this, &ReceiveLocation::findDownloadsPath);
+}
+
 void ReceiveLocation::findDownloadsPath() {
-    const DownloadTarget target = resolveDownloadFolder();
+    const DownloadTarget target = resolveDownloadFolder(m_chosenFolder);
     m_downloadsPath = target.folder;
     m_downloadsFallbackReason = target.fallbackReason;
     emit downloadsPathChanged();

@@ -91,6 +91,8 @@ private slots:
     void probeAloneFindsListenerBeyondRouter();
     void probedInstanceBeyondRouterAnnouncesItself();
     void sendGoesToDiscoveredAddress();
+    void sendByName_data();
+    void sendByName();
     void malformedDatagramsChangeNothing();
     void sweepTraffic();
 };
@@ -340,6 +342,74 @@ void DiscoveryHosts::sendGoesToDiscoveredAddress() {
             .filePath(QStringLiteral("Downloads/Kestrova/") + QStringLiteral("hosts payload.bin")));
     QVERIFY2(arrived.open(QIODevice::ReadOnly), qPrintable(arrived.fileName()));
     QVERIFY(arrived.readAll() == content);
+}
+
+// A sender with a cable to each of two receivers, which it knows by name only.
+void DiscoveryHosts::sendByName_data() {
+    QTest::addColumn<QString>("nameB");
+    QTest::addColumn<QString>("nameC");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("one device of the name, in another case") << "Studio"
+                                                             << "Kitchen"
+                                                             << "studio" << 0 << "";
+    QTest::newRow("no device of the name")
+        << "Studio"
+        << "Kitchen"
+        << "Garage" << 1 << "no device named \"Garage\"; heard: ";
+    QTest::newRow("two devices of the name") << "Studio"
+                                             << "STUDIO"
+                                             << "Studio" << 1 << "2 devices are named \"Studio\": ";
+}
+
+void DiscoveryHosts::sendByName() {
+    QFETCH(QString, nameB);
+    QFETCH(QString, nameC);
+    QFETCH(QString, to);
+    QFETCH(int, exitCode);
+    QFETCH(QString, error);
+    HostLab lab;
+    const QString a = lab.addHost(QStringLiteral("a"));
+    const QString b = lab.addHost(QStringLiteral("b"));
+    const QString c = lab.addHost(QStringLiteral("c"));
+    QVERIFY2(!a.isEmpty() && !b.isEmpty() && !c.isEmpty() &&
+                 lab.connect(a, QStringLiteral("lan0"), QStringLiteral("10.231.7.1/24"), b,
+                             QStringLiteral("lan0"), QStringLiteral("10.231.7.2/24")) &&
+                 lab.connect(a, QStringLiteral("lan1"), QStringLiteral("10.231.8.1/24"), c,
+                             QStringLiteral("lan0"), QStringLiteral("10.231.8.2/24")),
+             qPrintable(lab.lastError()));
+    HostProcess receiverB(b, QStringLiteral("host-b"), nameB);
+    HostProcess receiverC(c, QStringLiteral("host-c"), nameC);
+    for (HostProcess *receiver : {&receiverB, &receiverC}) {
+        receiver->startCli({QStringLiteral("receive"), QStringLiteral("--accept"),
+                            QStringLiteral("--json"), QStringLiteral("--once")});
+        QVERIFY2(receiver->waitForLine(
+                     [](const QByteArray &line) { return isEvent(line, "listening"); }, 10000),
+                 qPrintable(receiver->transcript()));
+    }
+    QTemporaryDir work;
+    const QString path = work.filePath(QStringLiteral("by name.txt"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("found by name") == 13);
+    file.close();
+
+    HostProcess sender(a, QStringLiteral("host-a"), QStringLiteral("Sender"));
+    sender.startCli({QStringLiteral("send"), QStringLiteral("--to"), to, path});
+    QCOMPARE(sender.waitForExit(20000), std::optional<int>(exitCode));
+    const QString errors = QString::fromUtf8(sender.standardError());
+    if (exitCode == 0) {
+        QCOMPARE(receiverB.waitForExit(20000), std::optional<int>(0));
+        QFile arrived(
+            QDir(receiverB.home()).filePath(QStringLiteral("Downloads/Kestrova/by name.txt")));
+        QVERIFY(arrived.open(QIODevice::ReadOnly));
+        QCOMPARE(arrived.readAll(), QByteArray("found by name"));
+        return;
+    }
+    QVERIFY2(errors.startsWith(QStringLiteral("kestrova-cli: ") + error), qPrintable(errors));
+    for (const QString &name : {nameB, nameC})
+        QVERIFY2(errors.contains(QLatin1Char('"') + name + QLatin1Char('"')), qPrintable(errors));
 }
 
 void DiscoveryHosts::malformedDatagramsChangeNothing() {

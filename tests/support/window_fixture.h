@@ -41,9 +41,17 @@ public:
             emit filesPicked(std::exchange(nextPick, {}));
     }
 
+    void pickFolder(const QString &startFolder) override {
+        folderStartedAt = startFolder;
+        if (!nextFolder.isEmpty())
+            emit folderPicked(std::exchange(nextFolder, {}));
+    }
+
     QStringList nextPick;
     int opened = 0;
     bool ownDialog = false;
+    QString nextFolder;
+    QString folderStartedAt;
 };
 
 // Services that touch nothing beyond this process: receiving on a port the system picks,
@@ -158,6 +166,8 @@ public:
         QVERIFY(settle());
         QQuickItem *target = item(name);
         QVERIFY2(target, qPrintable(name));
+        scrollIntoView(target);
+        QVERIFY(settle());
         clickAt(target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
     }
     void clickAt(QPoint scenePoint) const {
@@ -165,12 +175,31 @@ public:
     }
 
 private:
+    // As a user scrolls to what they are about to click: every page that scrolls around the
+    // target is moved just far enough to show it.
+    static void scrollIntoView(QQuickItem *target) {
+        for (QQuickItem *up = target->parentItem(); up; up = up->parentItem()) {
+            if (!up->inherits("QQuickFlickable"))
+                continue;
+            const auto *content = up->property("contentItem").value<QQuickItem *>();
+            const qreal top = target->mapToItem(content, QPointF(0, 0)).y();
+            const qreal bottom = top + target->height();
+            qreal y = up->property("contentY").toReal();
+            if (bottom > y + up->height())
+                y = bottom - up->height();
+            if (top < y)
+                y = top;
+            up->setProperty("contentY", y);
+        }
+    }
+
     static std::unique_ptr<QTemporaryDir> prepareHome() {
         auto home = std::make_unique<QTemporaryDir>();
         qunsetenv("USERPROFILE");
         qputenv("HOME", home->path().toUtf8());
-        qputenv("XDG_DATA_HOME",
-                QDir(home->path()).filePath(QStringLiteral(".local/share")).toUtf8());
+        const QDir dir(home->path());
+        qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral(".local/share")).toUtf8());
+        qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral(".config")).toUtf8());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                            QDir(home->path()).filePath(QStringLiteral(".config")));
         return home;

@@ -1,5 +1,7 @@
+#include "login_start.h"
 #include "window_fixture.h"
 
+#include <QProcess>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(KestrovaPlugin)
@@ -104,6 +106,9 @@ private slots:
     void failedWritesSayWhy();
 
     void theKeyboardReachesEveryControl();
+    void keepingOnInTheBackgroundIsStored();
+    void startingAtLoginWritesTheDesktopsEntry();
+    void theSaveLocationIsChosenAndKept();
 };
 
 void TstSettingsPage::showsTheStoredSettings_data() {
@@ -325,14 +330,15 @@ void TstSettingsPage::theKeyboardReachesEveryControl() {
     QTest::keyClick(w.window, Qt::Key_End);
     typeText(w.window, QStringLiteral(" 2"));
 
-    const QStringList order{"saveNameButton", "askSwitch", "maxSendRate"};
+    const QStringList order{"saveNameButton",     "askSwitch",        "maxSendRate",
+                            "changeFolderButton", "backgroundSwitch", "loginSwitch"};
     for (const QString &name : order) {
         QTest::keyClick(w.window, Qt::Key_Tab);
         QCOMPARE(w.window->activeFocusItem(), w.item(name));
         QVERIFY2(w.item(name)->property("visualFocus").toBool(), qPrintable(name));
     }
-    QTest::keyClick(w.window, Qt::Key_Backtab);
-    QTest::keyClick(w.window, Qt::Key_Backtab);
+    for (qsizetype back = 1; back < order.size(); ++back)
+        QTest::keyClick(w.window, Qt::Key_Backtab);
     QCOMPARE(w.window->activeFocusItem(), w.item("saveNameButton"));
 
     QTest::keyClick(w.window, Qt::Key_Return);
@@ -352,6 +358,68 @@ void TstSettingsPage::theKeyboardReachesEveryControl() {
     QTest::keyClick(w.window, Qt::Key_Down);
     QTRY_COMPARE(speedShown(w), "10 MB/s");
     QCOMPARE(stored().value("max_send_rate").toLongLong(), kTenMegabytes);
+}
+
+void TstSettingsPage::keepingOnInTheBackgroundIsStored() {
+    WindowFixture w;
+    QVERIFY(openSettingsPage(w));
+    QVERIFY(w.item("backgroundSwitch")->property("checked").toBool());
+
+    w.click("backgroundSwitch");
+    QCOMPARE(stored().value("run_in_background").toBool(), false);
+    QCOMPARE(w.scope.settingsProvider()->runInBackground(), false);
+    QVERIFY(w.scope.settingsProvider()->updateRunInBackground(true));
+    QVERIFY(w.item("backgroundSwitch")->property("checked").toBool());
+}
+
+// The entry starts the program hidden, and is one the desktop accepts.
+void TstSettingsPage::startingAtLoginWritesTheDesktopsEntry() {
+    WindowFixture w;
+    QVERIFY(openSettingsPage(w));
+    const QString entry =
+        QDir(w.homePath()).filePath(QStringLiteral(".config/autostart/kestrova.desktop"));
+    QCOMPARE(LoginStart::entryPath(), entry);
+    QVERIFY(!w.item("loginSwitch")->property("checked").toBool());
+
+    w.click("loginSwitch");
+    QVERIFY(w.item("loginSwitch")->property("checked").toBool());
+    QFile file(entry);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains(" --background\n"));
+    QProcess validate;
+    validate.start(QStringLiteral("desktop-file-validate"), {entry});
+    QVERIFY(validate.waitForFinished());
+    QCOMPARE(validate.exitCode(), 0);
+    QCOMPARE(validate.readAllStandardOutput() + validate.readAllStandardError(), QByteArray());
+
+    w.click("loginSwitch");
+    QVERIFY(!w.item("loginSwitch")->property("checked").toBool());
+    QVERIFY(!QFile::exists(entry));
+}
+
+// Chosen on this page, shown on the Receive page, and back to the default on request.
+void TstSettingsPage::theSaveLocationIsChosenAndKept() {
+    WindowFixture w;
+    QVERIFY(openSettingsPage(w));
+    const QString chosen = QDir(w.homePath()).filePath(QStringLiteral("Inbox"));
+    QVERIFY(QDir().mkpath(chosen));
+    const QString defaultFolder = QDir(w.homePath()).filePath(QStringLiteral("Downloads/Kestrova"));
+    QTRY_COMPARE(w.text("saveLocationPath"), defaultFolder);
+    QVERIFY(!w.isShown("resetFolderButton"));
+
+    w.filePicker.nextFolder = chosen;
+    w.click("changeFolderButton");
+    QCOMPARE(w.filePicker.folderStartedAt, defaultFolder);
+    QCOMPARE(stored().value("download_folder").toString(), chosen);
+    QTRY_COMPARE(w.text("saveLocationPath"), chosen);
+    QCOMPARE(notice(w), QStringLiteral("Received files now go to ") + chosen);
+    w.click("navReceive");
+    QTRY_COMPARE(w.text("receiveSaveLocation"), chosen);
+
+    w.click("navSettings");
+    w.click("resetFolderButton");
+    QCOMPARE(stored().value("download_folder").toString(), QString());
+    QTRY_COMPARE(w.text("saveLocationPath"), defaultFolder);
 }
 
 QTEST_MAIN(TstSettingsPage)

@@ -15,6 +15,8 @@ public:
         m_env.remove(QStringLiteral("USERPROFILE"));
         m_env.insert(QStringLiteral("HOME"), m_home.path());
         m_env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(QStringLiteral(".config")));
+        m_env.insert(QStringLiteral("XDG_DATA_HOME"),
+                     m_home.filePath(QStringLiteral(".local/share")));
         m_env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
         m_env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     }
@@ -81,6 +83,8 @@ class TstSingleInstance : public QObject {
 private slots:
     void aSecondLaunchRaisesTheFirstWindow();
     void aCrashedWindowDoesNotBlockTheNext();
+    void aLaterLaunchWithFilesHandsThemOver_data();
+    void aLaterLaunchWithFilesHandsThemOver();
     void versionAndHelpNeedNoDisplay_data();
     void versionAndHelpNeedNoDisplay();
 };
@@ -101,6 +105,28 @@ void TstSingleInstance::aSecondLaunchRaisesTheFirstWindow() {
         receiver.err,
         QStringLiteral("kestrova-cli: port 52526 is in use by Kestrova (the window is running)\n"));
 
+    QCOMPARE(first->state(), QProcess::Running);
+}
+
+void TstSingleInstance::aLaterLaunchWithFilesHandsThemOver_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("printed");
+    QTest::newRow("files") << QStringList{"a.txt", "/tmp/b c.pdf"}
+                           << "Kestrova is already running; the files were added to its window.\n";
+    QTest::newRow("started at login again")
+        << QStringList{"--background"} << "Kestrova is already running.\n";
+}
+
+void TstSingleInstance::aLaterLaunchWithFilesHandsThemOver() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, printed);
+    Session session;
+    QProcess *first = session.start(kWindow, {QStringLiteral("--background")});
+    QVERIFY(session.windowIsUp());
+
+    const Ended later = endOf(session.start(kWindow, arguments));
+    QCOMPARE(later.status, 0);
+    QCOMPARE(later.out, printed);
     QCOMPARE(first->state(), QProcess::Running);
 }
 

@@ -68,6 +68,10 @@ private slots:
     void overlappingReceivesEndOnTheirOwnOutcomes();
     void aDeclinedRequestLeavesTheRunningCardAlone_data();
     void aDeclinedRequestLeavesTheRunningCardAlone();
+    void closingTheWindow_data();
+    void closingTheWindow();
+    void filesFromOutsideArePicked();
+    void theChosenFolderReceives();
     void aSenderGoneAtAcceptanceLeavesNothingRunning_data();
     void aSenderGoneAtAcceptanceLeavesNothingRunning();
 
@@ -442,6 +446,77 @@ void TstWindow::aDeclinedRequestLeavesTheRunningCardAlone() {
     QCOMPARE(w.text("progressTitle"), QStringLiteral("Receiving Files"));
     QCOMPARE(w.text("progressFileName"), QStringLiteral("big.bin"));
     QCOMPARE(w.scope.transferProvider()->transfers()->rowCount(), 1);
+}
+
+// Closing the window leaves Kestrova receiving in the background unless the user wants it to
+// quit then; Ctrl+Q always quits.
+void TstWindow::closingTheWindow_data() {
+    QTest::addColumn<bool>("inTheBackground");
+    QTest::newRow("keeps receiving in the background") << true;
+    QTest::newRow("quits") << false;
+}
+
+void TstWindow::closingTheWindow() {
+    QFETCH(bool, inTheBackground);
+    WindowFixture w;
+    QVERIFY(w.load());
+    QVERIFY(w.scope.settingsProvider()->updateRunInBackground(inTheBackground));
+    QVERIFY(w.scope.settingsProvider()->updateAskBefore(false));
+    QSignalSpy quit(&w.desktop, &Desktop::quitRequested);
+
+    w.window->close();
+
+    QCOMPARE(quit.size(), inTheBackground ? 0 : 1);
+    if (!inTheBackground)
+        return;
+    QTRY_VERIFY(!w.window->isVisible());
+    TestPeer peer(w.scope.networkServicesProvider()->server().serverPort());
+    QVERIFY(peer.deliver({{QStringLiteral("while hidden.txt"), "arrived"}}));
+    QFile arrived(QDir(downloadFolderPath()).filePath(QStringLiteral("while hidden.txt")));
+    QTRY_VERIFY(arrived.exists());
+    QVERIFY(arrived.open(QIODevice::ReadOnly));
+    QCOMPARE(arrived.readAll(), QByteArray("arrived"));
+
+    w.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.window));
+    QTest::keyClick(w.window, Qt::Key_Q, Qt::ControlModifier);
+    QTRY_COMPARE(quit.size(), 1);
+}
+
+// Files handed in from outside (the command line, a later launch) join the picked ones;
+// folders and missing files are left out with the same notice as a drop.
+void TstWindow::filesFromOutsideArePicked() {
+    WindowFixture w;
+    QVERIFY(w.load());
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("from outside.txt"));
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::WriteOnly) && written.write("12345") == 5);
+    written.close();
+
+    w.desktop.offerFiles({file, folder.path(), folder.filePath(QStringLiteral("missing.txt"))});
+
+    QTRY_COMPARE(w.text("fileName"), QStringLiteral("from outside.txt"));
+    QCOMPARE(w.text("filesSummary"), QStringLiteral("1 file  \u2022  5 B"));
+    QTRY_COMPARE(w.text("snackbarText"),
+                 QStringLiteral("Only files can be sent: 2 items were left out."));
+}
+
+void TstWindow::theChosenFolderReceives() {
+    WindowFixture w;
+    QVERIFY(w.load());
+    const QString chosen = QDir(w.homePath()).filePath(QStringLiteral("Received here"));
+    QVERIFY(w.scope.settingsProvider()->updateDownloadFolder(chosen));
+    QVERIFY(w.scope.settingsProvider()->updateAskBefore(false));
+
+    TestPeer peer(w.scope.networkServicesProvider()->server().serverPort());
+    QVERIFY(peer.deliver({{QStringLiteral("a.txt"), "chosen"}}));
+
+    QFile arrived(QDir(chosen).filePath(QStringLiteral("a.txt")));
+    QTRY_VERIFY(arrived.exists());
+    QVERIFY(!QFile::exists(QDir(downloadFolderPath()).filePath(QStringLiteral("a.txt"))));
+    w.click("navReceive");
+    QTRY_COMPARE(w.text("receiveSaveLocation"), chosen);
 }
 
 // The sender leaves just as the user accepts: nothing is left running on "Preparing file

@@ -45,6 +45,8 @@ class TstInstanceChannel : public QObject {
 
 private slots:
     void aLaterLaunchFindsTheWindowAndRaisesIt();
+    void aLaterLaunchHandsOverItsFiles_data();
+    void aLaterLaunchHandsOverItsFiles();
     void theWindowOfACrashIsTakenOver();
     void probe_data();
     void probe();
@@ -65,6 +67,34 @@ void TstInstanceChannel::aLaterLaunchFindsTheWindowAndRaisesIt() {
 
     QCOMPARE(answerOf(client), std::optional(true));
     QCOMPARE(raised.size(), 1);
+}
+
+void TstInstanceChannel::aLaterLaunchHandsOverItsFiles_data() {
+    QTest::addColumn<QStringList>("paths");
+    QTest::newRow("one file") << QStringList{"/home/me/report.pdf"};
+    QTest::newRow("names that need escaping") << QStringList{
+        "/tmp/a \"quoted\" name.txt", "/tmp/line\nbreak", "/tmp/日本語.txt", "/tmp/back\\slash"};
+}
+
+// The window hears the files before it is asked to come forward, so they are on the Send page
+// as it appears.
+void TstInstanceChannel::aLaterLaunchHandsOverItsFiles() {
+    QFETCH(QStringList, paths);
+    QTemporaryDir folder;
+    InstanceServer window(channelIn(folder));
+    QCOMPARE(window.claim(), InstanceServer::Claim::Claimed);
+    QStringList heard;
+    connect(&window, &InstanceServer::filesOffered, this, [&](const QStringList &offered) {
+        heard.append(QStringLiteral("files ") + offered.join(u'|'));
+    });
+    connect(&window, &InstanceServer::raiseRequested, this,
+            [&] { heard.append(QStringLiteral("raise")); });
+
+    InstanceClient client(channelIn(folder).serverName, kPatience);
+    client.raise(paths);
+
+    QCOMPARE(answerOf(client), std::optional(true));
+    QCOMPARE(heard, (QStringList{QStringLiteral("files ") + paths.join(u'|'), "raise"}));
 }
 
 void TstInstanceChannel::theWindowOfACrashIsTakenOver() {

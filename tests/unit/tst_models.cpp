@@ -44,34 +44,6 @@ TransferProgress progressAt(qint64 bytesDone, qint64 totalBytes, double bytesPer
     return p;
 }
 
-IncomingRequest requestFrom(const QString &senderId, qint64 totalBytes) {
-    Device sender = desk();
-    sender.id = senderId;
-    return IncomingRequest{
-        sender,
-        {FileMeta{QStringLiteral("f-1"), QStringLiteral("a.bin"), totalBytes, QStringLiteral("x")}},
-        totalBytes};
-}
-
-QString describe(const TransferState &s) {
-    QStringList parts{QString::number(static_cast<int>(s.phase))};
-    parts << (s.progress ? QString::number(s.progress->bytesDone) : QStringLiteral("-"));
-    parts << (s.result ? QString::number(static_cast<int>(s.result->result)) + u':' +
-                             s.result->reason.value_or(QStringLiteral("-"))
-                       : QStringLiteral("-"));
-    parts << (s.incomingRequest ? s.incomingRequest->senderDevice.id + u':' +
-                                      QString::number(s.incomingRequest->totalBytes)
-                                : QStringLiteral("-"));
-    parts << (s.isIncoming ? QStringLiteral("in") : QStringLiteral("out"));
-    return parts.join(u'|');
-}
-
-TransferState busyState() {
-    return TransferState{TransferPhase::Transferring, progressAt(10, 100, 5.0),
-                         TransferComplete{TransferResult::Error, QStringLiteral("Boom"), {}},
-                         requestFrom(QStringLiteral("peer-1"), 100), true};
-}
-
 } // namespace
 
 class TstModels : public QObject {
@@ -80,8 +52,6 @@ class TstModels : public QObject {
 private slots:
     void deviceIdentityIsTheId();
     void deviceCopyWith();
-    void transferStateCopyWithKeepsWhatIsLeftOut();
-    void transferStateCopyWithReplacesOnlyGivenFields();
     void appSettingsCopyWith();
 
     void fileMetaToJson();
@@ -143,70 +113,19 @@ void TstModels::deviceCopyWith() {
     QCOMPARE(describe(original), describe(desk()));
 }
 
-void TstModels::transferStateCopyWithKeepsWhatIsLeftOut() {
-    const TransferState busy = busyState();
-    QCOMPARE(describe(busy.copyWith()), describe(busy));
-    QCOMPARE(describe(busy.copyWith(std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-                                    std::nullopt)),
-             describe(busy));
-
-    // Finishing a transfer must not drop the request it answered.
-    TransferState expected = busy;
-    expected.phase = TransferPhase::Done;
-    expected.result = TransferComplete{TransferResult::Success, {}, QStringLiteral("/tmp/x")};
-    QCOMPARE(
-        describe(busy.copyWith(
-            TransferPhase::Done, std::nullopt,
-            TransferComplete{TransferResult::Success, {}, QStringLiteral("/tmp/x")}, std::nullopt)),
-        describe(expected));
-    QVERIFY(busy.copyWith(TransferPhase::Done).incomingRequest.has_value());
-
-    const TransferState reset{};
-    QCOMPARE(describe(reset), QStringLiteral("0|-|-|-|out"));
-}
-
-void TstModels::transferStateCopyWithReplacesOnlyGivenFields() {
-    const TransferState busy = busyState();
-
-    // The first enumerator and false are values, not "left out".
-    TransferState expected = busy;
-    expected.phase = TransferPhase::Idle;
-    QCOMPARE(describe(busy.copyWith(TransferPhase::Idle)), describe(expected));
-
-    expected = busy;
-    expected.isIncoming = false;
-    QCOMPARE(describe(busy.copyWith({}, {}, {}, {}, false)), describe(expected));
-
-    expected = busy;
-    expected.progress = progressAt(70, 100, 5.0);
-    QCOMPARE(describe(busy.copyWith({}, progressAt(70, 100, 5.0))), describe(expected));
-
-    expected = busy;
-    expected.result = TransferComplete{TransferResult::Declined, QStringLiteral("Declined"), {}};
-    QCOMPARE(
-        describe(busy.copyWith(
-            {}, {}, TransferComplete{TransferResult::Declined, QStringLiteral("Declined"), {}})),
-        describe(expected));
-
-    expected = busy;
-    expected.incomingRequest = requestFrom(QStringLiteral("peer-2"), 7);
-    QCOMPARE(describe(busy.copyWith({}, {}, {}, requestFrom(QStringLiteral("peer-2"), 7))),
-             describe(expected));
-
-    const TransferState fromIdle = TransferState{}.copyWith(
-        TransferPhase::Connecting, {}, {}, requestFrom(QStringLiteral("peer-3"), 1), true);
-    QCOMPARE(describe(fromIdle), QStringLiteral("1|-|-|peer-3:1|in"));
-}
-
 void TstModels::appSettingsCopyWith() {
-    const AppSettings settings{QStringLiteral("id-1"), QStringLiteral("Desk"), true, 1000};
+    const QString folder = QStringLiteral("/data/in");
+    const AppSettings settings{
+        QStringLiteral("id-1"), QStringLiteral("Desk"), true, 1000, false, folder};
     QCOMPARE(settings.copyWith(), settings);
-    QCOMPARE(settings.copyWith(QStringLiteral("Laptop")),
-             (AppSettings{QStringLiteral("id-1"), QStringLiteral("Laptop"), true, 1000}));
-    QCOMPARE(settings.copyWith(std::nullopt, false),
-             (AppSettings{QStringLiteral("id-1"), QStringLiteral("Desk"), false, 1000}));
+    QCOMPARE(
+        settings.copyWith(QStringLiteral("Laptop")),
+        (AppSettings{QStringLiteral("id-1"), QStringLiteral("Laptop"), true, 1000, false, folder}));
+    QCOMPARE(
+        settings.copyWith(std::nullopt, false),
+        (AppSettings{QStringLiteral("id-1"), QStringLiteral("Desk"), false, 1000, false, folder}));
     QCOMPARE(settings.copyWith(QString(), false),
-             (AppSettings{QStringLiteral("id-1"), QString(), false, 1000}));
+             (AppSettings{QStringLiteral("id-1"), QString(), false, 1000, false, folder}));
 }
 
 void TstModels::fileMetaToJson() {

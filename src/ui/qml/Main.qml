@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -8,6 +10,16 @@ ApplicationWindow {
 
     required property StateScope scope
     required property Desktop desktop
+    // Started at login: receiving in the background, the window hidden until it is asked for.
+    property bool startHidden: false
+
+    // Back on screen, in front, as it was before it was hidden or minimised.
+    function bringBack() {
+        if (visibility === Window.Minimized || visibility === Window.Hidden)
+            showNormal();
+        raise();
+        requestActivate();
+    }
 
     objectName: "mainWindow"
     width: 980
@@ -27,14 +39,47 @@ ApplicationWindow {
     Component.onCompleted: {
         x = Screen.virtualX + Math.round((Screen.width - width) / 2);
         y = Screen.virtualY + Math.round((Screen.height - height) / 2);
+        if (startHidden)
+            return;
         visible = true;
         requestActivate();
     }
 
+    // Closing the window leaves Kestrova receiving, unless the user wants it to quit then.
+    onClosing: close => {
+        if (scope.settingsProvider.runInBackground) {
+            close.accepted = false;
+            hide();
+        } else {
+            desktop.quit();
+        }
+    }
+
+    Shortcut {
+        sequence: "Ctrl+Q"
+        context: Qt.ApplicationShortcut
+        onActivated: window.desktop.quit()
+    }
+
     HomeScreen {
+        id: home
         objectName: "homeScreen"
         anchors.fill: parent
         scope: window.scope
         desktop: window.desktop
+    }
+
+    Loader {
+        active: window.desktop.hasTray
+        sourceComponent: TrayIcon {
+            scope: window.scope
+            desktop: window.desktop
+            onShowRequested: window.bringBack()
+            onSendRequested: {
+                window.bringBack();
+                home.showPage(0);
+                window.desktop.filePicker.pickFiles();
+            }
+        }
     }
 }

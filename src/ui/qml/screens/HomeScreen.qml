@@ -91,8 +91,8 @@ Item {
 
     Connections {
         target: home.desktop.filePicker
-        function onOwnDialogRequested(folder) {
-            chooserDialog.openAt(folder);
+        function onOwnDialogRequested(folder, aFolder) {
+            chooserDialog.openAt(folder, aFolder);
         }
     }
 

@@ -43,6 +43,7 @@ Page {
     ReceiveLocation {
         id: location
         objectName: "receiveLocation"
+        chosenFolder: page.settings.downloadFolder
 
         onDownloadsPathChanged: {
             if (downloadsFallbackReason !== "")

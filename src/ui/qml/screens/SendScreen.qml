@@ -71,6 +71,13 @@ Page {
     }
 
     Connections {
+        target: page.desktop
+        function onFilesOffered(paths) {
+            page.addFiles(page.picked.addPaths(paths));
+        }
+    }
+
+    Connections {
         target: page.discovery
         function onPingFinished(address, answered) {
             if (!answered)

@@ -66,6 +66,25 @@ Page {
         askSwitch.checked = Qt.binding(() => page.settings.askBeforeReceiving);
     }
 
+    function saveRunInBackground(value) {
+        if (!settings.updateRunInBackground(value))
+            notices.show(qsTr("Could not save the setting: ") + settings.errorString(), 4000);
+        backgroundSwitch.checked = Qt.binding(() => page.settings.runInBackground);
+    }
+
+    function saveStartAtLogin(value) {
+        if (!loginStart.setEnabled(value))
+            notices.show(qsTr("Could not change starting at login: ") + loginStart.errorString(), 6000);
+        loginSwitch.checked = Qt.binding(() => loginStart.enabled);
+    }
+
+    // An empty folder goes back to the default one.
+    function saveDownloadFolder(folder) {
+        notices.show(page.settings.updateDownloadFolder(folder)
+                     ? qsTr("Received files now go to %1").arg(folder !== "" ? folder : qsTr("Downloads/Kestrova"))
+                     : qsTr("Could not save the setting: ") + page.settings.errorString(), 4000);
+    }
+
     function saveMaxSendRate(rate) {
         if (!settings.updateMaxSendRate(rate))
             notices.show(qsTr("Could not save the setting: ") + settings.errorString(), 4000);
@@ -83,6 +102,22 @@ Page {
     }
 
     Component.onCompleted: fillNameOnce()
+
+    LoginStart {
+        id: loginStart
+    }
+
+    ReceiveLocation {
+        id: saveLocation
+        chosenFolder: page.settings.downloadFolder
+    }
+
+    Connections {
+        target: page.desktop.filePicker
+        function onFolderPicked(path) {
+            page.saveDownloadFolder(path);
+        }
+    }
 
     Connections {
         target: page.settings
@@ -226,12 +261,95 @@ Page {
                 }
 
                 SettingsCard {
+                    objectName: "backgroundCard"
+                    Layout.preferredWidth: 1
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignTop
+                    Layout.row: 2
+                    Layout.column: 0
+                    compact: page.height < 640
+                    iconName: "download"
+                    title: qsTr("Receiving")
+                    description: qsTr("Where received files go, and when this device can receive.")
+
+                    GridLayout {
+                        Layout.fillWidth: true
+                        Layout.bottomMargin: 14
+                        columns: width < 420 ? 1 : 3
+                        columnSpacing: 12
+                        rowSpacing: 10
+
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: 2
+
+                            SettingText {
+                                title: qsTr("Save location")
+                            }
+                            Label {
+                                objectName: "saveLocationPath"
+                                Layout.fillWidth: true
+                                text: saveLocation.downloadsPath
+                                textFormat: Text.PlainText
+                                elide: Text.ElideMiddle
+                                color: Theme.textDim
+                                font.pixelSize: 12
+                            }
+                        }
+                        AppButton {
+                            objectName: "resetFolderButton"
+                            visible: page.settings.downloadFolder !== ""
+                            kind: AppButton.Plain
+                            text: qsTr("Default")
+                            Accessible.description: qsTr("Save received files in Downloads/Kestrova again")
+                            onClicked: page.saveDownloadFolder("")
+                        }
+                        AppButton {
+                            id: changeFolderButton
+                            objectName: "changeFolderButton"
+                            kind: AppButton.Tonal
+                            text: qsTr("Change...")
+                            Accessible.description: qsTr("Choose the folder received files go to")
+                            onClicked: page.desktop.filePicker.pickFolder(saveLocation.downloadsPath)
+                            onActiveFocusChanged: if (activeFocus) page.reveal(changeFolderButton)
+                        }
+                    }
+
+                    Divider {}
+
+                    SettingSwitch {
+                        id: backgroundSwitch
+                        objectName: "backgroundSwitch"
+                        Layout.topMargin: 14
+                        Layout.bottomMargin: 14
+                        text: qsTr("Keep receiving when the window is closed")
+                        detail: qsTr("Kestrova stays ready in the background until you quit it")
+                        checked: page.settings.runInBackground
+                        onToggled: page.saveRunInBackground(checked)
+                        onActiveFocusChanged: if (activeFocus) page.reveal(backgroundSwitch)
+                    }
+
+                    Divider {}
+
+                    SettingSwitch {
+                        id: loginSwitch
+                        objectName: "loginSwitch"
+                        Layout.topMargin: 14
+                        text: qsTr("Start Kestrova when I log in")
+                        detail: qsTr("It starts in the background, ready to receive")
+                        checked: loginStart.enabled
+                        onToggled: page.saveStartAtLogin(checked)
+                        onActiveFocusChanged: if (activeFocus) page.reveal(loginSwitch)
+                    }
+                }
+
+                SettingsCard {
                     objectName: "protocolCard"
                     Layout.fillWidth: true
                     Layout.alignment: Qt.AlignTop
-                    Layout.row: cards.twoColumns ? 0 : 2
+                    Layout.row: cards.twoColumns ? 0 : 3
                     Layout.column: cards.twoColumns ? 1 : 0
-                    Layout.rowSpan: cards.twoColumns ? 2 : 1
+                    Layout.rowSpan: cards.twoColumns ? 3 : 1
                     Layout.preferredWidth: 1
                     compact: page.height < 640
                     iconName: "wifi"

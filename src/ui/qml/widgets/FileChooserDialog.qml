@@ -5,17 +5,19 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Kestrova
 
-// The window's own dialog for picking files, where the desktop offers none: one folder at a
-// time, folders first; a click on a file picks it or puts it back, a click on a folder opens
-// it. Modal; Escape and "Cancel" close it without a pick.
+// The window's own dialog for picking files, or a folder, where the desktop offers none: one
+// folder at a time, folders first; a click on a file picks it or puts it back, a click on a
+// folder opens it, and when a folder is wanted "Use This Folder" takes the one shown. Modal;
+// Escape and "Cancel" close it without a pick.
 Dialog {
     id: dialog
 
     // Where the files go once picked; the dialog reports every ending to it.
     required property FilePicker picker
 
-    function openAt(folder) {
+    function openAt(folder, aFolder) {
         listing.clearPicks();
+        listing.foldersOnly = aFolder;
         listing.folder = folder;
         open();
     }
@@ -29,10 +31,10 @@ Dialog {
     closePolicy: Popup.CloseOnEscape
     padding: 22
     topPadding: 8
-    title: qsTr("Select files to send")
+    title: listing.foldersOnly ? qsTr("Select a folder") : qsTr("Select files to send")
 
     onOpened: files.forceActiveFocus()
-    onAccepted: picker.choose(listing.picked)
+    onAccepted: picker.choose(listing.foldersOnly ? [listing.folder] : listing.picked)
     onRejected: picker.cancel()
 
     Overlay.modal: Rectangle {
@@ -187,7 +189,8 @@ Dialog {
 
             Label {
                 Layout.fillWidth: true
-                text: listing.pickedCount > 0 ? qsTr("%1 picked").arg(Format.fileCount(listing.pickedCount))
+                text: listing.foldersOnly ? qsTr("Open the folder to use, then choose it")
+                    : listing.pickedCount > 0 ? qsTr("%1 picked").arg(Format.fileCount(listing.pickedCount))
                                               : qsTr("Click files to pick them")
                 color: Theme.textDim
                 elide: Text.ElideRight
@@ -200,8 +203,9 @@ Dialog {
             }
             AppButton {
                 objectName: "addPickedButton"
-                enabled: listing.pickedCount > 0
-                text: listing.pickedCount > 1 ? qsTr("Add %1").arg(Format.fileCount(listing.pickedCount))
+                enabled: listing.foldersOnly || listing.pickedCount > 0
+                text: listing.foldersOnly ? qsTr("Use This Folder")
+                    : listing.pickedCount > 1 ? qsTr("Add %1").arg(Format.fileCount(listing.pickedCount))
                                               : qsTr("Add File")
                 onClicked: dialog.accept()
             }
