@@ -26,10 +26,11 @@ version=$(sed -n 's/^project(Kestrova VERSION \([^ )]*\).*/\1/p' "$repo/CMakeLis
 [[ $(dpkg-deb -f "$deb" Version) == "$version" ]] ||
   fail "package version $(dpkg-deb -f "$deb" Version), the project's is $version"
 
-# The file list: the two programs, the desktop entry and the icons, and nothing else (no tests,
-# no benchmarks, no libraries or headers of our own).
+# The file list: the two programs, the desktop entry, the file manager's action and the icons,
+# and nothing else (no tests, no benchmarks, no libraries or headers of our own).
 sizes=(16 32 48 64 128 256 512)
 expected=(usr/bin/kestrova usr/bin/kestrova-cli usr/share/applications/kestrova.desktop
+  usr/share/kio/servicemenus/kestrova-send.desktop
   usr/share/icons/hicolor/scalable/apps/kestrova.svg)
 for size in "${sizes[@]}"; do
   expected+=("usr/share/icons/hicolor/${size}x${size}/apps/kestrova.png")
@@ -49,14 +50,17 @@ for size in "${sizes[@]}"; do
 done
 
 entry=$root/usr/share/applications/kestrova.desktop
-if [[ -f $entry ]]; then
-  desktop-file-validate "$entry" || fail "desktop entry does not validate"
-  exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
-  icon_name=$(sed -n 's/^Icon=//p' "$entry")
-  [[ -x $root/usr/bin/$exec_name ]] || fail "desktop entry runs '$exec_name', not in usr/bin"
+[[ ! -f $entry ]] || desktop-file-validate "$entry" || fail "desktop entry does not validate"
+# The desktop entry and the file manager's action run our program and show our icon.
+for file in "$entry" "$root/usr/share/kio/servicemenus/kestrova-send.desktop"; do
+  [[ -f $file ]] || continue
+  what=${file#"$root"/}
+  exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$file")
+  icon_name=$(sed -n 's/^Icon=//p' "$file")
+  [[ -x $root/usr/bin/$exec_name ]] || fail "$what runs '$exec_name', not in usr/bin"
   [[ -f $root/usr/share/icons/hicolor/scalable/apps/$icon_name.svg ]] ||
-    fail "desktop entry's icon '$icon_name' is not in the package"
-fi
+    fail "$what's icon '$icon_name' is not in the package"
+done
 
 # Names of the packages in Depends, alternatives included, without versions.
 depends=" $(dpkg-deb -f "$deb" Depends | sed 's/([^)]*)//g; s/[,|]/ /g' | tr -s ' ') "

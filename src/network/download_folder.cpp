@@ -11,7 +11,7 @@ using platform::homeFolder;
 
 namespace {
 
-// What stands in the way of making the folder, as far as the file system tells.
+// What stands in the way of making the folder or writing in it, as far as the file system tells.
 QString whyNotCreated(const QString &folder) {
     if (QDir::isRelativePath(folder))
         return homeFolder().isEmpty() ? QStringLiteral("no home folder is set")
@@ -37,7 +37,7 @@ QString downloadFolderPath(const QString &chosen) {
 DownloadTarget resolveDownloadFolder(const QString &chosen) {
     const QString folder = downloadFolderPath(chosen);
     // A relative folder would land wherever the program happened to start.
-    if (QDir::isAbsolutePath(folder) && QDir().mkpath(folder))
+    if (QDir::isAbsolutePath(folder) && QDir().mkpath(folder) && QFileInfo(folder).isWritable())
         return {folder, {}};
     return {QDir::toNativeSeparators(QDir::tempPath()), whyNotCreated(folder)};
 }

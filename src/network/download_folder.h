@@ -9,7 +9,7 @@ namespace kestrova {
 QString downloadFolderPath(const QString &chosen = QString());
 
 // Where received files go: the download folder, created with its parents when missing, or the
-// temporary folder itself when it can't be made, with the reason, for the user.
+// temporary folder itself when it can't be made or written in, with the reason, for the user.
 struct DownloadTarget {
     QString folder;
     // Empty when the folder is the download folder.

@@ -16,6 +16,8 @@ private slots:
     void laterRequestsAreAskedInTurn();
     void failedSessionExitsWithOne();
     void busyPortIsReported();
+    void theFolderItStoresIn_data();
+    void theFolderItStoresIn();
     void unusableDownloadFolderFallsBack();
     void peerTextCannotSteerTheTerminal();
     void unknownCommandIsAUsageError();
@@ -154,6 +156,49 @@ void CliReceiveTest::busyPortIsReported() {
     receiver.start({"--accept"});
     QCOMPARE(receiver.waitForExit(), 1);
     QCOMPARE(receiver.standardError(), QByteArray("kestrova-cli: port 52526 is already in use\n"));
+}
+
+// The folder chosen in the settings, unless --folder names another one for this run.
+void CliReceiveTest::theFolderItStoresIn_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("the default") << QString() << QString() << QStringLiteral("Downloads/Kestrova");
+    QTest::newRow("the stored one")
+        << QStringLiteral("Inbox") << QString() << QStringLiteral("Inbox");
+    QTest::newRow("--folder") << QString() << QStringLiteral("For now")
+                              << QStringLiteral("For now");
+    QTest::newRow("--folder over the stored one")
+        << QStringLiteral("Inbox") << QStringLiteral("For now") << QStringLiteral("For now");
+}
+
+void CliReceiveTest::theFolderItStoresIn() {
+    QFETCH(QString, stored);
+    QFETCH(QString, option);
+    QFETCH(QString, expected);
+    CliReceiver receiver;
+    const QDir home(receiver.home());
+    if (!stored.isEmpty()) {
+        QVERIFY(home.mkpath(QStringLiteral(".config/Kestrova")));
+        QFile store(home.filePath(QStringLiteral(".config/Kestrova/Kestrova.conf")));
+        QVERIFY(store.open(QIODevice::WriteOnly));
+        store.write("[General]\ndownload_folder=" + home.filePath(stored).toUtf8() + "\n");
+    }
+    QStringList options{"--accept", "--json", "--once"};
+    if (!option.isEmpty())
+        options << QStringLiteral("--folder") << home.filePath(option);
+    receiver.start(options);
+    QVERIFY(receiver.waitForEvent("listening"));
+    QCOMPARE(QString::fromStdString(receiver.lastEvent("listening")["downloadFolder"]),
+             home.filePath(expected));
+
+    TestPeer peer(52526);
+    QVERIFY(peer.deliver({{QStringLiteral("a.txt"), "here"}}));
+    QCOMPARE(receiver.waitForExit(), 0);
+    QFile arrived(QDir(home.filePath(expected)).filePath(QStringLiteral("a.txt")));
+    QVERIFY(arrived.open(QIODevice::ReadOnly));
+    QCOMPARE(arrived.readAll(), QByteArray("here"));
 }
 
 void CliReceiveTest::unusableDownloadFolderFallsBack() {

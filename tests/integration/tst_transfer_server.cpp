@@ -455,25 +455,33 @@ void TransferServerTest::documentsFolderWithoutHome() {
 
 // Files then go to the temporary folder, and the user is told why.
 void TransferServerTest::unusableDownloadFolder_data() {
+    QTest::addColumn<QString>("chosen");
     QTest::addColumn<QString>("blocking");
 
-    QTest::newRow("Downloads is a file") << QStringLiteral("Downloads");
-    QTest::newRow("Kestrova is a file") << QStringLiteral("Downloads/Kestrova");
+    QTest::newRow("Downloads is a file") << QString() << QStringLiteral("Downloads");
+    QTest::newRow("Kestrova is a file") << QString() << QStringLiteral("Downloads/Kestrova");
+    QTest::newRow("the chosen folder is a file")
+        << QStringLiteral("Inbox") << QStringLiteral("Inbox");
+    QTest::newRow("the chosen folder is under a file")
+        << QStringLiteral("notes.txt/Inbox") << QStringLiteral("notes.txt");
 }
 
 void TransferServerTest::unusableDownloadFolder() {
+    QFETCH(QString, chosen);
     QFETCH(QString, blocking);
     ServerFixture fixture;
+    if (!chosen.isEmpty())
+        chosen = QDir(fixture.homePath()).filePath(chosen);
     const QString blocker = QDir(fixture.homePath()).filePath(blocking);
     QVERIFY(QDir().mkpath(QFileInfo(blocker).path()));
     QFile file(blocker);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
 
-    const DownloadTarget target = resolveDownloadFolder();
+    const DownloadTarget target = resolveDownloadFolder(chosen);
     QCOMPARE(target.folder, QDir::toNativeSeparators(QDir::tempPath()));
     QCOMPARE(target.fallbackReason, QStringLiteral("%1 is not a folder").arg(blocker));
-    QCOMPARE(getDownloadsDir(), target.folder);
+    QCOMPARE(getDownloadsDir(chosen), target.folder);
 }
 
 // A request larger than the small pool is read only once the budget has room for it, so

@@ -84,6 +84,7 @@ private slots:
     void theDesktopDialogComesFirst_data();
     void theDesktopDialogComesFirst();
     void withoutOneTheWindowsOwnIsAskedFor();
+    void oneFolderFromTheDesktopDialog();
     void aFolderListsFoldersFirstAndKeepsPicks();
 
 private:
@@ -162,6 +163,28 @@ void TstFilePicker::withoutOneTheWindowsOwnIsAskedFor() {
     // A remembered folder that is gone falls back to the home folder.
     SettingsStore::saveLastPickFolder(folder + QStringLiteral("/gone"));
     QCOMPARE(FilePicker::startFolder(), QDir::homePath());
+}
+
+// A folder to save in: one, picked as a folder, and no trace in where the next files start.
+void TstFilePicker::oneFolderFromTheDesktopDialog() {
+    const QString inbox = QDir(m_home.path()).filePath(QStringLiteral("Inbox"));
+    QVERIFY(QDir().mkpath(inbox));
+    SettingsStore::saveLastPickFolder(m_home.path());
+    FakePortal portal(0, {QUrl::fromLocalFile(inbox).toString()});
+    PortalFileChooser chooser(QDBusConnection::sessionBus());
+    FilePicker picker(&chooser);
+    QSignalSpy pickedSpy(&picker, &FilePicker::folderPicked);
+
+    picker.pickFolder(inbox);
+
+    QTRY_COMPARE(pickedSpy.size(), 1);
+    QCOMPARE(pickedSpy.first().first().toString(), inbox);
+    QCOMPARE(portal.title, QStringLiteral("Select a folder"));
+    QCOMPARE(portal.options.value("directory").toBool(), true);
+    QCOMPARE(portal.options.value("multiple").toBool(), false);
+    QCOMPARE(portal.options.value("current_folder").toByteArray(), inbox.toUtf8().append('\0'));
+    QVERIFY(!picker.isOpen());
+    QCOMPARE(FilePicker::startFolder(), m_home.path());
 }
 
 void TstFilePicker::aFolderListsFoldersFirstAndKeepsPicks() {

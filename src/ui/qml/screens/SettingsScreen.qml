@@ -161,7 +161,7 @@ Page {
             }
 
             // One column where the window is tall enough; two side by side where it is not, so
-            // every card is in view.
+            // every control is in view.
             GridLayout {
                 id: cards
 
@@ -172,210 +172,209 @@ Page {
                 rowSpacing: page.height < 640 ? 12 : 16
                 columnSpacing: 16
 
-                SettingsCard {
-                    objectName: "identityCard"
+                // Who this device is, and how it sends.
+                ColumnLayout {
                     Layout.preferredWidth: 1
                     Layout.fillWidth: true
                     Layout.alignment: Qt.AlignTop
-                    Layout.row: 0
-                    Layout.column: 0
-                    compact: page.height < 640
-                    iconName: "device-desktop"
-                    title: qsTr("Device Identity")
-                    description: qsTr("This name is broadcasted so other devices on Wi-Fi recognize you.")
+                    spacing: cards.rowSpacing
 
-                    RowLayout {
+                    SettingsCard {
+                        objectName: "identityCard"
                         Layout.fillWidth: true
-                        spacing: 12
+                        compact: page.height < 640
+                        iconName: "device-desktop"
+                        title: qsTr("Device Identity")
+                        description: qsTr("This name is broadcasted so other devices on Wi-Fi recognize you.")
 
-                        AppTextField {
-                            id: nameField
-                            objectName: "deviceNameField"
+                        RowLayout {
                             Layout.fillWidth: true
-                            iconName: "device-desktop"
-                            placeholderText: qsTr("Enter device name")
-                            Accessible.name: qsTr("Device name")
-                            onActiveFocusChanged: if (activeFocus) page.reveal(nameField)
-                        }
-                        AppButton {
-                            id: saveButton
-                            objectName: "saveNameButton"
-                            Layout.preferredHeight: 44
-                            text: qsTr("Save Name")
-                            onClicked: page.saveName()
-                            Keys.onReturnPressed: page.saveName()
-                            Keys.onEnterPressed: page.saveName()
-                            onActiveFocusChanged: if (activeFocus) page.reveal(saveButton)
+                            spacing: 12
+
+                            AppTextField {
+                                id: nameField
+                                objectName: "deviceNameField"
+                                Layout.fillWidth: true
+                                iconName: "device-desktop"
+                                placeholderText: qsTr("Enter device name")
+                                Accessible.name: qsTr("Device name")
+                                onActiveFocusChanged: if (activeFocus) page.reveal(nameField)
+                            }
+                            AppButton {
+                                id: saveButton
+                                objectName: "saveNameButton"
+                                Layout.preferredHeight: 44
+                                text: qsTr("Save Name")
+                                onClicked: page.saveName()
+                                Keys.onReturnPressed: page.saveName()
+                                Keys.onEnterPressed: page.saveName()
+                                onActiveFocusChanged: if (activeFocus) page.reveal(saveButton)
+                            }
                         }
                     }
-                }
 
-                SettingsCard {
-                    objectName: "securityCard"
-                    Layout.preferredWidth: 1
-                    Layout.fillWidth: true
-                    Layout.alignment: Qt.AlignTop
-                    Layout.row: 1
-                    Layout.column: 0
-                    compact: page.height < 640
-                    iconName: "check-circle"
-                    title: qsTr("Transfer Security")
-                    description: qsTr("Configure prompt behavior for inbound file connections.")
-
-                    SettingSwitch {
-                        id: askSwitch
-                        objectName: "askSwitch"
-                        Layout.bottomMargin: 14
-                        text: qsTr("Ask before receiving")
-                        detail: qsTr("Show a confirmation prompt with file details before downloading")
-                        checked: page.settings.askBeforeReceiving
-                        onToggled: page.saveAskBefore(checked)
-                        onActiveFocusChanged: if (activeFocus) page.reveal(askSwitch)
-                    }
-
-                    Divider {}
-
-                    GridLayout {
+                    SettingsCard {
+                        objectName: "securityCard"
                         Layout.fillWidth: true
-                        Layout.topMargin: 14
-                        // The choice goes under its words in a narrow card.
-                        columns: width < 420 ? 1 : 2
-                        columnSpacing: 24
-                        rowSpacing: 10
+                        compact: page.height < 640
+                        iconName: "check-circle"
+                        title: qsTr("Transfer Security")
+                        description: qsTr("Configure prompt behavior for inbound file connections.")
 
-                        SettingText {
-                            title: qsTr("Maximum send speed")
-                            detail: qsTr("Limit how fast this device sends files; receiving is never limited.")
+                        SettingSwitch {
+                            id: askSwitch
+                            objectName: "askSwitch"
+                            Layout.bottomMargin: 14
+                            text: qsTr("Ask before receiving")
+                            detail: qsTr("Show a confirmation prompt with file details before downloading")
+                            checked: page.settings.askBeforeReceiving
+                            onToggled: page.saveAskBefore(checked)
+                            onActiveFocusChanged: if (activeFocus) page.reveal(askSwitch)
                         }
-                        AppComboBox {
-                            id: rateBox
-                            objectName: "maxSendRate"
-                            Layout.preferredWidth: 170
-                            model: page.rateChoices
-                            currentIndex: page.rateIndex
-                            Accessible.name: qsTr("Maximum send speed")
-                            onActivated: index => page.saveMaxSendRate(valueAt(index))
-                            onActiveFocusChanged: if (activeFocus) page.reveal(rateBox)
-                        }
-                    }
-                }
 
-                SettingsCard {
-                    objectName: "backgroundCard"
-                    Layout.preferredWidth: 1
-                    Layout.fillWidth: true
-                    Layout.alignment: Qt.AlignTop
-                    Layout.row: 2
-                    Layout.column: 0
-                    compact: page.height < 640
-                    iconName: "download"
-                    title: qsTr("Receiving")
-                    description: qsTr("Where received files go, and when this device can receive.")
+                        Divider {}
 
-                    GridLayout {
-                        Layout.fillWidth: true
-                        Layout.bottomMargin: 14
-                        columns: width < 420 ? 1 : 3
-                        columnSpacing: 12
-                        rowSpacing: 10
-
-                        ColumnLayout {
+                        GridLayout {
                             Layout.fillWidth: true
-                            spacing: 2
+                            Layout.topMargin: 14
+                            // The choice goes under its words in a narrow card.
+                            columns: width < 420 ? 1 : 2
+                            columnSpacing: 24
+                            rowSpacing: 10
 
                             SettingText {
-                                title: qsTr("Save location")
+                                title: qsTr("Maximum send speed")
+                                detail: qsTr("Limit how fast this device sends files; receiving is never limited.")
                             }
-                            Label {
-                                objectName: "saveLocationPath"
-                                Layout.fillWidth: true
-                                text: saveLocation.downloadsPath
-                                textFormat: Text.PlainText
-                                elide: Text.ElideMiddle
-                                color: Theme.textDim
-                                font.pixelSize: 12
+                            AppComboBox {
+                                id: rateBox
+                                objectName: "maxSendRate"
+                                Layout.preferredWidth: 170
+                                model: page.rateChoices
+                                currentIndex: page.rateIndex
+                                Accessible.name: qsTr("Maximum send speed")
+                                onActivated: index => page.saveMaxSendRate(valueAt(index))
+                                onActiveFocusChanged: if (activeFocus) page.reveal(rateBox)
                             }
                         }
-                        AppButton {
-                            objectName: "resetFolderButton"
-                            visible: page.settings.downloadFolder !== ""
-                            kind: AppButton.Plain
-                            text: qsTr("Default")
-                            Accessible.description: qsTr("Save received files in Downloads/Kestrova again")
-                            onClicked: page.saveDownloadFolder("")
-                        }
-                        AppButton {
-                            id: changeFolderButton
-                            objectName: "changeFolderButton"
-                            kind: AppButton.Tonal
-                            text: qsTr("Change...")
-                            Accessible.description: qsTr("Choose the folder received files go to")
-                            onClicked: page.desktop.filePicker.pickFolder(saveLocation.downloadsPath)
-                            onActiveFocusChanged: if (activeFocus) page.reveal(changeFolderButton)
-                        }
-                    }
-
-                    Divider {}
-
-                    SettingSwitch {
-                        id: backgroundSwitch
-                        objectName: "backgroundSwitch"
-                        Layout.topMargin: 14
-                        Layout.bottomMargin: 14
-                        text: qsTr("Keep receiving when the window is closed")
-                        detail: qsTr("Kestrova stays ready in the background until you quit it")
-                        checked: page.settings.runInBackground
-                        onToggled: page.saveRunInBackground(checked)
-                        onActiveFocusChanged: if (activeFocus) page.reveal(backgroundSwitch)
-                    }
-
-                    Divider {}
-
-                    SettingSwitch {
-                        id: loginSwitch
-                        objectName: "loginSwitch"
-                        Layout.topMargin: 14
-                        text: qsTr("Start Kestrova when I log in")
-                        detail: qsTr("It starts in the background, ready to receive")
-                        checked: loginStart.enabled
-                        onToggled: page.saveStartAtLogin(checked)
-                        onActiveFocusChanged: if (activeFocus) page.reveal(loginSwitch)
                     }
                 }
 
-                SettingsCard {
-                    objectName: "protocolCard"
+                // How it receives, then what it speaks: every control is in view beside the first two cards.
+                ColumnLayout {
+                    Layout.preferredWidth: 1
                     Layout.fillWidth: true
                     Layout.alignment: Qt.AlignTop
-                    Layout.row: cards.twoColumns ? 0 : 3
-                    Layout.column: cards.twoColumns ? 1 : 0
-                    Layout.rowSpan: cards.twoColumns ? 3 : 1
-                    Layout.preferredWidth: 1
-                    compact: page.height < 640
-                    iconName: "wifi"
-                    title: qsTr("Protocol & Connectivity")
-                    description: qsTr("Direct local socket information and verification parameters.")
+                    spacing: cards.rowSpacing
 
-                    SettingsInfoRow {
-                        first: true
-                        label: qsTr("Discovery Port")
-                        value: qsTr("52525 (UDP Broadcast)")
-                        valueObjectName: "discoveryPortValue"
+                    SettingsCard {
+                        objectName: "backgroundCard"
+                        Layout.fillWidth: true
+                        compact: page.height < 640
+                        iconName: "download"
+                        title: qsTr("Receiving")
+                        description: qsTr("Where received files go, and when this device can receive.")
+
+                        GridLayout {
+                            Layout.fillWidth: true
+                            Layout.bottomMargin: 14
+                            columns: width < 420 ? 1 : 3
+                            columnSpacing: 12
+                            rowSpacing: 10
+
+                            ColumnLayout {
+                                Layout.fillWidth: true
+                                spacing: 2
+
+                                SettingText {
+                                    title: qsTr("Save location")
+                                }
+                                Label {
+                                    objectName: "saveLocationPath"
+                                    Layout.fillWidth: true
+                                    text: saveLocation.downloadsPath
+                                    textFormat: Text.PlainText
+                                    elide: Text.ElideMiddle
+                                    color: Theme.textDim
+                                    font.pixelSize: 12
+                                }
+                            }
+                            AppButton {
+                                objectName: "resetFolderButton"
+                                visible: page.settings.downloadFolder !== ""
+                                kind: AppButton.Plain
+                                text: qsTr("Default")
+                                Accessible.description: qsTr("Save received files in Downloads/Kestrova again")
+                                onClicked: page.saveDownloadFolder("")
+                            }
+                            AppButton {
+                                id: changeFolderButton
+                                objectName: "changeFolderButton"
+                                kind: AppButton.Tonal
+                                text: qsTr("Change...")
+                                Accessible.description: qsTr("Choose the folder received files go to")
+                                onClicked: page.desktop.filePicker.pickFolder(saveLocation.downloadsPath)
+                                onActiveFocusChanged: if (activeFocus) page.reveal(changeFolderButton)
+                            }
+                        }
+
+                        Divider {}
+
+                        SettingSwitch {
+                            id: backgroundSwitch
+                            objectName: "backgroundSwitch"
+                            Layout.topMargin: 14
+                            Layout.bottomMargin: 14
+                            text: qsTr("Keep receiving when the window is closed")
+                            detail: qsTr("Kestrova stays ready in the background until you quit it")
+                            checked: page.settings.runInBackground
+                            onToggled: page.saveRunInBackground(checked)
+                            onActiveFocusChanged: if (activeFocus) page.reveal(backgroundSwitch)
+                        }
+
+                        Divider {}
+
+                        SettingSwitch {
+                            id: loginSwitch
+                            objectName: "loginSwitch"
+                            Layout.topMargin: 14
+                            text: qsTr("Start Kestrova when I log in")
+                            detail: qsTr("It starts in the background, ready to receive")
+                            checked: loginStart.enabled
+                            onToggled: page.saveStartAtLogin(checked)
+                            onActiveFocusChanged: if (activeFocus) page.reveal(loginSwitch)
+                        }
                     }
-                    SettingsInfoRow {
-                        label: qsTr("Transfer Port")
-                        value: qsTr("52526 (TCP Streaming)")
-                        valueObjectName: "transferPortValue"
-                    }
-                    SettingsInfoRow {
-                        label: qsTr("Integrity Check")
-                        value: qsTr("SHA-256 (In-Flight Stream Checksum)")
-                        valueObjectName: "integrityCheckValue"
-                    }
-                    SettingsInfoRow {
-                        label: qsTr("Device ID")
-                        value: page.hasSettings ? page.settings.deviceId : qsTr("unknown")
-                        valueObjectName: "deviceIdValue"
+
+                    SettingsCard {
+                        objectName: "protocolCard"
+                        Layout.fillWidth: true
+                        compact: page.height < 640
+                        iconName: "wifi"
+                        title: qsTr("Protocol & Connectivity")
+                        description: qsTr("Direct local socket information and verification parameters.")
+
+                        SettingsInfoRow {
+                            first: true
+                            label: qsTr("Discovery Port")
+                            value: qsTr("52525 (UDP Broadcast)")
+                            valueObjectName: "discoveryPortValue"
+                        }
+                        SettingsInfoRow {
+                            label: qsTr("Transfer Port")
+                            value: qsTr("52526 (TCP Streaming)")
+                            valueObjectName: "transferPortValue"
+                        }
+                        SettingsInfoRow {
+                            label: qsTr("Integrity Check")
+                            value: qsTr("SHA-256 (In-Flight Stream Checksum)")
+                            valueObjectName: "integrityCheckValue"
+                        }
+                        SettingsInfoRow {
+                            label: qsTr("Device ID")
+                            value: page.hasSettings ? page.settings.deviceId : qsTr("unknown")
+                            valueObjectName: "deviceIdValue"
+                        }
                     }
                 }
             }

@@ -22,6 +22,7 @@ ColumnLayout {
     Label {
         id: detailLabel
         Layout.fillWidth: true
+        visible: text !== ""
         wrapMode: Text.Wrap
         color: Theme.textDim
         font.pixelSize: 13
