@@ -29,6 +29,9 @@ struct Lateness {
     double max = 0.0;
     // When the largest lateness ended, from the start of the measurement.
     double maxAt = 0.0;
+    // How long the loop's thread ran on a CPU over that wait: near the lateness when our own
+    // work held the loop, near nothing when the thread waited for a core or in a system call.
+    double maxOnCpu = 0.0;
     double seconds = 0.0;
     std::size_t samples = 0;
 };
@@ -44,7 +47,8 @@ public:
         QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] {
             const Clock::time_point now = Clock::now();
             m_samples.push_back({std::chrono::duration<double>(now - m_start).count(),
-                                 std::chrono::duration<double>(now - m_armed - kTick).count()});
+                                 std::chrono::duration<double>(now - m_armed - kTick).count(),
+                                 threadCpuSeconds() - m_armedCpu});
             arm();
         });
     }
@@ -66,6 +70,7 @@ public:
             if (sample.lateness >= result.max) {
                 result.max = sample.lateness;
                 result.maxAt = sample.at;
+                result.maxOnCpu = sample.onCpu;
             }
         }
         result.p50 = percentile(lateness, 0.5);
@@ -77,24 +82,27 @@ private:
     struct Sample {
         double at;
         double lateness;
+        double onCpu;
     };
 
     void arm() {
         m_armed = Clock::now();
+        m_armedCpu = threadCpuSeconds();
         m_timer.start();
     }
 
     QTimer m_timer;
     Clock::time_point m_start;
     Clock::time_point m_armed;
+    double m_armedCpu = 0.0;
     std::vector<Sample> m_samples;
 };
 
 void printLateness(const char *label, const Lateness &lateness) {
-    std::printf("  %s: p50 %.2f ms, p99 %.2f ms, max %.2f ms (ending %.2f s into %.2f s), %zu "
-                "timeouts\n",
+    std::printf("  %s: p50 %.2f ms, p99 %.2f ms, max %.2f ms (ending %.2f s into %.2f s; the "
+                "loop's thread ran %.2f ms of that wait), %zu timeouts\n",
                 label, lateness.p50 * 1e3, lateness.p99 * 1e3, lateness.max * 1e3, lateness.maxAt,
-                lateness.seconds, lateness.samples);
+                lateness.seconds, lateness.maxOnCpu * 1e3, lateness.samples);
 }
 
 Lateness measureIdle(LatencyProbe &probe, double seconds) {
