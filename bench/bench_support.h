@@ -186,19 +186,24 @@ enum class WriteMode {
 
 // A durable write of a new file: create, 1 MiB writes of the pattern, fsync, close. what names
 // the file in errors ("reference file"). False, with nothing written, only when the file system
-// refuses direct writes.
+// (or the system, without O_DIRECT) refuses direct writes.
 inline bool writePatternFile(const Pattern &pattern, const QString &path, qint64 seed, qint64 size,
                              const char *what, WriteMode mode = WriteMode::Buffered) {
     constexpr std::size_t kBlock = 4096;
     std::unique_ptr<char, decltype(&std::free)> aligned(nullptr, &std::free);
     int flags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
     if (mode == WriteMode::Direct) {
+#ifndef O_DIRECT
+        return false;
+#endif
         if (size % kBlock != 0)
             throw std::invalid_argument("a direct write needs whole 4 KiB blocks");
         aligned.reset(static_cast<char *>(std::aligned_alloc(kBlock, kChunk)));
         if (!aligned)
             throw std::bad_alloc();
+#ifdef O_DIRECT
         flags |= O_DIRECT;
+#endif
     }
     const int fd = ::open(QFile::encodeName(path).constData(), flags, 0644);
     if (fd < 0 && mode == WriteMode::Direct && errno == EINVAL)
