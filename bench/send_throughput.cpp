@@ -1,10 +1,14 @@
 // Throughput of our client sending to our server over loopback, both on this thread's event
 // loop as in the product, against references measured in the same run: one large file against
 // min(SHA-256 rate, durable write rate), many small files next to direct create+write+fsync,
-// and one file at the default rate cap against the cap. Exits non-zero only when a send fails,
-// a file arrives wrong or memory grows with the file; never on speed.
+// one file at the default rate cap against the cap, and the large file again from
+// `kestrova-cli send` to `kestrova-cli receive` in two processes against min(SHA-256 rate,
+// durable write rate). The durable write rate is the faster of a buffered write with one fsync
+// and an O_DIRECT write. Exits non-zero only when a send fails, a file arrives wrong or memory
+// grows with the file; never on speed.
 
 #include "bench_support.h"
+#include "cli_receiver.h"
 #include "download_folder.h"
 #include "file_naming.h"
 #include "sha256.h"
@@ -16,9 +20,8 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSet>
-#include <QTemporaryDir>
-#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
@@ -72,8 +75,10 @@ struct SendRun {
     qint64 progressReports = 0;
     // From sendFiles to the sender's outcome.
     double seconds = 0.0;
-    // This thread's CPU time over the same span: both ends.
+    // This thread's CPU time over the same span: both ends' event loop.
     double cpuSeconds = 0.0;
+    // The whole process's: with both ends' disk threads.
+    double processCpuSeconds = 0.0;
     bool timedOut = false;
 
     int requests = 0;
@@ -128,12 +133,14 @@ public:
             loop.quit();
         });
         const double cpuStart = threadCpuSeconds();
+        const double processCpuStart = rusageCpuSeconds(RUSAGE_SELF);
         const Clock::time_point start = Clock::now();
         client.sendFiles(
             entries,
             [&](const TransferComplete &outcome) {
                 run.seconds = secondsSince(start);
                 run.cpuSeconds = threadCpuSeconds() - cpuStart;
+                run.processCpuSeconds = rusageCpuSeconds(RUSAGE_SELF) - processCpuStart;
                 run.outcome = outcome;
                 quitWhenDone();
             },
@@ -251,14 +258,6 @@ void printRun(const SendRun &run) {
                 static_cast<long long>(run.progressReports));
 }
 
-// Other work on the machine takes cores from both ends and from the references alike.
-void printLoad(const char *when) {
-    double load[1] = {0.0};
-    if (getloadavg(load, 1) == 1)
-        std::printf("load average %s: %.2f on %d cores\n", when, load[0],
-                    QThread::idealThreadCount());
-}
-
 // Per second over the send; none when the send did not succeed.
 double rateOf(const SendRun &run, double amount) {
     const bool succeeded = run.outcome && run.outcome->result == TransferResult::Success;
@@ -273,7 +272,91 @@ double lastShownSpeed(const SendRun &run) {
     return run.lastProgress ? run.lastProgress->bytesPerSecond : 0.0;
 }
 
-int runBenchmark(const Options &options, const QString &folder, const QString &sourceFolder) {
+// What a send between two kestrova-cli processes showed.
+struct ProcessRun {
+    // From starting the sender to its exit.
+    double seconds = 0.0;
+    // Both processes, over their whole lives.
+    double cpuSeconds = 0.0;
+    QStringList problems;
+};
+
+// `kestrova-cli send --no-limit` of the file into `kestrova-cli receive --accept` on the fixed
+// port of 127.0.0.1, each process with a home, settings and data folder of its own in home.
+// Checks that both ends succeed and that the receiver's folder holds the file byte-identical to
+// its source and nothing else.
+ProcessRun sendBetweenProcesses(const QString &home, const SourceFile &file) {
+    ProcessRun run;
+    const QString receiverHome = QDir(home).filePath(QStringLiteral("cli-receiver"));
+    const QString senderHome = QDir(home).filePath(QStringLiteral("cli-sender"));
+    if (!QDir().mkpath(receiverHome) || !QDir().mkpath(senderHome))
+        throw std::runtime_error("cannot make the command-line homes");
+    const double cpuStart = rusageCpuSeconds(RUSAGE_CHILDREN);
+
+    kestrova::test::CliReceiver receiver(receiverHome);
+    receiver.start(
+        {QStringLiteral("--accept"), QStringLiteral("--once"), QStringLiteral("--json")});
+    if (!receiver.waitForEvent("listening")) {
+        run.problems << QStringLiteral("kestrova-cli receive did not listen: %1")
+                            .arg(QString::fromLocal8Bit(receiver.standardError()).trimmed());
+        return run;
+    }
+
+    QProcess sender;
+    sender.setProcessEnvironment(kestrova::test::cliEnvironment(senderHome));
+    QEventLoop loop;
+    QObject::connect(&sender, &QProcess::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&sender, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
+    QTimer::singleShot(kSendLimit, &loop, &QEventLoop::quit);
+    const Clock::time_point start = Clock::now();
+    sender.start(QStringLiteral(KESTROVA_CLI_PATH),
+                 {QStringLiteral("send"), QStringLiteral("--no-limit"), QStringLiteral("--to"),
+                  QStringLiteral("127.0.0.1"), file.path});
+    loop.exec();
+    run.seconds = secondsSince(start);
+    if (sender.state() != QProcess::NotRunning) {
+        sender.kill();
+        sender.waitForFinished();
+        run.problems << QStringLiteral("kestrova-cli send did not end within %1 minutes")
+                            .arg(kSendLimit.count());
+    } else if (sender.exitStatus() != QProcess::NormalExit || sender.exitCode() != 0) {
+        run.problems << QStringLiteral("kestrova-cli send failed (%1): %2")
+                            .arg(sender.error() == QProcess::FailedToStart
+                                     ? sender.errorString()
+                                     : QStringLiteral("exit code %1").arg(sender.exitCode()),
+                                 QString::fromLocal8Bit(sender.readAllStandardError()).trimmed());
+    }
+
+    const std::optional<int> receiverExit = receiver.waitForExit();
+    const kestrova::Json complete = receiver.lastEvent("complete");
+    if (!receiverExit)
+        run.problems << QStringLiteral("kestrova-cli receive --once did not exit");
+    else if (*receiverExit != 0)
+        run.problems << QStringLiteral("kestrova-cli receive exited with %1: %2")
+                            .arg(*receiverExit)
+                            .arg(QString::fromLocal8Bit(receiver.standardError()).trimmed());
+    if (!complete.is_object() || complete.value("result", "") != "success")
+        run.problems << QStringLiteral("the receiver's outcome: %1")
+                            .arg(QString::fromStdString(complete.dump()));
+    run.cpuSeconds = rusageCpuSeconds(RUSAGE_CHILDREN) - cpuStart;
+
+    const QDir dir(receiver.folder());
+    const QFileInfo stored(dir.filePath(file.name));
+    if (!stored.exists())
+        run.problems << QStringLiteral("%1 was not stored").arg(file.name);
+    else if (stored.size() != file.size || fileDigest(stored.filePath()) != fileDigest(file.path))
+        run.problems << QStringLiteral("%1 differs from its source").arg(file.name);
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (name != file.name)
+            run.problems << QStringLiteral("an unexpected file was stored: %1").arg(name);
+    return run;
+}
+
+int runBenchmark(const Options &options, const QString &home, const QString &folder) {
+    // Inside the same temporary folder, so on the same file system as the download folder.
+    const QString sourceFolder = QDir(home).filePath(QStringLiteral("source"));
+    if (!QDir().mkpath(sourceFolder))
+        throw std::runtime_error("cannot make the source folder");
     const qint64 largeSize = options.quick ? 64 * kMiB : 1024 * kMiB;
     const int smallCount = options.quick ? 100 : 1000;
     constexpr qint64 kSmallSize = 4 * 1024;
@@ -307,15 +390,20 @@ int runBenchmark(const Options &options, const QString &folder, const QString &s
     QSet<QString> stored;
 
     const ShaRate shaBefore = shaRate(pattern, largeSize);
-    const double disk =
+    DurableWrite durable;
+    durable.buffered =
         static_cast<double>(largeSize) / writeSource(pattern, folder, large.front(), 0);
-    std::printf("references for (a), %lld MiB\n", static_cast<long long>(largeSize / kMiB));
-    std::printf("  SHA-256, one core, 1 MiB chunks from memory:        %.1f MB/s (on the CPU "
-                "%.0f%% of the time)\n",
+    // Kept, as the source files are.
+    durable.direct = durableWriteRate(
+        pattern, QDir(sourceFolder).filePath(QStringLiteral("reference-direct.bin")), largeSize,
+        WriteMode::Direct);
+    const double disk = durable.best();
+    std::printf("references for (a) and (d), %lld MiB\n", static_cast<long long>(largeSize / kMiB));
+    std::printf("  SHA-256, one core, 1 MiB chunks from memory:  %.1f MB/s (on the CPU %.0f%% of "
+                "the time)\n",
                 shaBefore.bytesPerSecond / kMB, 100.0 * shaBefore.cpuShare);
-    std::printf("  durable write into the download folder, 1 MiB writes + fsync: %.1f MB/s "
-                "(this wrote the source file)\n",
-                disk / kMB);
+    printDurableWrite(durable);
+    std::printf("  (the buffered write, into the download folder, wrote the source file)\n");
     std::fflush(stdout);
 
     const double rssBefore = peakRssMiB();
@@ -335,9 +423,10 @@ int runBenchmark(const Options &options, const QString &folder, const QString &s
                 shaAfter.bytesPerSecond / kMB, 100.0 * shaAfter.cpuShare, sha / kMB);
     std::printf("  ratio against min(SHA-256, durable write) = %.2f (goal >= 0.6): %s\n",
                 largeRatio, verdict(largeRatio >= 0.6));
-    std::printf("  both ends hash every byte on this one thread, so it can reach at most half "
-                "the SHA-256 rate (%.1f MB/s, ratio %.2f) before any copying\n",
-                sha / 2 / kMB, sha / 2 / std::min(sha, disk));
+    std::printf("  each end hashes every byte on a disk thread of its own; the whole process's "
+                "CPU %.2f s = %.0f%% of one core\n",
+                largeRun.processCpuSeconds,
+                largeRun.seconds > 0 ? 100.0 * largeRun.processCpuSeconds / largeRun.seconds : 0.0);
     std::printf("  speed in the sender's last progress report: %.1f MB/s\n",
                 lastShownSpeed(largeRun) / kMB);
     printRun(largeRun);
@@ -388,42 +477,53 @@ int runBenchmark(const Options &options, const QString &folder, const QString &s
     printRun(cappedRun);
     const QStringList cappedProblems = verify(cappedRun, folder, capped, stored);
     printProblems("c", cappedProblems, kVerified);
+    std::fflush(stdout);
+
+    const ProcessRun processRun = sendBetweenProcesses(home, large.front());
+    const double shaLast = shaRate(pattern, largeSize).bytesPerSecond;
+    // The mean of all three measurements: the machine's speed may have changed since (a).
+    const double shaMean = (shaBefore.bytesPerSecond + shaAfter.bytesPerSecond + shaLast) / 3;
+    const double processRate =
+        processRun.problems.isEmpty() ? static_cast<double>(largeSize) / processRun.seconds : 0.0;
+    const double processRatio = processRate / std::min(shaMean, disk);
+    std::printf("(d) one file of %lld MiB, `kestrova-cli send --no-limit` into `kestrova-cli "
+                "receive --accept`, two processes\n",
+                static_cast<long long>(largeSize / kMiB));
+    std::printf("  sender started to sender exited (file durable and named at the receiver) in "
+                "%.2f s: %.1f MB/s\n",
+                processRun.seconds, processRate / kMB);
+    std::printf("  SHA-256 measured again: %.1f MB/s; the ratio uses the mean of the three, %.1f "
+                "MB/s\n",
+                shaLast / kMB, shaMean / kMB);
+    std::printf("  ratio against min(SHA-256, durable write) = %.2f (goal >= 0.8): %s\n",
+                processRatio, verdict(processRatio >= 0.8));
+    std::printf("  CPU of both processes %.2f s = %.0f%% of one core over the send\n",
+                processRun.cpuSeconds,
+                processRun.seconds > 0 ? 100.0 * processRun.cpuSeconds / processRun.seconds : 0.0);
+    printProblems("d", processRun.problems, kVerified);
 
     std::printf("\nsummary: (a) %.1f MB/s, ratio %.2f, %s; (b) %.0f files/s; (c) %.4f of the "
-                "cap, %s, shown speed %.3f of true; peak RSS +%.1f MiB over (a)\n",
+                "cap, %s, shown speed %.3f of true; peak RSS +%.1f MiB over (a); (d) two "
+                "processes %.1f MB/s, ratio %.2f, %s\n",
                 largeRate / kMB, largeRatio, verdict(largeRatio >= 0.6), smallRate, cappedRatio,
-                verdict(cappedMet), shownRatio, rssAfter - rssBefore);
+                verdict(cappedMet), shownRatio, rssAfter - rssBefore, processRate / kMB,
+                processRatio, verdict(processRatio >= 0.8));
     printLoad("at the end");
     std::fflush(stdout);
-    return largeProblems.isEmpty() && smallProblems.isEmpty() && cappedProblems.isEmpty() ? 0 : 1;
+    return largeProblems.isEmpty() && smallProblems.isEmpty() && cappedProblems.isEmpty() &&
+                   processRun.problems.isEmpty()
+               ? 0
+               : 1;
 }
 
 } // namespace
 
 int main(int argc, char **argv) {
-    Options options;
-    if (const std::optional<int> exitCode =
-            parseOptions(argc, argv,
-                         "64 MiB, 100 files and 3 MiB capped instead of 1 GiB, 1,000 files and "
-                         "30 MiB capped",
-                         options))
-        return *exitCode;
-
-    // Declared first so it is removed last, after both ends have let go of every file.
-    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/send-throughput-XXXXXX"));
-    if (!useAsHome(home))
-        return 1;
-
-    QCoreApplication app(argc, argv);
-    // Inside the same temporary folder, so on the same file system as the download folder.
-    const QString sourceFolder = QDir(home.path()).filePath(QStringLiteral("source"));
-    const QString folder = makeDownloadFolder(home, {sourceFolder});
-    if (folder.isEmpty())
-        return 1;
-    try {
-        return runBenchmark(options, folder, sourceFolder);
-    } catch (const std::exception &error) {
-        std::fprintf(stderr, "FAILURE: %s\n", error.what());
-        return 1;
-    }
+    return bench::benchMain(
+        argc, argv, "send-throughput",
+        "64 MiB, 100 files and 3 MiB capped instead of 1 GiB, 1,000 files and "
+        "30 MiB capped",
+        [](const bench::Options &options, const QString &home, const QString &folder) {
+            return runBenchmark(options, home, folder);
+        });
 }

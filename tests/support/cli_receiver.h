@@ -9,20 +9,24 @@
 
 namespace kestrova::test {
 
+// The environment of a kestrova-cli child with a home, settings and data folder of its own.
+inline QProcessEnvironment cliEnvironment(const QString &home) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("USERPROFILE"));
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), QDir(home).filePath(QStringLiteral(".config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"),
+               QDir(home).filePath(QStringLiteral(".local/share")));
+    return env;
+}
+
 // `kestrova-cli receive` as a child process with a home and settings folder of its own,
 // its JSON events collected line by line.
 class CliReceiver {
 public:
     explicit CliReceiver(const QString &home = QString())
         : m_home(home.isEmpty() ? m_ownHome.path() : home) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove(QStringLiteral("USERPROFILE"));
-        env.insert(QStringLiteral("HOME"), m_home);
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"),
-                   QDir(m_home).filePath(QStringLiteral(".config")));
-        env.insert(QStringLiteral("XDG_DATA_HOME"),
-                   QDir(m_home).filePath(QStringLiteral(".local/share")));
-        m_process.setProcessEnvironment(env);
+        m_process.setProcessEnvironment(cliEnvironment(m_home));
     }
 
     ~CliReceiver() {
