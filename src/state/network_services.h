@@ -1,5 +1,6 @@
 #pragma once
 
+#include "browser_share.h"
 #include "devices_notifier.h"
 #include "discovery_service.h"
 #include "incoming_request_handler.h"
@@ -22,6 +23,7 @@ struct NetworkServicesOptions {
     // Overrides the stored "ask_before_receiving" (the terminal tool's --accept and --ask).
     std::optional<bool> askFirst;
     SpaceCheck::FreeBytes freeBytes = SpaceCheck::volumeFreeBytes;
+    BrowserShareOptions browserShare;
 };
 
 // The program's three network services, made once and wired to the state holders: the peer

@@ -222,6 +222,21 @@ Item {
         desktop: home.desktop
     }
 
+    // The browser share's view, and its question for each browser; a transfer request's
+    // dialog goes first, and the question before the view.
+    BrowserShareView {
+        objectName: "browserShareView"
+        share: home.scope.browserShareProvider
+        desktop: home.desktop
+        notices: snackbar
+        visible: share.viewOpen && !share.consent.answerPending && home.incomingDialog === null
+    }
+    BrowserRequestDialog {
+        objectName: "browserRequestDialog"
+        consent: home.scope.browserShareProvider.consent
+        visible: consent.answerPending && home.incomingDialog === null
+    }
+
     Snackbar {
         id: snackbar
         objectName: "snackbar"

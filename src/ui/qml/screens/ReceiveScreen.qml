@@ -70,6 +70,12 @@ Page {
                 }
             }
 
+            ShareButton {
+                objectName: "receiveShareButton"
+                Layout.alignment: Qt.AlignTop
+                share: page.scope.browserShareProvider
+            }
+
             Rectangle {
                 objectName: "receiveStatusPill"
                 Layout.alignment: Qt.AlignTop

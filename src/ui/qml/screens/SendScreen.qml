@@ -40,6 +40,11 @@ Page {
         scope: page.scope
     }
 
+    SharedFiles {
+        share: page.scope.browserShareProvider
+        files: page.picked
+    }
+
     Connections {
         target: page.desktop.filePicker
         function onFilesPicked(paths) {
@@ -81,6 +86,10 @@ Page {
                     text: qsTr("Select files and tap a device to send")
                     color: Theme.textDim
                 }
+            }
+            ShareButton {
+                objectName: "sendShareButton"
+                share: page.scope.browserShareProvider
             }
             AppButton {
                 objectName: "addFilesButton"
