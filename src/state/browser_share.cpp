@@ -1,10 +1,13 @@
 #include "browser_share.h"
 
+#include "download_folder.h"
+#include "format.h"
 #include "interface_scan.h"
 #include "share_download.h"
 #include "share_upload.h"
 
 #include <QDateTime>
+#include <limits>
 
 namespace kestrova {
 
@@ -40,10 +43,15 @@ BrowserShare::BrowserShare(SettingsNotifier &settings, TransferNotifier &transfe
     , m_askFirst(askFirst)
     , m_consent(
           m_server, [this] { return asksFirst(); }, answerLimit) {
-    m_server.setShortage(
-        [spaceCheck = SpaceCheck(std::move(freeBytes))](const QList<FileMeta> &files) {
-            return spaceCheck.shortage({Device(), files, totalSize(files).value_or(0)});
-        });
+    // The browser is told the sizes, never where files go on this device.
+    m_server.setShortage([freeBytes = std::move(freeBytes)](const QList<FileMeta> &files) {
+        const std::optional<qint64> free = freeBytes(downloadFolderPath());
+        const qint64 needed = totalSize(files).value_or(std::numeric_limits<qint64>::max());
+        if (!free || needed <= *free)
+            return QString();
+        return QStringLiteral("%1: needs %2, %3 free")
+            .arg(SpaceCheck::kDeclineReason, formatBytes(needed), formatBytes(*free));
+    });
     const auto nameDevice = [this] {
         const std::optional<AppSettings> loaded = m_settings.settings();
         m_server.setDeviceName(loaded ? loaded->deviceName

@@ -14,11 +14,6 @@ using test::BrowserDriver;
 
 namespace {
 
-QJsonObject command(const char *name, QJsonObject fields = {}) {
-    fields.insert(QStringLiteral("cmd"), QLatin1String(name));
-    return fields;
-}
-
 // Random bytes, so a file taken for another, or bytes out of place, never pass.
 QByteArray randomBytes(qint64 size) {
     QByteArray bytes(size, Qt::Uninitialized);
@@ -85,7 +80,8 @@ void BrowserTest::initTestCase() {
 
     m_browser = std::make_unique<BrowserDriver>(QStringLiteral(KESTROVA_NODE),
                                                 QStringLiteral(KESTROVA_BROWSER_DRIVER));
-    CALL(launched, command("launch", {{"downloadFolder", m_browserDownloads.path()}}), 60000);
+    CALL(launched,
+         BrowserDriver::command("launch", {{"downloadFolder", m_browserDownloads.path()}}), 60000);
     qInfo("browser: %s", qPrintable(launched.value("version").toString()));
 }
 
@@ -103,12 +99,13 @@ QString BrowserTest::writeFile(const QString &folder, const QString &name,
 }
 
 void BrowserTest::openAccepted(const QString &page) {
-    CALL(opened, command("open", {{"name", page}, {"url", m_share->link()}}));
-    CALL(waiting, command("waitVisible", {{"name", page}, {"selector", "#waiting"}}));
+    CALL(opened, BrowserDriver::command("open", {{"name", page}, {"url", m_share->link()}}));
+    CALL(waiting,
+         BrowserDriver::command("waitVisible", {{"name", page}, {"selector", "#waiting"}}));
     QTRY_VERIFY(m_share->consent()->isAnswerPending());
     QCOMPARE(m_share->consent()->address(), QStringLiteral("127.0.0.1"));
     m_share->consent()->accept();
-    CALL(shared, command("waitVisible", {{"name", page}, {"selector", "#shared"}}));
+    CALL(shared, BrowserDriver::command("waitVisible", {{"name", page}, {"selector", "#shared"}}));
 }
 
 void BrowserTest::acceptedBrowserDownloadsAndUploads() {
@@ -123,10 +120,10 @@ void BrowserTest::acceptedBrowserDownloadsAndUploads() {
     m_share->setFiles(offered);
 
     openAccepted(QStringLiteral("main"));
-    CALL(title, command("text", {{"name", "main"}, {"selector", "#from-device"}}));
+    CALL(title, BrowserDriver::command("text", {{"name", "main"}, {"selector", "#from-device"}}));
     QCOMPARE(title.value("text").toString(), QStringLiteral("Maya's <b>Desk</b>"));
 
-    CALL(downloaded, command("downloadAll", {{"name", "main"}, {"count", 2}}));
+    CALL(downloaded, BrowserDriver::command("downloadAll", {{"name", "main"}, {"count", 2}}));
     for (const QJsonValue download : downloaded.value("downloads").toArray())
         QCOMPARE(download.toObject().value("state").toString(), QStringLiteral("completed"));
     const QDir saved(m_browserDownloads.path());
@@ -146,7 +143,7 @@ void BrowserTest::acceptedBrowserDownloadsAndUploads() {
     QJsonArray paths;
     for (const auto &[name, content] : uploads)
         paths.append(writeFile(sending.path(), name, content));
-    CALL(sent, command("upload", {{"name", "main"}, {"files", paths}}));
+    CALL(sent, BrowserDriver::command("upload", {{"name", "main"}, {"files", paths}}));
     const QJsonArray rows = sent.value("rows").toArray();
     QCOMPARE(rows.size(), 3);
     for (qsizetype i = 0; i < uploads.size(); ++i) {
@@ -163,27 +160,29 @@ void BrowserTest::acceptedBrowserDownloadsAndUploads() {
     QCOMPARE(upload->outcome()->result, TransferResult::Success);
     QCOMPARE(m_home.downloadedFiles().size(), 3);
 
-    CALL(errors, command("errors", {{"name", "main"}}));
+    CALL(errors, BrowserDriver::command("errors", {{"name", "main"}}));
     QCOMPARE(errors.value("errors").toArray(), QJsonArray());
-    CALL(closed, command("closePage", {{"name", "main"}}));
+    CALL(closed, BrowserDriver::command("closePage", {{"name", "main"}}));
 }
 
 void BrowserTest::withoutTheTokenOnlyThePageIsServed() {
     // A page of its own has no cookie; the knock it makes is left unanswered.
-    CALL(opened, command("open", {{"name", "stranger"}, {"url", m_share->link()}}));
+    CALL(opened, BrowserDriver::command("open", {{"name", "stranger"}, {"url", m_share->link()}}));
     for (const auto &[path, method, expected] : {std::tuple{"/", "GET", 200},
                                                  {"/app.js", "GET", 200},
                                                  {"/api/files", "GET", 403},
                                                  {"/api/files/id-0", "GET", 403},
                                                  {"/api/uploads", "POST", 403},
                                                  {"/api/uploads/x/0", "PUT", 403}}) {
-        CALL(answer, command("status", {{"name", "stranger"}, {"path", path}, {"method", method}}));
+        CALL(answer, BrowserDriver::command(
+                         "status", {{"name", "stranger"}, {"path", path}, {"method", method}}));
         QCOMPARE(answer.value("status").toInt(), expected);
     }
     QTRY_VERIFY(m_share->consent()->isAnswerPending());
     m_share->consent()->decline();
-    CALL(refused, command("waitVisible", {{"name", "stranger"}, {"selector", "#refused"}}));
-    CALL(closed, command("closePage", {{"name", "stranger"}}));
+    CALL(refused,
+         BrowserDriver::command("waitVisible", {{"name", "stranger"}, {"selector", "#refused"}}));
+    CALL(closed, BrowserDriver::command("closePage", {{"name", "stranger"}}));
 }
 
 void BrowserTest::uploadRefusedWhenSpaceIsShort() {
@@ -193,14 +192,16 @@ void BrowserTest::uploadRefusedWhenSpaceIsShort() {
     QTemporaryDir sending;
     const QString path =
         writeFile(sending.path(), QStringLiteral("large.iso"), randomBytes(2 * 1024 * 1024));
-    CALL(sent, command("upload", {{"name", "short"}, {"files", QJsonArray{path}}}));
+    CALL(sent, BrowserDriver::command("upload", {{"name", "short"}, {"files", QJsonArray{path}}}));
     const QJsonObject row = sent.value("rows").toArray().first().toObject();
     m_freeBytes.reset();
     QCOMPARE(row.value("state").toString(), QStringLiteral("failed"));
-    QVERIFY2(row.value("status").toString().startsWith(QStringLiteral("Not enough free space")),
-             qPrintable(row.value("status").toString()));
+    const QString status = row.value("status").toString();
+    QVERIFY2(status.startsWith(QStringLiteral("Not enough free space: needs 2.0 MB, 1.0 MB free")),
+             qPrintable(status));
+    QVERIFY(!status.contains(m_home.path())); // where files go stays on this device
     QCOMPARE(m_home.downloadedFiles(), before);
-    CALL(closed, command("closePage", {{"name", "short"}}));
+    CALL(closed, BrowserDriver::command("closePage", {{"name", "short"}}));
 }
 
 QTEST_GUILESS_MAIN(BrowserTest)

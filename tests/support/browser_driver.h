@@ -33,6 +33,12 @@ public:
             m_process.kill();
     }
 
+    // {"cmd": name, ...fields}.
+    static QJsonObject command(const char *name, QJsonObject fields = {}) {
+        fields.insert(QStringLiteral("cmd"), QLatin1String(name));
+        return fields;
+    }
+
     // The answer's fields; on failure "ok" is false and "error" says why.
     QJsonObject call(const QJsonObject &command, int timeoutMs = 120000) {
         if (!m_error.isEmpty())

@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import Kestrova
 
 // The browser share: its link and QR code, what it offers, who is in, and a way to stop it.
-// Closing the view leaves the share running.
+// Closing the view leaves the share running. Opened and closed by the window as the share's
+// state says; it steps aside while a question is asked.
 Dialog {
     id: view
 
@@ -22,9 +23,9 @@ Dialog {
     width: Math.min(460, parent.width - 48)
     modal: true
     focus: true
+    closePolicy: Popup.NoAutoClose
     padding: 22
     topPadding: 8
-    onClosed: share.closeView()
 
     Overlay.modal: Rectangle {
         color: Theme.scrim
@@ -118,9 +119,9 @@ Dialog {
             objectName: "shareOffered"
             Layout.fillWidth: true
             visible: view.share.running
-            text: view.share.fileCount > 0
-                  ? qsTr("%n file(s) from the Send page offered for download", "", view.share.fileCount)
-                  : qsTr("No files offered: add files on the Send page to offer them")
+            text: view.share.fileCount === 0 ? qsTr("No files offered: add files on the Send page to offer them")
+                  : view.share.fileCount === 1 ? qsTr("1 file from the Send page offered for download")
+                  : qsTr("%1 files from the Send page offered for download").arg(view.share.fileCount)
             wrapMode: Text.Wrap
             color: Theme.text
         }
@@ -128,9 +129,9 @@ Dialog {
             objectName: "shareBrowsers"
             Layout.fillWidth: true
             visible: view.share.running
-            text: view.share.browserCount > 0
-                  ? qsTr("%n browser(s) let in", "", view.share.browserCount)
-                  : qsTr("Each browser is asked about here before it can connect")
+            text: view.share.browserCount === 0 ? qsTr("Each browser is asked about here before it can connect")
+                  : view.share.browserCount === 1 ? qsTr("1 browser let in")
+                  : qsTr("%1 browsers let in").arg(view.share.browserCount)
             wrapMode: Text.Wrap
             color: Theme.textDim
             font.pixelSize: 12
