@@ -9,9 +9,6 @@ namespace kestrova {
 
 namespace {
 
-using namespace std::chrono_literals;
-
-constexpr auto kIdleLimit = 30s;
 // What the connection reads ahead of its handler, and writes ahead of the browser.
 constexpr qint64 kReadBufferBytes = 1024 * 1024;
 constexpr qint64 kSendBufferBytes = 2 * 1024 * 1024;
@@ -20,7 +17,8 @@ constexpr qint64 kDiscardLimit = 64 * 1024;
 
 } // namespace
 
-HttpConnection::HttpConnection(QTcpSocket *socket, Handler handler, QObject *parent)
+HttpConnection::HttpConnection(QTcpSocket *socket, Handler handler,
+                               std::chrono::milliseconds idleLimit, QObject *parent)
     : QObject(parent)
     , m_socket(socket)
     , m_handler(std::move(handler))
@@ -28,12 +26,14 @@ HttpConnection::HttpConnection(QTcpSocket *socket, Handler handler, QObject *par
     m_socket->setParent(this);
     m_socket->setReadBufferSize(kReadBufferBytes);
     m_timer.setSingleShot(true);
-    m_timer.setInterval(kIdleLimit);
+    m_timer.setInterval(idleLimit);
     connect(&m_timer, &QTimer::timeout, this, [this] {
         if (m_step == Step::Head)
             return end(QString(), false);
-        end(m_bodyRemaining > 0 ? QStringLiteral("No data arrived within 30 seconds")
-                                : QStringLiteral("The browser took nothing for 30 seconds"),
+        const QString limit = QString::number(m_timer.intervalAsDuration().count() / 1000.0);
+        end(m_bodyRemaining > 0
+                ? QStringLiteral("No data arrived within %1 seconds").arg(limit)
+                : QStringLiteral("The browser took nothing for %1 seconds").arg(limit),
             false);
     });
 }

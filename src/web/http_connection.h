@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <chrono>
 #include <functional>
 
 class QTcpSocket;
@@ -22,7 +23,12 @@ class HttpConnection : public QObject {
 public:
     using Handler = std::function<void(HttpExchange *exchange)>;
 
-    HttpConnection(QTcpSocket *socket, Handler handler, QObject *parent);
+    static constexpr std::chrono::milliseconds kIdleLimit{30000};
+
+    // idleLimit bounds the waits for a head, for body bytes and for the browser to take more
+    // of an answer.
+    HttpConnection(QTcpSocket *socket, Handler handler, std::chrono::milliseconds idleLimit,
+                   QObject *parent);
     ~HttpConnection() override;
 
     void start();

@@ -55,7 +55,7 @@ quint16 HttpServer::serverPort() const {
 
 void HttpServer::accept(QTcpServer *listener) {
     while (QTcpSocket *socket = listener->nextPendingConnection()) {
-        auto *connection = new HttpConnection(socket, m_handler, this);
+        auto *connection = new HttpConnection(socket, m_handler, m_idleLimit, this);
         const QString address = connection->peerAddress();
         if (m_connections >= kMaxConnections ||
             m_connectionsByAddress.value(address) >= kMaxConnectionsPerAddress) {

@@ -30,6 +30,9 @@ public:
     // Stops listening and ends every connection at once.
     void close();
 
+    // For connections accepted afterwards.
+    void setIdleLimit(std::chrono::milliseconds limit) { m_idleLimit = limit; }
+
     [[nodiscard]] bool isListening() const { return !m_listeners.isEmpty(); }
     [[nodiscard]] quint16 serverPort() const;
     [[nodiscard]] const QString &errorString() const { return m_errorString; }
@@ -38,6 +41,7 @@ private:
     void accept(QTcpServer *listener);
 
     HttpConnection::Handler m_handler;
+    std::chrono::milliseconds m_idleLimit = HttpConnection::kIdleLimit;
     QList<QTcpServer *> m_listeners;
     QString m_errorString;
     int m_connections = 0;
