@@ -54,7 +54,7 @@ int main(int argc, char *argv[]) {
                                  QStringLiteral("receive, send, peers, share or history"));
     const QCommandLineOption accept(
         QStringLiteral("accept"),
-        QStringLiteral("receive, share: accept every request, every browser."));
+        QStringLiteral("receive: accept every request; share: let every browser in."));
     const QCommandLineOption ask(
         QStringLiteral("ask"),
         QStringLiteral("receive, share: ask on the terminal (declined after 25 seconds)."));
