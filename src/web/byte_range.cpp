@@ -21,12 +21,12 @@ RangeRequest RangeRequest::of(const std::optional<QByteArray> &field, qint64 siz
     constexpr QByteArrayView kUnit("bytes=");
     if (!field || !field->startsWith(kUnit))
         return {};
-    const QByteArrayView spec = QByteArrayView(*field).sliced(kUnit.size()).trimmed();
-    const qsizetype dash = spec.indexOf('-');
-    if (dash < 0 || spec.contains(','))
+    const QByteArrayView asked = QByteArrayView(*field).sliced(kUnit.size()).trimmed();
+    const qsizetype dash = asked.indexOf('-');
+    if (dash < 0 || asked.contains(','))
         return {};
-    const QByteArrayView firstText = spec.first(dash).trimmed();
-    const QByteArrayView lastText = spec.sliced(dash + 1).trimmed();
+    const QByteArrayView firstText = asked.first(dash).trimmed();
+    const QByteArrayView lastText = asked.sliced(dash + 1).trimmed();
 
     if (firstText.isEmpty()) {
         // The last n bytes.
