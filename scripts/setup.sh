@@ -19,13 +19,18 @@ PACKAGES=(
   qml6-module-qt-labs-platform
   # the window's SVG icons and its font when "Segoe UI" is not installed
   libqt6svg6 fonts-inter
-  # SHA-256 and wire JSON
-  libssl-dev nlohmann-json3-dev
+  # SHA-256 and wire JSON; the browser share's QR code
+  libssl-dev nlohmann-json3-dev libqrencode-dev
   # tests: display server, network namespaces, screenshots, fuzzing
   xvfb xauth iproute2 util-linux imagemagick clang libclang-rt-14-dev clang-format
   # tests: the desktop entry, a private session bus for the notification tests
   desktop-file-utils dbus-daemon
+  # tests: the browser share in a real browser, scripted from Node.js (tests/browser)
+  chromium
 )
+# A Node.js installed otherwise (with its own npm) is kept.
+command -v node >/dev/null || PACKAGES+=(nodejs)
+command -v npm >/dev/null || PACKAGES+=(npm)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

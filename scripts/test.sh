@@ -5,6 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh
+# The browser tests' driver, exactly as locked; nothing is fetched once the tests run.
+npm ci --prefix tests/browser --ignore-scripts --no-audit --no-fund --loglevel=error
 scripts/netns.sh ctest --test-dir build --output-on-failure --parallel "$(nproc)" "$@"
 scripts/fuzz.sh "${KESTROVA_FUZZ_SECONDS:-30}"
 deb=$(scripts/package.sh build)

@@ -27,8 +27,9 @@ QString outcome(const TransferRecord &record) {
     return {};
 }
 
-// "2026-12-16T14:02:11  3 files (12.4 MB) from Phone (192.168.1.20): received, in FOLDER"
-QString sentence(const TransferRecord &record) {
+} // namespace
+
+QString historySentence(const TransferRecord &record) {
     const QString files = record.files.size() == 1
                               ? QStringLiteral("1 file")
                               : QStringLiteral("%1 files").arg(record.files.size());
@@ -46,15 +47,13 @@ QString sentence(const TransferRecord &record) {
     return line;
 }
 
-} // namespace
-
 int printHistory(bool json) {
     const QList<TransferRecord> records = TransferHistory::read(TransferHistory::defaultFilePath());
     if (records.isEmpty() && !json)
         writeLine(stdout, QStringLiteral("No transfers yet."));
     for (auto it = records.crbegin(); it != records.crend(); ++it)
-        writeLine(stdout,
-                  json ? QString::fromUtf8(protocol::encodeJson(it->toJson())) : sentence(*it));
+        writeLine(stdout, json ? QString::fromUtf8(protocol::encodeJson(it->toJson()))
+                               : historySentence(*it));
     return 0;
 }
 

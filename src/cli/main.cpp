@@ -3,6 +3,7 @@
 #include "peers_command.h"
 #include "receive_command.h"
 #include "send_command.h"
+#include "share_command.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -47,16 +48,18 @@ int main(int argc, char *argv[]) {
         "  send --to ADDRESS[:PORT] FILE...  Send files to a device.\n"
         "  send --to NAME FILE...            Send files to the device of that name.\n"
         "  peers                             List the devices found on this network.\n"
+        "  share [FILE...]                   Share files with browsers on this network.\n"
         "  history                           List the recent transfers, newest first."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("command"),
-                                 QStringLiteral("receive, send, peers or history"));
-    const QCommandLineOption accept(QStringLiteral("accept"),
-                                    QStringLiteral("receive: accept every request."));
+                                 QStringLiteral("receive, send, peers, share or history"));
+    const QCommandLineOption accept(
+        QStringLiteral("accept"),
+        QStringLiteral("receive: accept every request; share: let every browser in."));
     const QCommandLineOption ask(
         QStringLiteral("ask"),
-        QStringLiteral("receive: ask on the terminal (declined after 25 seconds)."));
+        QStringLiteral("receive, share: ask on the terminal (declined after 25 seconds)."));
     const QCommandLineOption folder(
         QStringLiteral("folder"),
         QStringLiteral("receive: store the files in this folder, for this run only."),
@@ -161,6 +164,18 @@ int main(int argc, char *argv[]) {
                                   QStringLiteral("--timeout needs a positive number of seconds"));
         }
         PeersCommand command(options);
+        return run(command);
+    }
+
+    if (commandName == QLatin1String("share")) {
+        if (parser.isSet(accept) && parser.isSet(ask))
+            return usageError(parser, QStringLiteral("--accept and --ask exclude each other"));
+        ShareCommand::Options options;
+        options.files = arguments;
+        if (parser.isSet(accept) || parser.isSet(ask))
+            options.askFirst = parser.isSet(ask);
+        options.json = parser.isSet(json);
+        ShareCommand command(options);
         return run(command);
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "incoming_request_handler.h"
+#include "terminal_question.h"
 #include "transfer_notifier.h"
 
 #include <QObject>
@@ -22,15 +23,11 @@ public:
 
 private:
     void ask(const IncomingRequest &request);
-    void onInput();
-    void answer(bool accepted, const QString &why);
 
     TransferNotifier &m_transfer;
     std::FILE *m_promptStream;
-    QByteArray m_pendingInput;
+    TerminalQuestion m_question;
     QString m_lastAnswerWhy;
-    bool m_inputClosed = false;
-    bool m_asking = false;
 };
 
 } // namespace kestrova::cli

@@ -16,11 +16,11 @@ class SendDiskWorker : public QObject {
     Q_OBJECT
 
 public:
-    void open(const QString &path, qint64 size) {
+    void open(const QString &path, qint64 size, qint64 from) {
         m_file.close();
         m_file.setFileName(path);
         m_size = size;
-        m_remaining = size;
+        m_remaining = size - from;
         m_hasher = Sha256();
         if (!QFileInfo::exists(path))
             return fail(QStringLiteral("File does not exist: ") + path);
@@ -28,6 +28,8 @@ public:
             return fail(QStringLiteral("Cannot open %1: %2").arg(path, m_file.errorString()));
         if (m_file.size() != m_size)
             return failChanged();
+        if (from > 0 && !m_file.seek(from))
+            return fail(QStringLiteral("Cannot read %1: %2").arg(path, m_file.errorString()));
         emit opened();
         finishIfRead();
     }
@@ -103,8 +105,8 @@ template<typename Call> void SendDisk::post(Call call) {
     WorkerThreads::post(static_cast<SendDiskWorker *>(m_worker), std::move(call));
 }
 
-void SendDisk::open(const QString &path, qint64 size) {
-    post([path, size](SendDiskWorker &worker) { worker.open(path, size); });
+void SendDisk::open(const QString &path, qint64 size, qint64 from) {
+    post([path, size, from](SendDiskWorker &worker) { worker.open(path, size, from); });
 }
 
 void SendDisk::read(qint64 maxBytes) {

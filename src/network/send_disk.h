@@ -18,8 +18,9 @@ public:
     explicit SendDisk(WorkerThreads &threads, QObject *parent = nullptr);
     ~SendDisk() override;
 
-    // opened(), or failed() when the file is missing, unreadable or of another size.
-    void open(const QString &path, qint64 size);
+    // opened(), or failed() when the file is missing, unreadable or of another size. Reading
+    // starts at byte `from`, and the digest covers what is read from there.
+    void open(const QString &path, qint64 size, qint64 from = 0);
     // The next chunk of at most maxBytes: chunkRead(). After the file's last byte, digested().
     void read(qint64 maxBytes);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "browser_share.h"
 #include "devices_notifier.h"
 #include "discovery_service.h"
 #include "incoming_request_handler.h"
@@ -24,6 +25,7 @@ struct NetworkServicesOptions {
     SpaceCheck::FreeBytes freeBytes = SpaceCheck::volumeFreeBytes;
     // Overrides the stored "download_folder" (the terminal tool's --folder).
     std::optional<QString> downloadFolder;
+    BrowserShareOptions browserShare;
 };
 
 // The program's three network services, made once and wired to the state holders: the peer

@@ -33,4 +33,12 @@ NetworkServices *StateScope::networkServicesProvider() {
     return m_networkServices.get();
 }
 
+BrowserShare *StateScope::browserShareProvider() {
+    if (!m_browserShare)
+        m_browserShare = std::make_unique<BrowserShare>(*settingsProvider(), *transferProvider(),
+                                                        m_options.browserShare, m_options.askFirst,
+                                                        m_options.freeBytes, m_options.answerLimit);
+    return m_browserShare.get();
+}
+
 } // namespace kestrova

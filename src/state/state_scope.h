@@ -20,6 +20,7 @@ class StateScope : public QObject {
     Q_PROPERTY(kestrova::DevicesNotifier *devicesProvider READ devicesProvider CONSTANT)
     Q_PROPERTY(
         kestrova::NetworkServices *networkServicesProvider READ networkServicesProvider CONSTANT)
+    Q_PROPERTY(kestrova::BrowserShare *browserShareProvider READ browserShareProvider CONSTANT)
 
 public:
     explicit StateScope(NetworkServicesOptions options = {}, QObject *parent = nullptr);
@@ -28,14 +29,16 @@ public:
     TransferNotifier *transferProvider();
     DevicesNotifier *devicesProvider();
     NetworkServices *networkServicesProvider();
+    BrowserShare *browserShareProvider();
 
 private:
     NetworkServicesOptions m_options;
     std::unique_ptr<SettingsNotifier> m_settings;
     std::unique_ptr<TransferNotifier> m_transfer;
     std::unique_ptr<DevicesNotifier> m_devices;
-    // Last, so it is destroyed first: the services report into the holders above.
+    // Last, so they are destroyed first: the services report into the holders above.
     std::unique_ptr<NetworkServices> m_networkServices;
+    std::unique_ptr<BrowserShare> m_browserShare;
 };
 
 } // namespace kestrova

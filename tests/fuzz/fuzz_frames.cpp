@@ -34,12 +34,10 @@ void checkRoundTrip(const Json &frame) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-    const QByteArrayView input(data, static_cast<qsizetype>(size));
-    if (input.isEmpty())
+    const std::optional<fuzz::PiecedInput> input = fuzz::PiecedInput::of(data, size);
+    if (!input)
         return 0;
-    const qsizetype sizeCount = std::min<qsizetype>(input.front() & 0x0F, input.size() - 1);
-    const QByteArrayView sizes = input.sliced(1, sizeCount);
-    const QByteArrayView stream = input.sliced(1 + sizeCount);
+    const QByteArrayView stream = input->stream;
 
     FrameAssembler assembler;
     qint64 heldBytes = 0;
@@ -48,8 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         for (qsizetype piece = 0; at < stream.size(); ++piece) {
             const qint64 wanted = assembler.bytesWanted();
             require(wanted > 0 && wanted <= kLargestFrame, "the assembler asks for some bytes");
-            const qint64 limit =
-                sizes.isEmpty() ? wanted : quint8(sizes.at(piece % sizes.size())) + 1;
+            const qint64 limit = input->pieceSize(piece, wanted);
             const qsizetype n = std::min({wanted, limit, qint64(stream.size() - at)});
             assembler.append(stream.sliced(at, n));
             at += n;

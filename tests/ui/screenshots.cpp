@@ -3,6 +3,7 @@
 // Fails when a view can't be built, a state doesn't show what it should, or QML reports any
 // warning, so a broken view stops the test run.
 
+#include "http_client.h"
 #include "renderer_choice.h"
 #include "settings_store.h"
 #include "window_fixture.h"
@@ -365,6 +366,36 @@ QList<Shot> windowShots() {
     };
 }
 
+// The browser share's view on the send page, and the question for a browser that knocks.
+bool captureBrowserShare(const QDir &output) {
+    NetworkServicesOptions options = isolatedServices();
+    options.browserShare.addresses = [] {
+        return QList<QHostAddress>{QHostAddress::LocalHost};
+    };
+    WindowFixture w(options);
+    HttpClient *browser = nullptr;
+    const bool rendered = w.load() &&
+                          capture(w,
+                                  {QStringLiteral("27-browser-share"),
+                                   [](WindowFixture &w) {
+                                       w.filePicker.nextPick = sampleFiles(w.homePath());
+                                       w.click(QStringLiteral("addFilesButton"));
+                                       w.click(QStringLiteral("sendShareButton"));
+                                       return QStringLiteral("shareQrCode");
+                                   }},
+                                  output) &&
+                          capture(w,
+                                  {QStringLiteral("28-browser-request"),
+                                   [&browser](WindowFixture &) {
+                                       browser = new HttpClient(ShareServer::kPort);
+                                       browser->request("POST", "/api/session");
+                                       return QStringLiteral("browserRequestQuestion");
+                                   }},
+                                  output);
+    delete browser;
+    return rendered;
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -435,6 +466,8 @@ int main(int argc, char *argv[]) {
                             }},
                            output);
     }
+
+    rendered = rendered && captureBrowserShare(output);
 
     if (g_warnings > 0)
         std::fprintf(stderr, "%d warning(s) while rendering\n", g_warnings);

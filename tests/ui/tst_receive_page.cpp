@@ -566,7 +566,8 @@ void TstReceivePage::keyboardReachesAndWorksEveryControl() {
     for (QQuickItem *item : chain)
         if (w.item("receiveScreen")->isAncestorOf(item))
             onThePage.append(item->objectName());
-    QCOMPARE(onThePage, (QStringList{"copyAddressButton", "openSaveLocationButton"}));
+    QCOMPARE(onThePage,
+             (QStringList{"receiveShareButton", "copyAddressButton", "openSaveLocationButton"}));
 
     // Round to the copy button again.
     for (qsizetype i = 0; i <= chain.size(); ++i) {

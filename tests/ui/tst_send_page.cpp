@@ -449,8 +449,8 @@ void TstSendPage::aCancelledSendKeepsTheList() {
 void TstSendPage::theKeyboardWalksThePage_data() {
     QTest::addColumn<bool>("withFilesAndPeer");
     QTest::addColumn<QStringList>("order");
-    const QStringList sidebar{"navSend", "navReceive", "navHistory", "navSettings",
-                              "addFilesButton"};
+    const QStringList sidebar{"navSend",     "navReceive",      "navHistory",
+                              "navSettings", "sendShareButton", "addFilesButton"};
     QTest::newRow("nothing picked, nobody around")
         << false
         << sidebar + QStringList{"pickFilesInvitation", "connectByIpButton", "rescanButton"};

@@ -220,6 +220,45 @@ Item {
         desktop: home.desktop
     }
 
+    // The browser share's view, and its question for each browser; a transfer request's
+    // dialog goes first, and the question before the view.
+    function followBrowserShare() {
+        const share = scope.browserShareProvider;
+        const asking = share.consent.answerPending && incomingDialog === null;
+        browserRequestDialog.visible = asking;
+        browserShareView.visible = share.viewOpen && !asking && incomingDialog === null;
+    }
+
+    onIncomingDialogChanged: followBrowserShare()
+
+    Connections {
+        target: home.scope.browserShareProvider
+        function onViewOpenChanged() {
+            home.followBrowserShare();
+        }
+    }
+
+    Connections {
+        target: home.scope.browserShareProvider.consent
+        function onQuestionChanged() {
+            home.followBrowserShare();
+        }
+    }
+
+    BrowserShareView {
+        id: browserShareView
+        objectName: "browserShareView"
+        share: home.scope.browserShareProvider
+        desktop: home.desktop
+        notices: snackbar
+    }
+
+    BrowserRequestDialog {
+        id: browserRequestDialog
+        objectName: "browserRequestDialog"
+        consent: home.scope.browserShareProvider.consent
+    }
+
     // The desktop's file dialog is a window of its own; this one takes no input meanwhile.
     Rectangle {
         objectName: "pickerBlocker"

@@ -61,6 +61,12 @@ Page {
             subtitle: qsTr("This device is active and discoverable on your local network")
             subtitleObjectName: "receiveSubtitle"
 
+            ShareButton {
+                objectName: "receiveShareButton"
+                Layout.alignment: Qt.AlignTop
+                share: page.scope.browserShareProvider
+            }
+
             Pill {
                 objectName: "receiveStatus"
                 Layout.alignment: Qt.AlignTop

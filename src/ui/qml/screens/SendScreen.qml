@@ -63,6 +63,11 @@ Page {
         running: true
     }
 
+    SharedFiles {
+        share: page.scope.browserShareProvider
+        files: page.picked
+    }
+
     Connections {
         target: page.desktop.filePicker
         function onFilesPicked(paths) {
@@ -105,6 +110,10 @@ Page {
             title: qsTr("Send Files")
             subtitle: qsTr("Select files and tap a device to send")
 
+            ShareButton {
+                objectName: "sendShareButton"
+                share: page.scope.browserShareProvider
+            }
             AppButton {
                 objectName: "addFilesButton"
                 text: qsTr("Add Files")

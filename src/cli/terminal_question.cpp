@@ -1,0 +1,70 @@
+#include "terminal_question.h"
+
+#include "console.h"
+#include "platform.h"
+
+#include <QSocketNotifier>
+
+namespace kestrova::cli {
+
+namespace {
+const QString kTyped = QStringLiteral("by you");
+const QString kNoInput = QStringLiteral("no terminal input");
+} // namespace
+
+TerminalQuestion::TerminalQuestion(std::FILE *promptStream, QObject *parent)
+    : QObject(parent)
+    , m_promptStream(promptStream) {
+    auto *notifier = new QSocketNotifier(platform::standardInput(), QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, [this, notifier] {
+        char buffer[256];
+        const qint64 count = platform::readStandardInput(buffer, sizeof buffer);
+        if (count <= 0) {
+            notifier->setEnabled(false);
+            m_inputClosed = true;
+        } else {
+            m_pendingInput.append(buffer, count);
+        }
+        onInput();
+    });
+}
+
+void TerminalQuestion::ask(const QString &question) {
+    if (m_inputClosed)
+        return answer(false, kNoInput);
+    showLive(m_promptStream, LiveLine::Question, question);
+    m_asking = true;
+    onInput(); // a line typed ahead answers at once
+}
+
+void TerminalQuestion::withdraw() {
+    if (!std::exchange(m_asking, false))
+        return;
+    clearLive(m_promptStream, LiveLine::Question);
+}
+
+void TerminalQuestion::onInput() {
+    if (!m_asking) {
+        m_pendingInput.clear(); // nobody was asked: typing ahead must not answer a future question
+        return;
+    }
+    const qsizetype lineEnd = m_pendingInput.indexOf('\n');
+    if (lineEnd < 0) {
+        if (m_inputClosed) {
+            clearLive(m_promptStream, LiveLine::Question);
+            answer(false, kNoInput);
+        }
+        return;
+    }
+    const QByteArray line = m_pendingInput.left(lineEnd).trimmed().toLower();
+    m_pendingInput.remove(0, lineEnd + 1);
+    forgetLive(m_promptStream);
+    answer(line == "y" || line == "yes", kTyped);
+}
+
+void TerminalQuestion::answer(bool yes, const QString &why) {
+    m_asking = false;
+    emit answered(yes, why);
+}
+
+} // namespace kestrova::cli

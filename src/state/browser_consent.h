@@ -1,0 +1,64 @@
+#pragma once
+
+#include "share_server.h"
+
+#include <QList>
+#include <QObject>
+#include <chrono>
+#include <functional>
+
+class QTimer;
+
+namespace kestrova {
+
+// Decides which browsers may use the share, as incoming requests are decided: let in at once
+// when the user does not want to be asked, otherwise put to the user one at a time, in order
+// of arrival. Each keeps its own time limit, counted from its arrival, after which it is
+// declined; a browser that leaves is taken off the question.
+class BrowserConsent : public QObject {
+    Q_OBJECT
+    // True while a browser waits for the user's answer; the question is address.
+    Q_PROPERTY(bool answerPending READ isAnswerPending NOTIFY questionChanged)
+    // "A browser at ADDRESS wants to connect"; empty while nothing is asked.
+    Q_PROPERTY(QString address READ address NOTIFY questionChanged)
+
+public:
+    static constexpr std::chrono::milliseconds kAnswerLimit{25000};
+
+    // asksFirst is consulted once per browser, when it knocks.
+    BrowserConsent(ShareServer &server, std::function<bool()> asksFirst,
+                   std::chrono::milliseconds answerLimit = kAnswerLimit, QObject *parent = nullptr);
+    ~BrowserConsent() override;
+
+    // Lets in, or turns away, the browser on show; nothing when none is.
+    Q_INVOKABLE void accept();
+    Q_INVOKABLE void decline();
+
+    [[nodiscard]] bool isAnswerPending() const { return !m_waiting.isEmpty(); }
+    [[nodiscard]] QString address() const;
+
+signals:
+    void questionChanged();
+    // byUser is false for the time limit and for browsers let in without asking.
+    void answered(const QString &address, bool accepted, bool byUser);
+
+private:
+    struct Waiting {
+        quint64 knock;
+        QString address;
+        QTimer *deadline;
+    };
+
+    void onKnocked(quint64 knock, const QString &address);
+    // The browser at that position gets its answer and leaves the queue.
+    void settle(qsizetype index, bool accepted, bool byUser);
+    [[nodiscard]] qsizetype indexOf(quint64 knock) const;
+
+    ShareServer &m_server;
+    std::function<bool()> m_asksFirst;
+    std::chrono::milliseconds m_answerLimit;
+    // The first is the one on show.
+    QList<Waiting> m_waiting;
+};
+
+} // namespace kestrova

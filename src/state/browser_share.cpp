@@ -1,0 +1,151 @@
+#include "browser_share.h"
+
+#include "download_folder.h"
+#include "format.h"
+#include "interface_scan.h"
+#include "share_download.h"
+#include "share_upload.h"
+
+#include <QDateTime>
+#include <limits>
+
+namespace kestrova {
+
+namespace {
+
+// Browsers have no device of their own; each is known by where it connects from.
+Device browserDevice(const QString &address) {
+    return {QStringLiteral("browser:") + address,
+            QStringLiteral("Web browser"),
+            address,
+            0,
+            DeviceType::Other,
+            QDateTime::currentMSecsSinceEpoch()};
+}
+
+} // namespace
+
+QList<QHostAddress> announcedAddresses() {
+    QList<QHostAddress> addresses;
+    for (const InterfaceTarget &target : usableTargets(systemInterfaces(), canBindUdp))
+        addresses.append(target.address);
+    return addresses;
+}
+
+BrowserShare::BrowserShare(SettingsNotifier &settings, TransferNotifier &transfer,
+                           BrowserShareOptions options, std::optional<bool> askFirst,
+                           SpaceCheck::FreeBytes freeBytes, std::chrono::milliseconds answerLimit,
+                           QObject *parent)
+    : QObject(parent)
+    , m_settings(settings)
+    , m_transfer(transfer)
+    , m_options(std::move(options))
+    , m_askFirst(askFirst)
+    , m_consent(
+          m_server, [this] { return asksFirst(); }, answerLimit) {
+    // The browser is told the sizes, never where files go on this device.
+    m_server.setShortage([freeBytes = std::move(freeBytes)](const QList<FileMeta> &files) {
+        const std::optional<qint64> free = freeBytes(downloadFolderPath());
+        const qint64 needed = totalSize(files).value_or(std::numeric_limits<qint64>::max());
+        if (!free || needed <= *free)
+            return QString();
+        return QStringLiteral("%1: needs %2, %3 free")
+            .arg(SpaceCheck::kDeclineReason, formatBytes(needed), formatBytes(*free));
+    });
+    const auto nameDevice = [this] {
+        const std::optional<AppSettings> loaded = m_settings.settings();
+        m_server.setDeviceName(loaded ? loaded->deviceName
+                                      : QString(AppSettings::kFallbackDeviceName));
+    };
+    nameDevice();
+    connect(&m_settings, &SettingsNotifier::settingsChanged, this, nameDevice);
+    connect(&m_server, &ShareServer::browsersChanged, this, &BrowserShare::browsersChanged);
+    connect(&m_server, &ShareServer::downloadStarted, this, &BrowserShare::followDownload);
+    connect(&m_server, &ShareServer::uploadStarted, this, &BrowserShare::followUpload);
+}
+
+BrowserShare::~BrowserShare() {
+    stop();
+}
+
+bool BrowserShare::start() {
+    if (isRunning())
+        return true;
+    m_addresses = m_options.addresses();
+    if (m_addresses.isEmpty())
+        m_errorString = QStringLiteral("No network to share on: this device has no address "
+                                       "that nearby devices reach");
+    else if (!m_server.start(m_addresses, m_options.port))
+        m_errorString = m_server.errorString();
+    else
+        m_errorString.clear();
+    emit runningChanged();
+    return isRunning();
+}
+
+void BrowserShare::stop() {
+    if (!isRunning())
+        return;
+    m_server.stop();
+    emit runningChanged();
+}
+
+void BrowserShare::openView() {
+    start();
+    m_viewOpen = true;
+    emit viewOpenChanged();
+}
+
+void BrowserShare::closeView() {
+    m_viewOpen = false;
+    emit viewOpenChanged();
+}
+
+void BrowserShare::setFiles(const QList<FileEntry> &files) {
+    m_server.setFiles(files);
+    m_fileCount = static_cast<int>(files.size());
+    emit filesChanged();
+}
+
+QStringList BrowserShare::links() const {
+    QStringList links;
+    if (!isRunning())
+        return links;
+    for (const QHostAddress &address : m_addresses)
+        links.append(QStringLiteral("http://%1:%2/")
+                         .arg(address.toString(), QString::number(m_server.serverPort())));
+    return links;
+}
+
+// The job reports into a transfer of its own, which cancels it.
+template<typename Job> void BrowserShare::follow(Job *job, Transfer *transfer) {
+    connect(job, &Job::progressed, transfer, &Transfer::setProgress);
+    connect(job, &Job::completed, transfer, &Transfer::setComplete);
+    transfer->setCanceller([job = QPointer<Job>(job)] {
+        if (job)
+            job->cancel();
+    });
+}
+
+void BrowserShare::followDownload(ShareDownload *download) {
+    const FileEntry &file = download->file();
+    follow(download,
+           m_transfer.start(false, browserDevice(download->peerAddress()),
+                            {FileMeta{file.id, file.name, download->length(), file.mimeType}}));
+}
+
+void BrowserShare::followUpload(ShareUpload *upload) {
+    Transfer *transfer =
+        m_transfer.start(true, browserDevice(upload->peerAddress()), upload->files());
+    connect(upload, &ShareUpload::fileStored, transfer, &Transfer::setStoredPath);
+    follow(upload, transfer);
+}
+
+bool BrowserShare::asksFirst() const {
+    if (m_askFirst)
+        return *m_askFirst;
+    const std::optional<AppSettings> settings = m_settings.settings();
+    return !settings || settings->askBeforeReceiving;
+}
+
+} // namespace kestrova

@@ -1,0 +1,76 @@
+#include "http_server.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace kestrova {
+
+namespace {
+using namespace std::chrono_literals;
+// How soon a listener that could not accept (out of file descriptors, say) tries again.
+constexpr auto kAcceptRetryDelay = 500ms;
+} // namespace
+
+HttpServer::HttpServer(HttpConnection::Handler handler, QObject *parent)
+    : QObject(parent)
+    , m_handler(std::move(handler)) {}
+
+HttpServer::~HttpServer() {
+    close();
+}
+
+bool HttpServer::listen(const QList<QHostAddress> &addresses, quint16 port) {
+    close();
+    for (const QHostAddress &address : addresses) {
+        auto *listener = new QTcpServer(this);
+        if (!listener->listen(address, port)) {
+            m_errorString =
+                QStringLiteral("%1 port %2: %3")
+                    .arg(address.toString(), QString::number(port), listener->errorString());
+            delete listener;
+            close();
+            return false;
+        }
+        port = listener->serverPort();
+        connect(listener, &QTcpServer::newConnection, this, [this, listener] { accept(listener); });
+        connect(listener, &QTcpServer::acceptError, listener, [listener] {
+            QTimer::singleShot(kAcceptRetryDelay, listener, &QTcpServer::resumeAccepting);
+        });
+        m_listeners.append(listener);
+    }
+    m_errorString.clear();
+    return true;
+}
+
+void HttpServer::close() {
+    qDeleteAll(std::exchange(m_listeners, {}));
+    for (HttpConnection *connection : findChildren<HttpConnection *>(Qt::FindDirectChildrenOnly))
+        connection->abort();
+}
+
+quint16 HttpServer::serverPort() const {
+    return m_listeners.isEmpty() ? 0 : m_listeners.front()->serverPort();
+}
+
+void HttpServer::accept(QTcpServer *listener) {
+    while (QTcpSocket *socket = listener->nextPendingConnection()) {
+        auto *connection = new HttpConnection(socket, m_handler, m_idleLimit, this);
+        const QString address = connection->peerAddress();
+        if (m_connections >= kMaxConnections ||
+            m_connectionsByAddress.value(address) >= kMaxConnectionsPerAddress) {
+            delete connection;
+            continue;
+        }
+        ++m_connections;
+        ++m_connectionsByAddress[address];
+        connect(connection, &HttpConnection::ended, this, [this, address] {
+            --m_connections;
+            if (--m_connectionsByAddress[address] == 0)
+                m_connectionsByAddress.remove(address);
+        });
+        connection->start();
+    }
+}
+
+} // namespace kestrova

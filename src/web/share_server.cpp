@@ -1,0 +1,386 @@
+#include "share_server.h"
+
+#include "byte_range.h"
+#include "download_folder.h"
+#include "file_naming.h"
+#include "format.h"
+#include "json_values.h"
+#include "protocol.h"
+#include "share_download.h"
+#include "share_responses.h"
+#include "share_upload.h"
+#include "transfer_error.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QUrl>
+#include <array>
+
+namespace kestrova {
+
+namespace {
+
+constexpr QByteArrayView kFilesPath("/api/files");
+constexpr QByteArrayView kFilePrefix("/api/files/");
+constexpr QByteArrayView kUploadsPath("/api/uploads");
+constexpr QByteArrayView kUploadPrefix("/api/uploads/");
+constexpr qint64 kMaxOfferBytes = 256 * 1024;
+constexpr qsizetype kMaxOfferedFiles = 1000;
+constexpr qsizetype kTokenBytes = 32;
+
+struct PageFile {
+    QByteArrayView path;
+    const char *resource;
+    QByteArrayView contentType;
+};
+
+constexpr std::array kPageFiles{
+    PageFile{"/", ":/kestrova/web/index.html", "text/html; charset=utf-8"},
+    PageFile{"/app.js", ":/kestrova/web/app.js", "text/javascript; charset=utf-8"},
+    PageFile{"/app.css", ":/kestrova/web/app.css", "text/css; charset=utf-8"},
+    PageFile{"/icon.svg", ":/kestrova/web/icon.svg", "image/svg+xml"},
+};
+
+const PageFile *pageFileAt(QByteArrayView path) {
+    for (const PageFile &file : kPageFiles)
+        if (file.path == path)
+            return &file;
+    return nullptr;
+}
+
+QByteArray readResource(const char *name) {
+    QFile file(QString::fromLatin1(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Only an address, or this machine's own name, may name the share: a page whose own name was
+// made to point at this device (DNS rebinding) is turned away.
+bool isAddressHost(const HttpRequest &request) {
+    const QUrl url(QStringLiteral("http://") +
+                   QString::fromLatin1(request.header("host").value_or(QByteArray())));
+    if (!url.isValid() || !url.userInfo().isEmpty() || url.path().size() > 0)
+        return false;
+    return url.host() == QLatin1String("localhost") || !QHostAddress(url.host()).isNull();
+}
+
+// Requests that change anything come from the share's own page; other sites' pages are
+// refused. Clients that name no origin are not browsers acting for another site.
+bool isSameOrigin(const HttpRequest &request) {
+    const std::optional<QByteArray> origin = request.header("origin");
+    return request.method == "GET" || request.method == "HEAD" || !origin ||
+           *origin == "http://" + request.header("host").value_or(QByteArray());
+}
+
+bool allows(HttpExchange &exchange, std::initializer_list<QByteArrayView> methods) {
+    for (const QByteArrayView method : methods)
+        if (exchange.request().method == method)
+            return true;
+    QByteArray allowed;
+    for (const QByteArrayView method : methods)
+        allowed += (allowed.isEmpty() ? "" : ", ") + method.toByteArray();
+    exchange.respond(shareResponse(405, "text/plain; charset=utf-8").set("Allow", allowed),
+                     "405 Method Not Allowed");
+    return false;
+}
+
+QByteArray newToken() {
+    std::array<quint32, kTokenBytes / sizeof(quint32)> words{};
+    QRandomGenerator::system()->fillRange(words.data(), words.size());
+    return QByteArray(reinterpret_cast<const char *>(words.data()), kTokenBytes)
+        .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+}
+
+// The value of one cookie of the Cookie field; empty when it is not there.
+QByteArray cookie(const HttpRequest &request, QByteArrayView name) {
+    const QByteArray field = request.header("cookie").value_or(QByteArray());
+    for (const QByteArray &pair : field.split(';')) {
+        const QByteArray trimmed = pair.trimmed();
+        if (trimmed.startsWith(name) && trimmed.sliced(name.size()).startsWith('='))
+            return trimmed.sliced(name.size() + 1);
+    }
+    return QByteArray();
+}
+
+// The name for saving: a plain fallback for old browsers, and the exact name in UTF-8 as
+// RFC 6266 and RFC 8187 give it.
+QByteArray contentDisposition(const QString &name) {
+    QByteArray fallback;
+    for (const QChar c : name)
+        fallback += c.unicode() >= 0x20 && c.unicode() < 0x7f && c != u'"' && c != u'\\'
+                        ? char(c.unicode())
+                        : '_';
+    return "attachment; filename=\"" + fallback + "\"; filename*=UTF-8''" +
+           name.toUtf8().toPercentEncoding("!#$&+^`|");
+}
+
+QByteArray entityTag(const FileEntry &file) {
+    const qint64 modified = QFileInfo(file.path).lastModified().toMSecsSinceEpoch();
+    return '"' + file.id.toLatin1().toHex() + '-' + QByteArray::number(file.size, 16) + '-' +
+           QByteArray::number(modified, 16) + '"';
+}
+
+// Collects a small body, bounded by the Content-Length it was checked against, then hands it on.
+void collectBody(HttpExchange &exchange, const std::function<void(const QByteArray &)> &done) {
+    auto body = std::make_shared<QByteArray>();
+    QObject::connect(&exchange, &HttpExchange::bodyReceived, &exchange,
+                     [body](const QByteArray &chunk) { body->append(chunk); });
+    QObject::connect(&exchange, &HttpExchange::bodyComplete, &exchange,
+                     [body, done] { done(*body); });
+    exchange.readBody();
+}
+
+} // namespace
+
+ShareServer::ShareServer(QObject *parent)
+    : QObject(parent)
+    , m_http([this](HttpExchange *exchange) { route(exchange); }) {}
+
+// What runs goes first: its disks are waited for.
+ShareServer::~ShareServer() {
+    m_http.close();
+    qDeleteAll(findChildren<ShareDownload *>(Qt::FindDirectChildrenOnly));
+    qDeleteAll(findChildren<ShareUpload *>(Qt::FindDirectChildrenOnly));
+}
+
+bool ShareServer::start(const QList<QHostAddress> &addresses, quint16 port) {
+    return m_http.listen(addresses, port);
+}
+
+void ShareServer::stop() {
+    for (ShareDownload *download : findChildren<ShareDownload *>(Qt::FindDirectChildrenOnly))
+        download->cancel();
+    for (ShareUpload *upload : findChildren<ShareUpload *>(Qt::FindDirectChildrenOnly))
+        upload->cancel();
+    m_http.close();
+    m_browsers.clear();
+    emit browsersChanged();
+}
+
+void ShareServer::answer(quint64 knock, bool accepted) {
+    const Knock waiting = m_knocks.take(knock);
+    if (!waiting.exchange)
+        return;
+    if (!accepted)
+        return respondJson(*waiting.exchange, 200, sessionJson("declined"));
+    const QByteArray token = newToken();
+    m_browsers.insert(token, waiting.address);
+    waiting.exchange->respond(
+        shareResponse(200, "application/json")
+            .set("Set-Cookie", kCookieName + '=' + token + "; Path=/; HttpOnly; SameSite=Strict"),
+        protocol::encodeJson(sessionJson("accepted")));
+    emit browsersChanged();
+}
+
+void ShareServer::route(HttpExchange *exchange) {
+    const HttpRequest &request = exchange->request();
+    if (!isAddressHost(request))
+        return respondError(*exchange, 421, QStringLiteral("Open the share by its address"));
+    if (!isSameOrigin(request))
+        return respondError(*exchange, 403, QStringLiteral("Not from the share's own page"));
+
+    if (const PageFile *file = pageFileAt(request.path)) {
+        if (allows(*exchange, {"GET", "HEAD"}))
+            exchange->respond(shareResponse(200, file->contentType.toByteArray()),
+                              readResource(file->resource));
+        return;
+    }
+    if (request.path == "/api/session") {
+        if (!allows(*exchange, {"GET", "POST"}))
+            return;
+        if (request.method == "POST")
+            return knock(*exchange);
+        return respondJson(*exchange, 200,
+                           sessionJson(tokenOf(*exchange).isEmpty() ? "none" : "accepted"));
+    }
+    const QByteArray token = tokenOf(*exchange);
+    if (token.isEmpty())
+        return respondError(*exchange, 403,
+                            QStringLiteral("This browser has not been let in to the share"));
+    routeBrowser(*exchange, token);
+}
+
+void ShareServer::routeBrowser(HttpExchange &exchange, const QByteArray &token) {
+    const HttpRequest &request = exchange.request();
+    const QByteArray &path = request.path;
+    if (path == kFilesPath) {
+        if (!allows(exchange, {"GET"}))
+            return;
+        Json files = Json::array();
+        for (const FileEntry &file : std::as_const(m_files))
+            files.push_back({{"id", json::fromQString(file.id)},
+                             {"name", json::fromQString(file.name)},
+                             {"size", file.size},
+                             {"type", json::fromQString(file.mimeType)}});
+        Json list = sessionJson("accepted");
+        list["files"] = std::move(files);
+        list["maxUploads"] = kMaxUploadsPerBrowser;
+        return respondJson(exchange, 200, list);
+    }
+    if (path.startsWith(kFilePrefix)) {
+        if (allows(exchange, {"GET", "HEAD"}))
+            sendFile(exchange, QString::fromLatin1(path.sliced(kFilePrefix.size())));
+        return;
+    }
+    if (path == kUploadsPath) {
+        if (!allows(exchange, {"POST"}))
+            return;
+        if (request.contentLength > kMaxOfferBytes)
+            return respondError(exchange, 413, QStringLiteral("The offer is too large"));
+        collectBody(exchange, [this, exchange = &exchange, token](const QByteArray &body) {
+            offer(*exchange, token, body);
+        });
+        return;
+    }
+    if (path.startsWith(kUploadPrefix)) {
+        if (allows(exchange, {"PUT", "DELETE"}))
+            receiveFile(exchange, token, QByteArrayView(path).sliced(kUploadPrefix.size()));
+        return;
+    }
+    respondError(exchange, 404, QStringLiteral("Nothing here"));
+}
+
+void ShareServer::knock(HttpExchange &exchange) {
+    if (!tokenOf(exchange).isEmpty())
+        return respondJson(exchange, 200, sessionJson("accepted"));
+    const QString address = exchange.peerAddress();
+    for (const Knock &waiting : std::as_const(m_knocks))
+        if (waiting.address == address)
+            return respondJson(exchange, 429, sessionJson("busy"));
+    if (m_knocks.size() >= kMaxWaitingBrowsers)
+        return respondJson(exchange, 503, sessionJson("busy"));
+    const quint64 id = m_nextKnock++;
+    m_knocks.insert(id, {&exchange, address});
+    connect(&exchange, &HttpExchange::aborted, this, [this, id] {
+        if (m_knocks.remove(id))
+            emit knockWithdrawn(id);
+    });
+    emit knocked(id, address);
+}
+
+void ShareServer::sendFile(HttpExchange &exchange, const QString &id) {
+    const auto file = std::find_if(m_files.cbegin(), m_files.cend(),
+                                   [&id](const FileEntry &entry) { return entry.id == id; });
+    if (file == m_files.cend())
+        return respondError(exchange, 404, QStringLiteral("No such file"));
+    const HttpRequest &request = exchange.request();
+    const QByteArray tag = entityTag(*file);
+    // A resumed download whose file changed meanwhile starts again from the beginning.
+    const std::optional<QByteArray> ifRange = request.header("if-range");
+    const RangeRequest range = RangeRequest::of(
+        !ifRange || *ifRange == tag ? request.header("range") : std::nullopt, file->size);
+    if (range.kind == RangeRequest::Kind::Unsatisfiable)
+        return exchange.respond(
+            shareResponse(416, "text/plain; charset=utf-8")
+                .set("Content-Range", "bytes */" + QByteArray::number(file->size)),
+            "416 Range Not Satisfiable");
+    const bool partial = range.kind == RangeRequest::Kind::Partial;
+    const qint64 first = partial ? range.first : 0;
+    const qint64 length = partial ? range.length() : file->size;
+    HttpResponse response = shareResponse(partial ? 206 : 200, file->mimeType.toLatin1())
+                                .set("Content-Disposition", contentDisposition(file->name))
+                                .set("Accept-Ranges", "bytes")
+                                .set("ETag", tag);
+    if (partial)
+        response.set("Content-Range", "bytes " + QByteArray::number(range.first) + '-' +
+                                          QByteArray::number(range.last) + '/' +
+                                          QByteArray::number(file->size));
+    if (request.method == "HEAD")
+        return exchange.beginResponse(response, length);
+    auto *download =
+        new ShareDownload(&exchange, response, *file, first, length, m_diskThreads, this);
+    emit downloadStarted(download);
+    download->start();
+}
+
+void ShareServer::offer(HttpExchange &exchange, const QByteArray &token, const QByteArray &body) {
+    QList<FileMeta> files;
+    QStringList storedNames;
+    try {
+        const Json offered = protocol::decodeFramePayload(body);
+        const Json *list = json::find(offered, "files");
+        if (!list || !list->is_array() || list->empty() || list->size() > kMaxOfferedFiles)
+            throw TransferError(TransferError::Kind::Format, QStringLiteral("No files offered"));
+        for (const Json &item : *list) {
+            const Json *name = item.is_object() ? json::find(item, "name") : nullptr;
+            const Json *size = item.is_object() ? json::find(item, "size") : nullptr;
+            const qint64 bytes = size ? json::integer(*size).value_or(-1) : -1;
+            if (!name || !name->is_string() || bytes < 0)
+                throw TransferError(TransferError::Kind::Format,
+                                    QStringLiteral("Each file needs a name and a size"));
+            const QString offeredName = json::toQString(name->get<std::string>());
+            files.append({QString::number(files.size()), offeredName, bytes,
+                          protocol::mimeFromExtension(offeredName)});
+        }
+    } catch (const TransferError &error) {
+        return respondError(exchange, 400, error.text());
+    }
+    for (const FileMeta &file : std::as_const(files)) {
+        const std::optional<QString> storedName = storableFileName(file.name);
+        if (!storedName)
+            return respondError(
+                exchange, 422,
+                QStringLiteral("Cannot store a file named \"%1\"").arg(visibleText(file.name)));
+        storedNames.append(*storedName);
+    }
+    if (!totalSize(files))
+        return respondError(exchange, 400, QStringLiteral("The sizes add up to too much"));
+    if (const QString shortage = m_shortage ? m_shortage(files) : QString(); !shortage.isEmpty())
+        return respondError(exchange, 507, shortage);
+    if (uploadsOf(token) >= kMaxUploadsPerBrowser)
+        return respondError(
+            exchange, 429, QStringLiteral("At most %1 uploads at once").arg(kMaxUploadsPerBrowser));
+
+    const QString id = QString::fromLatin1(newToken().left(16));
+    auto *upload = new ShareUpload(exchange.peerAddress(), files, storedNames, getDownloadsDir(),
+                                   m_diskThreads, this);
+    m_uploads.insert(id, {upload, token});
+    connect(upload, &ShareUpload::completed, this, [this, id] { m_uploads.remove(id); });
+    emit uploadStarted(upload);
+    Json stored = Json::array();
+    for (const QString &name : std::as_const(storedNames))
+        stored.push_back(json::fromQString(name));
+    respondJson(exchange, 200, Json{{"id", json::fromQString(id)}, {"names", std::move(stored)}});
+}
+
+void ShareServer::receiveFile(HttpExchange &exchange, const QByteArray &token,
+                              QByteArrayView target) {
+    const qsizetype slash = target.indexOf('/');
+    const QString id = QString::fromLatin1(slash < 0 ? target : target.first(slash));
+    const Upload upload = m_uploads.value(id);
+    if (!upload.upload || upload.token != token)
+        return respondError(exchange, 404, QStringLiteral("No such upload"));
+    if (exchange.request().method == "DELETE") {
+        if (slash >= 0)
+            return respondError(exchange, 404, QStringLiteral("Nothing here"));
+        upload.upload->cancel();
+        return respondJson(exchange, 200, Json::object());
+    }
+    bool isNumber = false;
+    const qsizetype index = slash < 0 ? -1 : target.sliced(slash + 1).toLongLong(&isNumber);
+    if (!isNumber || !upload.upload->awaits(index))
+        return respondError(exchange, 409,
+                            QStringLiteral("Files are taken one at a time, in the order offered"));
+    upload.upload->receive(&exchange);
+}
+
+Json ShareServer::sessionJson(const char *state) const {
+    return Json{{"state", state}, {"device", json::fromQString(m_deviceName)}};
+}
+
+QByteArray ShareServer::tokenOf(const HttpExchange &exchange) const {
+    const QByteArray token = cookie(exchange.request(), kCookieName);
+    const auto browser = m_browsers.constFind(token);
+    return browser != m_browsers.cend() && *browser == exchange.peerAddress() ? token
+                                                                              : QByteArray();
+}
+
+int ShareServer::uploadsOf(const QByteArray &token) const {
+    return static_cast<int>(
+        std::count_if(m_uploads.cbegin(), m_uploads.cend(), [&token](const Upload &upload) {
+            return upload.upload && upload.token == token;
+        }));
+}
+
+} // namespace kestrova

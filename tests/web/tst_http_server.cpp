@@ -1,0 +1,128 @@
+#include "http_client.h"
+#include "http_server.h"
+
+#include <QTest>
+
+using namespace kestrova;
+using namespace std::chrono_literals;
+using test::HttpClient;
+using test::HttpReply;
+
+namespace {
+
+// Answers GET with the path it was asked for; reads a PUT's body whole before answering; keeps
+// what the last aborted exchange was told.
+class EchoServer {
+public:
+    EchoServer()
+        : server([this](HttpExchange *exchange) { handle(exchange); }) {
+        server.setIdleLimit(300ms);
+    }
+
+    bool start() { return server.listen({QHostAddress::LocalHost}, 0); }
+    quint16 port() const { return server.serverPort(); }
+
+    HttpServer server;
+    QString abortReason;
+
+private:
+    void handle(HttpExchange *exchange) {
+        if (exchange->request().method != "PUT")
+            return exchange->respond(HttpResponse(200), exchange->request().path);
+        auto body = std::make_shared<QByteArray>();
+        QObject::connect(exchange, &HttpExchange::bodyReceived, exchange,
+                         [body](const QByteArray &chunk) { body->append(chunk); });
+        QObject::connect(exchange, &HttpExchange::bodyComplete, exchange,
+                         [exchange, body] { exchange->respond(HttpResponse(200), *body); });
+        QObject::connect(exchange, &HttpExchange::aborted, exchange,
+                         [this](const QString &reason) { abortReason = reason; });
+        exchange->readBody();
+    }
+};
+
+} // namespace
+
+class HttpServerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void idleConnectionsAreClosed_data();
+    void idleConnectionsAreClosed();
+    void requestsOnOneConnectionAreAnsweredInOrder();
+    void aBadHeadIsAnsweredThenClosed();
+    void aDeviceHoldsOnlySoManyConnections();
+};
+
+void HttpServerTest::idleConnectionsAreClosed_data() {
+    QTest::addColumn<QByteArray>("sent");
+    QTest::addColumn<int>("answers");
+    QTest::addColumn<QString>("abortReason");
+
+    QTest::newRow("silent") << QByteArray() << 0 << QString();
+    QTest::newRow("a head that never ends")
+        << QByteArray("GET / HTTP/1.1\r\nHost: h\r\n") << 0 << QString();
+    QTest::newRow("idle after an answer")
+        << QByteArray("GET /a HTTP/1.1\r\nHost: h\r\n\r\n") << 1 << QString();
+    QTest::newRow("a body that stalls")
+        << QByteArray("PUT /u HTTP/1.1\r\nHost: h\r\nContent-Length: 100\r\n\r\nonly ten.") << 0
+        << QStringLiteral("No data arrived within 0.3 seconds");
+}
+
+void HttpServerTest::idleConnectionsAreClosed() {
+    QFETCH(QByteArray, sent);
+    QFETCH(int, answers);
+    EchoServer echo;
+    QVERIFY(echo.start());
+    HttpClient client(echo.port());
+    client.send(sent);
+    QTRY_VERIFY(client.isClosed());
+    int answered = 0;
+    while (client.reply(0))
+        ++answered;
+    QCOMPARE(answered, answers);
+    QTEST(echo.abortReason, "abortReason");
+}
+
+void HttpServerTest::requestsOnOneConnectionAreAnsweredInOrder() {
+    EchoServer echo;
+    QVERIFY(echo.start());
+    HttpClient client(echo.port());
+    client.send("GET /first HTTP/1.1\r\nHost: h\r\n\r\nPUT /u HTTP/1.1\r\nHost: h\r\n"
+                "Content-Length: 5\r\n\r\nhelloGET /last HTTP/1.0\r\n\r\n");
+    QCOMPARE(client.reply()->body, "/first");
+    const std::optional<HttpReply> put = client.reply();
+    QCOMPARE(put->body, "hello");
+    QCOMPARE(put->field("connection"), "keep-alive");
+    const std::optional<HttpReply> last = client.reply();
+    QCOMPARE(last->body, "/last");
+    QCOMPARE(last->field("connection"), "close");
+    QTRY_VERIFY(client.isClosed());
+}
+
+void HttpServerTest::aBadHeadIsAnsweredThenClosed() {
+    EchoServer echo;
+    QVERIFY(echo.start());
+    HttpClient client(echo.port());
+    client.send("PUT /u HTTP/1.1\r\nHost: h\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n");
+    const std::optional<HttpReply> reply = client.reply();
+    QVERIFY(reply);
+    QCOMPARE(reply->status, 501);
+    QTRY_VERIFY(client.isClosed());
+}
+
+void HttpServerTest::aDeviceHoldsOnlySoManyConnections() {
+    EchoServer echo;
+    QVERIFY(echo.start());
+    std::vector<std::unique_ptr<HttpClient>> clients;
+    for (int i = 0; i <= HttpServer::kMaxConnectionsPerAddress; ++i)
+        clients.push_back(std::make_unique<HttpClient>(echo.port()));
+    QTRY_VERIFY(clients.back()->isClosed());
+    HttpClient other(echo.port(), QHostAddress(QStringLiteral("127.0.0.2")));
+    other.request("GET", "/");
+    QCOMPARE(other.reply()->status, 200);
+    clients.front()->request("GET", "/");
+    QCOMPARE(clients.front()->reply()->status, 200);
+}
+
+QTEST_GUILESS_MAIN(HttpServerTest)
+#include "tst_http_server.moc"

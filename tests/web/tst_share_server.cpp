@@ -1,0 +1,472 @@
+#include "http_client.h"
+#include "sha256.h"
+#include "share_download.h"
+#include "share_server.h"
+#include "share_upload.h"
+#include "temporary_home.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+using namespace kestrova;
+using test::HttpClient;
+using test::HttpReply;
+
+namespace {
+
+// A share on loopback, offering files of a folder of its own, storing uploads in a home of its
+// own.
+class ShareFixture {
+public:
+    ShareFixture() {
+        server.setDeviceName(QStringLiteral("Desk"));
+        QObject::connect(&server, &ShareServer::knocked, &server,
+                         [this](quint64 knock, const QString &address) {
+                             knocks.append({knock, address});
+                         });
+    }
+
+    bool start() { return server.start({QHostAddress::LocalHost}, 0); }
+    quint16 port() const { return server.serverPort(); }
+
+    FileEntry offer(const QString &name, const QByteArray &content) {
+        QFile file(QDir(m_files.path()).filePath(QString::number(offered.size())));
+        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+            qFatal("cannot write a file to offer");
+        offered.append({QStringLiteral("id-%1").arg(offered.size()), name, file.fileName(),
+                        content.size(), QStringLiteral("application/octet-stream")});
+        server.setFiles(offered);
+        return offered.back();
+    }
+
+    // A browser knocks and is let in; its token.
+    QByteArray letIn(HttpClient &client) {
+        const qsizetype before = knocks.size();
+        client.request("POST", "/api/session");
+        if (!QTest::qWaitFor([&] { return knocks.size() > before; }))
+            return QByteArray();
+        server.answer(knocks.back().first, true);
+        const std::optional<HttpReply> reply = client.reply();
+        const QByteArray cookie = reply ? reply->field("set-cookie") : QByteArray();
+        return cookie.mid(cookie.indexOf('=') + 1, cookie.indexOf(';') - cookie.indexOf('=') - 1);
+    }
+
+    QString downloads() const { return m_home.downloads(); }
+    QStringList downloadEntries() const { return m_home.downloadedFiles(); }
+
+    ShareServer server;
+    QList<FileEntry> offered;
+    QList<std::pair<quint64, QString>> knocks;
+
+private:
+    test::TemporaryHome m_home;
+    QTemporaryDir m_files;
+};
+
+QByteArray pattern(qint64 size) {
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (qint64 i = 0; i < size; ++i)
+        bytes[i] = char((i * 7 + i / 251) & 0xff);
+    return bytes;
+}
+
+QByteArray offerJson(const QList<std::pair<QByteArray, qint64>> &files) {
+    QByteArray json = "{\"files\":[";
+    for (const auto &[name, size] : files)
+        json += QByteArray(json.endsWith('[') ? "" : ",") + "{\"name\":\"" + name +
+                "\",\"size\":" + QByteArray::number(size) + "}";
+    return json + "]}";
+}
+
+} // namespace
+
+class ShareServerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void pageIsServedWithItsPolicy();
+    void refusedWithoutToken_data();
+    void refusedWithoutToken();
+    void tokenIsTiedToItsBrowser();
+    void knockAnswered_data();
+    void knockAnswered();
+    void knockWithdrawnWhenBrowserLeaves();
+    void foreignHostAndOriginRefused_data();
+    void foreignHostAndOriginRefused();
+    void download_data();
+    void download();
+    void savedUnderItsExactName();
+    void uploadsAreStoredAsReceivedFiles();
+    void offerRefused_data();
+    void offerRefused();
+    void uploadCutShortLeavesNothing();
+    void uploadsPerBrowserBounded();
+};
+
+void ShareServerTest::initTestCase() {
+    qRegisterMetaType<ShareDownload *>();
+    qRegisterMetaType<ShareUpload *>();
+}
+
+void ShareServerTest::pageIsServedWithItsPolicy() {
+    ShareFixture share;
+    QVERIFY(share.start());
+    HttpClient client(share.port());
+    for (const QByteArray path : {"/", "/app.js", "/app.css", "/icon.svg"}) {
+        client.request("GET", path);
+        const std::optional<HttpReply> reply = client.reply();
+        QVERIFY2(reply && reply->status == 200, path.constData());
+        QVERIFY(!reply->body.isEmpty());
+        QVERIFY(reply->field("content-security-policy").contains("script-src 'self'"));
+        QVERIFY(!reply->field("content-security-policy").contains("unsafe"));
+        QCOMPARE(reply->field("x-content-type-options"), "nosniff");
+        QCOMPARE(reply->field("cache-control"), "no-store");
+    }
+    // The page's one script is a file of its own: no script element carries code.
+    client.request("GET", "/");
+    const QByteArray page = client.reply()->body;
+    QCOMPARE(page.count("<script"), 1);
+    QVERIFY(page.contains("<script src=\"/app.js\" defer></script>"));
+    QVERIFY(!QString::fromUtf8(page).contains(QRegularExpression(QStringLiteral(" on[a-z]+="))));
+}
+
+void ShareServerTest::refusedWithoutToken_data() {
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<QByteArray>("cookie");
+
+    QTest::newRow("file list") << QByteArray("GET") << QByteArray("/api/files") << QByteArray();
+    QTest::newRow("a file") << QByteArray("GET") << QByteArray("/api/files/id-0") << QByteArray();
+    QTest::newRow("a file by path")
+        << QByteArray("GET") << QByteArray("/api/files/../../etc/passwd") << QByteArray();
+    QTest::newRow("an offer") << QByteArray("POST") << QByteArray("/api/uploads") << QByteArray();
+    QTest::newRow("an upload") << QByteArray("PUT") << QByteArray("/api/uploads/x/0")
+                               << QByteArray();
+    QTest::newRow("anything else") << QByteArray("GET") << QByteArray("/x") << QByteArray();
+    QTest::newRow("made-up token") << QByteArray("GET") << QByteArray("/api/files")
+                                   << QByteArray("AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA");
+}
+
+void ShareServerTest::refusedWithoutToken() {
+    QFETCH(QByteArray, method);
+    QFETCH(QByteArray, path);
+    QFETCH(QByteArray, cookie);
+    ShareFixture share;
+    share.offer(QStringLiteral("a.bin"), "abc");
+    QVERIFY(share.start());
+    HttpClient client(share.port());
+    client.request(method, path, cookie);
+    const std::optional<HttpReply> reply = client.reply();
+    QVERIFY(reply);
+    QCOMPARE(reply->status, 403);
+    QVERIFY(!reply->body.contains("abc"));
+}
+
+void ShareServerTest::tokenIsTiedToItsBrowser() {
+    ShareFixture share;
+    QVERIFY(share.start());
+    HttpClient browser(share.port());
+    const QByteArray token = share.letIn(browser);
+    QCOMPARE(token.size(), 43); // 256 random bits
+
+    browser.request("GET", "/api/files", token);
+    QCOMPARE(browser.reply()->status, 200);
+    HttpClient elsewhere(share.port(), QHostAddress(QStringLiteral("127.0.0.2")));
+    elsewhere.request("GET", "/api/files", token);
+    QCOMPARE(elsewhere.reply()->status, 403);
+}
+
+void ShareServerTest::knockAnswered_data() {
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("accepted") << true;
+    QTest::newRow("declined") << false;
+}
+
+void ShareServerTest::knockAnswered() {
+    QFETCH(bool, accepted);
+    ShareFixture share;
+    QVERIFY(share.start());
+    HttpClient client(share.port());
+    client.request("POST", "/api/session");
+    QTRY_COMPARE(share.knocks.size(), 1);
+    QCOMPARE(share.knocks.front().second, QStringLiteral("127.0.0.1"));
+    // The knock waits for its answer, however long the user takes.
+    QTest::qWait(200);
+    QVERIFY(!client.reply(0));
+
+    share.server.answer(share.knocks.front().first, accepted);
+    const std::optional<HttpReply> reply = client.reply();
+    QVERIFY(reply);
+    QCOMPARE(reply->status, 200);
+    QCOMPARE(reply->body.contains("\"accepted\""), accepted);
+    QVERIFY(reply->body.contains("\"device\":\"Desk\""));
+    QCOMPARE(share.server.browserCount(), accepted ? 1 : 0);
+    const QByteArray cookie = reply->field("set-cookie");
+    QCOMPARE(cookie.isEmpty(), !accepted);
+    if (accepted) {
+        QVERIFY(cookie.startsWith("kestrova_session="));
+        QVERIFY(cookie.contains("; HttpOnly"));
+        QVERIFY(cookie.contains("; SameSite=Strict"));
+    }
+}
+
+void ShareServerTest::knockWithdrawnWhenBrowserLeaves() {
+    ShareFixture share;
+    QVERIFY(share.start());
+    QSignalSpy withdrawn(&share.server, &ShareServer::knockWithdrawn);
+    auto client = std::make_unique<HttpClient>(share.port());
+    client->request("POST", "/api/session");
+    QTRY_COMPARE(share.knocks.size(), 1);
+    client.reset();
+    QTRY_COMPARE(withdrawn.size(), 1);
+    QCOMPARE(withdrawn.front().front().toULongLong(), share.knocks.front().first);
+}
+
+void ShareServerTest::foreignHostAndOriginRefused_data() {
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<int>("status");
+
+    QTest::newRow("name for a host")
+        << QByteArray("GET / HTTP/1.1\r\nHost: share.example:52527\r\n\r\n") << 421;
+    QTest::newRow("address with a path")
+        << QByteArray("GET / HTTP/1.1\r\nHost: 127.0.0.1/x\r\n\r\n") << 421;
+    QTest::newRow("knock from another site")
+        << QByteArray(
+               "POST /api/session HTTP/1.1\r\nHost: 127.0.0.1\r\nOrigin: http://evil.example\r\n"
+               "Content-Length: 0\r\n\r\n")
+        << 403;
+    QTest::newRow("address with a port")
+        << QByteArray("GET / HTTP/1.1\r\nHost: 127.0.0.1:52527\r\n\r\n") << 200;
+    QTest::newRow("knock from the page")
+        << QByteArray(
+               "GET /api/session HTTP/1.1\r\nHost: 127.0.0.1\r\nOrigin: http://127.0.0.1\r\n\r\n")
+        << 200;
+}
+
+void ShareServerTest::foreignHostAndOriginRefused() {
+    QFETCH(QByteArray, request);
+    ShareFixture share;
+    QVERIFY(share.start());
+    HttpClient client(share.port());
+    client.send(request);
+    const std::optional<HttpReply> reply = client.reply();
+    QVERIFY(reply);
+    QTEST(reply->status, "status");
+    QVERIFY(share.knocks.isEmpty());
+}
+
+void ShareServerTest::download_data() {
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<QByteArray>("fields");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<qint64>("first");
+    QTest::addColumn<qint64>("length");
+    QTest::addColumn<QByteArray>("contentRange");
+
+    const qint64 size = 3 * 1024 * 1024 + 17;
+    const QByteArray whole = "bytes 0-" + QByteArray::number(size - 1);
+    QTest::newRow("whole") << QByteArray("GET") << QByteArray() << 200 << 0ll << size
+                           << QByteArray();
+    QTest::newRow("resumed") << QByteArray("GET") << QByteArray("Range: bytes=1000000-\r\n") << 206
+                             << 1000000ll << size - 1000000
+                             << "bytes 1000000-" + QByteArray::number(size - 1) + '/' +
+                                    QByteArray::number(size);
+    QTest::newRow("a middle part")
+        << QByteArray("GET") << QByteArray("Range: bytes=10-19\r\n") << 206 << 10ll << 10ll
+        << "bytes 10-19/" + QByteArray::number(size);
+    QTest::newRow("changed since")
+        << QByteArray("GET") << QByteArray("Range: bytes=10-19\r\nIf-Range: \"old\"\r\n") << 200
+        << 0ll << size << QByteArray();
+    QTest::newRow("past the end") << QByteArray("GET") << QByteArray("Range: bytes=99999999-\r\n")
+                                  << 416 << 0ll << 0ll << "bytes */" + QByteArray::number(size);
+    QTest::newRow("head only") << QByteArray("HEAD") << QByteArray() << 200 << 0ll << 0ll
+                               << QByteArray();
+}
+
+void ShareServerTest::download() {
+    QFETCH(QByteArray, method);
+    QFETCH(QByteArray, fields);
+    QFETCH(int, status);
+    QFETCH(qint64, first);
+    QFETCH(qint64, length);
+    QFETCH(QByteArray, contentRange);
+
+    ShareFixture share;
+    const QByteArray content = pattern(3 * 1024 * 1024 + 17);
+    const FileEntry file = share.offer(QStringLiteral("video.bin"), content);
+    QVERIFY(share.start());
+    QSignalSpy started(&share.server, &ShareServer::downloadStarted);
+    HttpClient client(share.port());
+    const QByteArray token = share.letIn(client);
+    client.request(method, "/api/files/" + file.id.toLatin1(), token, QByteArray(), fields);
+    const std::optional<HttpReply> reply = client.reply(30000);
+    QVERIFY(reply);
+    QCOMPARE(reply->status, status);
+    QCOMPARE(reply->field("content-range"), contentRange);
+    QCOMPARE(reply->field("cache-control"), "no-store");
+    if (status == 416) {
+        QCOMPARE(started.size(), 0);
+        return;
+    }
+    QCOMPARE(reply->body, content.mid(first, length));
+    QCOMPARE(reply->field("accept-ranges"), "bytes");
+    QCOMPARE(reply->field("content-length").toLongLong(),
+             method == "HEAD" ? content.size() : length);
+    QCOMPARE(started.size(), method == "HEAD" ? 0 : 1);
+    // The connection serves the next request.
+    client.request("GET", "/api/files", token);
+    QCOMPARE(client.reply()->status, 200);
+}
+
+void ShareServerTest::savedUnderItsExactName() {
+    ShareFixture share;
+    const QString name = QStringLiteral("Relevé \"final\"; 名前.pdf");
+    const FileEntry file = share.offer(name, "x");
+    QVERIFY(share.start());
+    HttpClient client(share.port());
+    client.request("GET", "/api/files/" + file.id.toLatin1(), share.letIn(client));
+    const std::optional<HttpReply> reply = client.reply();
+    QVERIFY(reply);
+    const QByteArray disposition = reply->field("content-disposition");
+    QVERIFY2(disposition.startsWith("attachment; filename=\"Relev_ _final_; __.pdf\""),
+             disposition.constData());
+    const QByteArray encoded = disposition.mid(disposition.indexOf("filename*=UTF-8''") + 17);
+    QCOMPARE(QString::fromUtf8(QByteArray::fromPercentEncoding(encoded)), name);
+    QVERIFY(!encoded.contains(' ') && !encoded.contains('"') && !encoded.contains(';'));
+}
+
+void ShareServerTest::uploadsAreStoredAsReceivedFiles() {
+    ShareFixture share;
+    QVERIFY(share.start());
+    QDir().mkpath(share.downloads());
+    QFile existing(QDir(share.downloads()).filePath(QStringLiteral("notes.txt")));
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.close();
+
+    QSignalSpy started(&share.server, &ShareServer::uploadStarted);
+    HttpClient client(share.port());
+    const QByteArray token = share.letIn(client);
+    const QByteArray big = pattern(9 * 1024 * 1024 + 3);
+    client.request("POST", "/api/uploads", token,
+                   offerJson({{"notes.txt", 5}, {"big.bin", big.size()}, {"empty", 0}}));
+    const std::optional<HttpReply> offered = client.reply();
+    QVERIFY(offered);
+    QCOMPARE(offered->status, 200);
+    QVERIFY(offered->body.contains("\"names\":[\"notes.txt\",\"big.bin\",\"empty\"]"));
+    QCOMPARE(started.size(), 1);
+    auto *upload = started.front().front().value<ShareUpload *>();
+    QSignalSpy stored(upload, &ShareUpload::fileStored);
+    QSignalSpy completed(upload, &ShareUpload::completed);
+    const QByteArray id = offered->body.mid(7, 16);
+
+    // Out of order, a file waits its turn.
+    client.request("PUT", "/api/uploads/" + id + "/2", token, QByteArray());
+    QCOMPARE(client.reply()->status, 409);
+    const QList<QByteArray> bodies{"hello", big, QByteArray()};
+    const QStringList names{QStringLiteral("notes (1).txt"), QStringLiteral("big.bin"),
+                            QStringLiteral("empty")};
+    for (int i = 0; i < bodies.size(); ++i) {
+        client.request("PUT", "/api/uploads/" + id + '/' + QByteArray::number(i), token, bodies[i]);
+        const std::optional<HttpReply> reply = client.reply(30000);
+        QVERIFY(reply);
+        QCOMPARE(reply->status, 200);
+        QVERIFY2(reply->body.contains("\"name\":\"" + names[i].toUtf8() + '"'),
+                 reply->body.constData());
+        QVERIFY(reply->body.contains(Sha256::hexOf(bodies[i])));
+        QFile storedFile(QDir(share.downloads()).filePath(names[i]));
+        QVERIFY(storedFile.open(QIODevice::ReadOnly));
+        QCOMPARE(storedFile.readAll(), bodies[i]);
+    }
+    QTRY_COMPARE(completed.size(), 1);
+    QCOMPARE(completed.front().front().value<TransferComplete>().result, TransferResult::Success);
+    QCOMPARE(stored.size(), 3);
+    QCOMPARE(share.downloadEntries(),
+             (QStringList{QStringLiteral("big.bin"), QStringLiteral("empty"),
+                          QStringLiteral("notes (1).txt"), QStringLiteral("notes.txt")}));
+}
+
+void ShareServerTest::offerRefused_data() {
+    QTest::addColumn<QByteArray>("offer");
+    QTest::addColumn<qint64>("freeBytes"); // -1: plenty
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("reason");
+
+    QTest::newRow("no room") << offerJson({{"a.bin", 5000}}) << 4000ll << 507
+                             << QByteArray("Not enough free space");
+    QTest::newRow("a name that can't be stored") << offerJson({{"fine.txt", 1}, {"..", 1}}) << -1ll
+                                                 << 422 << QByteArray("Cannot store a file named");
+    QTest::newRow("a name that reads as another")
+        << offerJson({{"invoice\\u202Efdp.exe", 1}}) << -1ll << 422
+        << QByteArray("Cannot store a file named");
+    QTest::newRow("no files") << offerJson({}) << -1ll << 400 << QByteArray("No files offered");
+    QTest::newRow("negative size")
+        << offerJson({{"a", -1}}) << -1ll << 400 << QByteArray("needs a name and a size");
+    QTest::newRow("not json") << QByteArray("{\"files\":") << -1ll << 400 << QByteArray();
+    QTest::newRow("too large") << QByteArray(300 * 1024, ' ') << -1ll << 413 << QByteArray();
+}
+
+void ShareServerTest::offerRefused() {
+    QFETCH(QByteArray, offer);
+    QFETCH(qint64, freeBytes);
+    QFETCH(int, status);
+    QFETCH(QByteArray, reason);
+    ShareFixture share;
+    if (freeBytes >= 0)
+        share.server.setShortage([freeBytes](const QList<FileMeta> &files) {
+            return totalSize(files).value_or(0) > freeBytes
+                       ? QStringLiteral("Not enough free space: needs more")
+                       : QString();
+        });
+    QVERIFY(share.start());
+    QSignalSpy started(&share.server, &ShareServer::uploadStarted);
+    HttpClient client(share.port());
+    client.request("POST", "/api/uploads", share.letIn(client), offer);
+    const std::optional<HttpReply> reply = client.reply();
+    QVERIFY(reply);
+    QCOMPARE(reply->status, status);
+    QVERIFY2(reply->body.contains(reason), reply->body.constData());
+    QCOMPARE(started.size(), 0);
+    QCOMPARE(share.downloadEntries(), QStringList());
+}
+
+void ShareServerTest::uploadCutShortLeavesNothing() {
+    ShareFixture share;
+    QVERIFY(share.start());
+    QSignalSpy started(&share.server, &ShareServer::uploadStarted);
+    auto client = std::make_unique<HttpClient>(share.port());
+    const QByteArray token = share.letIn(*client);
+    client->request("POST", "/api/uploads", token, offerJson({{"cut.bin", 8 * 1024 * 1024}}));
+    const QByteArray id = client->reply()->body.mid(7, 16);
+    auto *upload = started.front().front().value<ShareUpload *>();
+    QSignalSpy progressed(upload, &ShareUpload::progressed);
+    QSignalSpy completed(upload, &ShareUpload::completed);
+    client->send("PUT /api/uploads/" + id +
+                 "/0 HTTP/1.1\r\nHost: 127.0.0.1\r\nCookie: " + ShareServer::kCookieName + '=' +
+                 token + "\r\nContent-Length: 8388608\r\n\r\n" + pattern(3 * 1024 * 1024));
+    QTRY_VERIFY(!share.downloadEntries().isEmpty()); // the hidden file being written
+    client.reset();
+    QTRY_COMPARE(completed.size(), 1);
+    const auto outcome = completed.front().front().value<TransferComplete>();
+    QCOMPARE(outcome.result, TransferResult::Error);
+    QVERIFY(outcome.reason->startsWith(QStringLiteral("Connection error")));
+    QCOMPARE(share.downloadEntries(), QStringList());
+}
+
+void ShareServerTest::uploadsPerBrowserBounded() {
+    ShareFixture share;
+    QVERIFY(share.start());
+    HttpClient client(share.port());
+    const QByteArray token = share.letIn(client);
+    for (int i = 0; i <= ShareServer::kMaxUploadsPerBrowser; ++i) {
+        client.request("POST", "/api/uploads", token, offerJson({{"a", 1}}));
+        QCOMPARE(client.reply()->status, i < ShareServer::kMaxUploadsPerBrowser ? 200 : 429);
+    }
+}
+
+QTEST_GUILESS_MAIN(ShareServerTest)
+#include "tst_share_server.moc"
