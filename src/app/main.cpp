@@ -5,13 +5,13 @@
 #include "platform.h"
 #include "renderer_choice.h"
 #include "state_scope.h"
+#include "translations.h"
 #include "window_notices.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -26,19 +26,22 @@ namespace {
 // answered by then is taken to be stuck.
 constexpr auto kRaisePatience = std::chrono::seconds(5);
 
-const QCommandLineOption
-    kBackground(QStringLiteral("background"),
-                QStringLiteral("Start without showing the window, receiving in the background."));
+const QString kBackground = QStringLiteral("background");
 
+// The descriptions are read in the user's language, so the translations come first.
 void describe(QCommandLineParser &parser) {
-    parser.setApplicationDescription(
-        QStringLiteral("Sends files directly between devices on the local network."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "kestrova::Window", "Sends files directly between devices on the local network."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOption(kBackground);
-    parser.addPositionalArgument(QStringLiteral("files"),
-                                 QStringLiteral("Files to send, picked on the Send page."),
-                                 QStringLiteral("[FILE...]"));
+    parser.addOption(
+        {kBackground, QCoreApplication::translate(
+                          "kestrova::Window",
+                          "Start without showing the window, receiving in the background.")});
+    parser.addPositionalArgument(
+        QStringLiteral("files"),
+        QCoreApplication::translate("kestrova::Window", "Files to send, picked on the Send page."),
+        QStringLiteral("[FILE...]"));
 }
 
 // The files of the command line as full paths; missing ones too, so the window says so.
@@ -60,7 +63,10 @@ void answerWithoutWindow(int &argc, char *argv[]) {
     (void)parser.parse(arguments);
     if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("version"))) {
         const QCoreApplication app(argc, argv);
-        parser.process(app);
+        const kestrova::Translations translations;
+        QCommandLineParser translated;
+        describe(translated);
+        translated.process(app);
     }
 }
 
@@ -68,7 +74,8 @@ void answerWithoutWindow(int &argc, char *argv[]) {
 // to send. Started in the background, there is nothing to do.
 int raiseRunningWindow(const QStringList &paths, bool background) {
     if (background && paths.isEmpty()) {
-        std::puts("Kestrova is already running.");
+        std::puts(qPrintable(
+            QCoreApplication::translate("kestrova::Window", "Kestrova is already running.")));
         return 0;
     }
     kestrova::platform::allowOtherProcessToRaise();
@@ -76,11 +83,19 @@ int raiseRunningWindow(const QStringList &paths, bool background) {
                                     kRaisePatience);
     QObject::connect(&client, &kestrova::InstanceClient::finished, [&paths](bool answered) {
         if (answered)
-            std::puts(paths.isEmpty()
-                          ? "Kestrova is already running; its window was brought to the front."
-                          : "Kestrova is already running; the files were added to its window.");
+            std::puts(qPrintable(
+                paths.isEmpty()
+                    ? QCoreApplication::translate(
+                          "kestrova::Window",
+                          "Kestrova is already running; its window was brought to the front.")
+                    : QCoreApplication::translate(
+                          "kestrova::Window",
+                          "Kestrova is already running; the files were added to its window.")));
         else
-            std::fputs("kestrova: another Kestrova window is running but did not answer\n", stderr);
+            std::fprintf(
+                stderr, "kestrova: %s\n",
+                qPrintable(QCoreApplication::translate(
+                    "kestrova::Window", "another Kestrova window is running but did not answer")));
         QCoreApplication::exit(answered ? 0 : 1);
     });
     client.raise(paths);
@@ -97,6 +112,7 @@ int main(int argc, char *argv[]) {
     answerWithoutWindow(argc, argv);
 
     QGuiApplication app(argc, argv);
+    const kestrova::Translations translations;
     QCommandLineParser parser;
     describe(parser);
     parser.process(app);
@@ -108,15 +124,17 @@ int main(int argc, char *argv[]) {
     case kestrova::InstanceServer::Claim::HeldElsewhere:
         return raiseRunningWindow(paths, background);
     case kestrova::InstanceServer::Claim::Failed:
-        std::fprintf(stderr, "kestrova: %s; another launch will open another window\n",
-                     qPrintable(instance.errorString()));
+        std::fprintf(
+            stderr, "kestrova: %s\n",
+            qPrintable(QCoreApplication::translate("kestrova::Window",
+                                                   "%1; another launch will open another window")
+                           .arg(instance.errorString())));
         break;
     case kestrova::InstanceServer::Claim::Claimed:
         break;
     }
 
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/qt/qml/Kestrova/app_icon.png")));
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QQuickStyle::setStyle(QStringLiteral("Material"));
     kestrova::chooseRenderer();
 

@@ -64,8 +64,10 @@ bool isTerminal(std::FILE *stream) {
 std::optional<AppSettings> loadedSettings(const SettingsNotifier &settings) {
     const std::optional<AppSettings> loaded = settings.settings();
     if (!loaded)
-        writeLine(stderr, QStringLiteral("kestrova-cli: cannot read the settings: %1")
-                              .arg(settings.errorString()));
+        writeLine(stderr,
+                  QStringLiteral("kestrova-cli: ") +
+                      QCoreApplication::translate("kestrova::cli", "cannot read the settings: %1")
+                          .arg(settings.errorString()));
     return loaded;
 }
 

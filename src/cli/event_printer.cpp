@@ -4,6 +4,7 @@
 #include "format.h"
 #include "json_values.h"
 #include "protocol.h"
+#include "send_session.h"
 
 namespace kestrova::cli {
 
@@ -69,6 +70,8 @@ private:
 };
 
 class HumanPrinter final : public EventPrinter {
+    Q_DECLARE_TR_FUNCTIONS(kestrova::cli::EventPrinter)
+
 public:
     explicit HumanPrinter(Direction direction)
         : m_direction(direction)
@@ -76,32 +79,31 @@ public:
 
     void listening(quint16 port, const AppSettings &settings, const QString &folder,
                    bool askFirst) override {
-        say(QStringLiteral("Receiving as \"%1\" (%2) on port %3")
+        say(tr("Receiving as \"%1\" (%2) on port %3")
                 .arg(visibleText(settings.deviceName), settings.deviceId, QString::number(port)));
-        say(QStringLiteral("Files are saved in %1").arg(folder));
-        say(askFirst ? QStringLiteral("Each request is put to you before anything is received.")
-                     : QStringLiteral("Every request is accepted at once."));
-        say(QStringLiteral("Press Ctrl-C to stop."));
+        say(tr("Files are saved in %1").arg(folder));
+        say(askFirst ? tr("Each request is put to you before anything is received.")
+                     : tr("Every request is accepted at once."));
+        say(tr("Press Ctrl-C to stop."));
     }
 
     void request(const IncomingRequest &request) override {
-        say(QStringLiteral("Request from %1 (%2): %3 files, %4")
+        say(tr("Request from %1 (%2): %n files, %3", nullptr, int(request.files.size()))
                 .arg(visibleText(request.senderDevice.name), visibleText(request.senderDevice.ip),
-                     QString::number(request.files.size()), formatBytes(request.totalBytes)));
+                     formatBytes(request.totalBytes)));
     }
 
     void answered(const IncomingRequest &, bool accepted, const QString &why) override {
-        say((accepted ? QStringLiteral("Accepted") : QStringLiteral("Declined")) +
+        say((accepted ? tr("Accepted") : tr("Declined")) +
             (why.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(why)) + QLatin1Char('.'));
     }
 
     void progress(const TransferProgress &p) override {
         if (!m_liveBar) {
             if (p.fileBytesDone == 0)
-                say(QStringLiteral("%1 %2 (file %3 of %4, %5)")
-                        .arg(m_direction == Direction::Receiving ? QStringLiteral("Receiving")
-                                                                 : QStringLiteral("Sending"),
-                             visibleText(p.fileName), QString::number(p.fileIndex + 1),
+                say((m_direction == Direction::Receiving ? tr("Receiving %1 (file %2 of %3, %4)")
+                                                         : tr("Sending %1 (file %2 of %3, %4)"))
+                        .arg(visibleText(p.fileName), QString::number(p.fileIndex + 1),
                              QString::number(p.fileCount), formatBytes(p.fileSize)));
             return;
         }
@@ -113,7 +115,8 @@ public:
         if (name.size() > 32)
             name = name.left(31) + QChar(0x2026);
         showLive(stdout, LiveLine::Progress,
-                 QStringLiteral("[%1] %2%  file %3/%4  %5  %6  %7 left")
+                 //: The live progress line: bar, percentage, file number, name, speed, time left.
+                 tr("[%1] %2%  file %3/%4  %5  %6  %7 left")
                      .arg(bar, fixedPoint(p.fraction() * 100, 1), QString::number(p.fileIndex + 1),
                           QString::number(p.fileCount), name, p.speedFormatted(),
                           p.etaFormatted()));
@@ -122,10 +125,8 @@ public:
     void complete(const TransferComplete &c) override {
         clearLive(stdout, LiveLine::Progress);
         if (c.result == TransferResult::Success) {
-            return say(
-                c.savedPath
-                    ? QStringLiteral("Transfer complete: files saved in %1").arg(*c.savedPath)
-                    : QStringLiteral("Transfer complete."));
+            return say(c.savedPath ? tr("Transfer complete: files saved in %1").arg(*c.savedPath)
+                                   : tr("Transfer complete."));
         }
         writeLine(stderr, outcomeText(c));
     }
@@ -133,7 +134,7 @@ public:
     void stopped() override {
         clearLive(stdout, LiveLine::Progress);
         clearLive(stdout, LiveLine::Question);
-        say(QStringLiteral("Stopped."));
+        say(tr("Stopped."));
     }
 
 private:
@@ -149,20 +150,21 @@ QString EventPrinter::outcomeText(const TransferComplete &c) {
     const QString reason = visibleText(c.reason.value_or(QString()));
     switch (c.result) {
     case TransferResult::Success:
-        return QStringLiteral("Transfer complete");
+        return tr("Transfer complete");
     case TransferResult::Cancelled:
-        return QStringLiteral("Transfer cancelled");
+        return tr("Transfer cancelled");
     case TransferResult::Declined:
-        // A reason that only repeats the decline adds nothing.
-        if (reason.isEmpty() || reason == QLatin1String("Declined") ||
-            reason == QLatin1String("Transfer declined"))
-            return QStringLiteral("Transfer declined");
-        return QStringLiteral("Transfer declined: ") + reason;
+        // A reason that only repeats the decline adds nothing: the peer's word on the wire, or
+        // the one a send puts when the peer gave none.
+        if (reason.isEmpty() || reason == protocol::kDeclinedReason ||
+            reason == SendSession::declinedWithoutReason())
+            return tr("Transfer declined");
+        return tr("Transfer declined: %1").arg(reason);
     case TransferResult::Error:
         break;
     }
-    return QStringLiteral("Transfer failed: ") +
-           (reason.isEmpty() ? QStringLiteral("the sender reported a failure") : reason);
+    return tr("Transfer failed: %1")
+        .arg(reason.isEmpty() ? tr("the sender reported a failure") : reason);
 }
 
 Json EventPrinter::deviceJson(const Device &device) {

@@ -2,6 +2,7 @@
 
 #include "models.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <memory>
 
@@ -9,6 +10,8 @@ namespace kestrova::cli {
 
 // What the terminal tool tells its user or the program reading its output.
 class EventPrinter {
+    Q_DECLARE_TR_FUNCTIONS(kestrova::cli::EventPrinter)
+
 public:
     enum class Direction { Receiving, Sending };
 

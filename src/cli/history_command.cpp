@@ -5,6 +5,7 @@
 #include "protocol.h"
 #include "transfer_history.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 namespace kestrova::cli {
@@ -16,13 +17,14 @@ QString outcome(const TransferRecord &record) {
         record.reason ? QStringLiteral(": ") + visibleText(*record.reason) : QString();
     switch (record.result) {
     case TransferResult::Success:
-        return record.incoming ? QStringLiteral("received") : QStringLiteral("sent");
+        return record.incoming ? QCoreApplication::translate("kestrova::cli", "received")
+                               : QCoreApplication::translate("kestrova::cli", "sent");
     case TransferResult::Declined:
-        return QStringLiteral("declined") + reason;
+        return QCoreApplication::translate("kestrova::cli", "declined") + reason;
     case TransferResult::Cancelled:
-        return QStringLiteral("cancelled");
+        return QCoreApplication::translate("kestrova::cli", "cancelled");
     case TransferResult::Error:
-        return QStringLiteral("failed") + reason;
+        return QCoreApplication::translate("kestrova::cli", "failed") + reason;
     }
     return {};
 }
@@ -30,27 +32,26 @@ QString outcome(const TransferRecord &record) {
 } // namespace
 
 QString historySentence(const TransferRecord &record) {
-    const QString files = record.files.size() == 1
-                              ? QStringLiteral("1 file")
-                              : QStringLiteral("%1 files").arg(record.files.size());
+    const QString files = fileCountText(record.files.size());
     const QString peer =
         record.peerName.isEmpty()
             ? record.peerAddress
             : QStringLiteral("%1 (%2)").arg(visibleText(record.peerName), record.peerAddress);
-    QString line = QStringLiteral("%1  %2 (%3) %4 %5: %6")
-                       .arg(QDateTime::fromMSecsSinceEpoch(record.finishedAt).toString(Qt::ISODate),
-                            files, formatBytes(record.totalBytes),
-                            record.incoming ? QStringLiteral("from") : QStringLiteral("to"), peer,
-                            outcome(record));
+    //: A line of the history: when, how many files, their size, the peer, the outcome.
+    QString line =
+        (record.incoming ? QCoreApplication::translate("kestrova::cli", "%1  %2 (%3) from %4: %5")
+                         : QCoreApplication::translate("kestrova::cli", "%1  %2 (%3) to %4: %5"))
+            .arg(QDateTime::fromMSecsSinceEpoch(record.finishedAt).toString(Qt::ISODate), files,
+                 formatBytes(record.totalBytes), peer, outcome(record));
     if (record.folder)
-        line += QStringLiteral(", in ") + *record.folder;
+        line += QCoreApplication::translate("kestrova::cli", ", in %1").arg(*record.folder);
     return line;
 }
 
 int printHistory(bool json) {
     const QList<TransferRecord> records = TransferHistory::read(TransferHistory::defaultFilePath());
     if (records.isEmpty() && !json)
-        writeLine(stdout, QStringLiteral("No transfers yet."));
+        writeLine(stdout, QCoreApplication::translate("kestrova::cli", "No transfers yet."));
     for (auto it = records.crbegin(); it != records.crend(); ++it)
         writeLine(stdout, json ? QString::fromUtf8(protocol::encodeJson(it->toJson()))
                                : historySentence(*it));

@@ -4,11 +4,13 @@
 #include "receive_command.h"
 #include "send_command.h"
 #include "share_command.h"
+#include "translations.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <cstdio>
+#include <optional>
 
 using namespace kestrova::cli;
 
@@ -39,9 +41,12 @@ int main(int argc, char *argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kestrova-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KESTROVA_VERSION));
+    std::optional<kestrova::Translations> translations(std::in_place);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    //: Keep the command names and options; align the descriptions as they are.
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "kestrova::cli",
         "Kestrova from the terminal.\n\n"
         "Commands:\n"
         "  receive                           Receive files from devices on this network.\n"
@@ -52,36 +57,51 @@ int main(int argc, char *argv[]) {
         "  history                           List the recent transfers, newest first."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("command"),
-                                 QStringLiteral("receive, send, peers, share or history"));
+    parser.addPositionalArgument(
+        QStringLiteral("command"),
+        QCoreApplication::translate("kestrova::cli", "receive, send, peers, share or history"));
     const QCommandLineOption accept(
         QStringLiteral("accept"),
-        QStringLiteral("receive: accept every request; share: let every browser in."));
+        QCoreApplication::translate("kestrova::cli",
+                                    "receive: accept every request; share: let every browser in."));
     const QCommandLineOption ask(
         QStringLiteral("ask"),
-        QStringLiteral("receive, share: ask on the terminal (declined after 25 seconds)."));
+        QCoreApplication::translate(
+            "kestrova::cli", "receive, share: ask on the terminal (declined after 25 seconds)."));
     const QCommandLineOption folder(
         QStringLiteral("folder"),
-        QStringLiteral("receive: store the files in this folder, for this run only."),
+        QCoreApplication::translate("kestrova::cli",
+                                    "receive: store the files in this folder, for this run only."),
         QStringLiteral("PATH"));
     const QCommandLineOption once(
-        QStringLiteral("once"), QStringLiteral("receive: exit after the first finished session."));
-    const QCommandLineOption to(QStringLiteral("to"),
-                                QStringLiteral("send: the receiving device, by address or name."),
-                                QStringLiteral("ADDRESS[:PORT]|NAME"));
-    const QCommandLineOption maxRate(QStringLiteral("max-rate"),
-                                     QStringLiteral("send: at most this many bytes per second."),
-                                     QStringLiteral("BYTES_PER_SECOND"));
-    const QCommandLineOption noLimit(QStringLiteral("no-limit"),
-                                     QStringLiteral("send: as fast as the network allows."));
-    const QCommandLineOption json(QStringLiteral("json"),
-                                  QStringLiteral("Print one JSON object per line for each event."));
-    const QCommandLineOption timeout(QStringLiteral("timeout"),
-                                     QStringLiteral("peers: exit after this many seconds."),
-                                     QStringLiteral("SECONDS"));
-    const QCommandLineOption probe(QStringLiteral("probe"),
-                                   QStringLiteral("peers: also look for a device at this address."),
-                                   QStringLiteral("ADDRESS"));
+        QStringLiteral("once"),
+        QCoreApplication::translate("kestrova::cli",
+                                    "receive: exit after the first finished session."));
+    const QCommandLineOption to(
+        QStringLiteral("to"),
+        QCoreApplication::translate("kestrova::cli",
+                                    "send: the receiving device, by address or name."),
+        QStringLiteral("ADDRESS[:PORT]|NAME"));
+    const QCommandLineOption maxRate(
+        QStringLiteral("max-rate"),
+        QCoreApplication::translate("kestrova::cli", "send: at most this many bytes per second."),
+        QStringLiteral("BYTES_PER_SECOND"));
+    const QCommandLineOption noLimit(
+        QStringLiteral("no-limit"),
+        QCoreApplication::translate("kestrova::cli", "send: as fast as the network allows."));
+    const QCommandLineOption json(
+        QStringLiteral("json"),
+        QCoreApplication::translate("kestrova::cli",
+                                    "Print one JSON object per line for each event."));
+    const QCommandLineOption timeout(
+        QStringLiteral("timeout"),
+        QCoreApplication::translate("kestrova::cli", "peers: exit after this many seconds."),
+        QStringLiteral("SECONDS"));
+    const QCommandLineOption probe(
+        QStringLiteral("probe"),
+        QCoreApplication::translate("kestrova::cli",
+                                    "peers: also look for a device at this address."),
+        QStringLiteral("ADDRESS"));
     parser.addOptions({accept, ask, once, folder, to, maxRate, noLimit, timeout, probe, json});
     // Parsed here rather than by process(), which ends the program with its own status.
     if (!parser.parse(QCoreApplication::arguments()))
@@ -91,16 +111,24 @@ int main(int argc, char *argv[]) {
     if (parser.isSet(QStringLiteral("version")))
         parser.showVersion();
 
+    // Programs read the JSON lines: every text in them, failure reasons among them, stays English.
+    if (parser.isSet(json))
+        translations.reset();
+
     QStringList arguments = parser.positionalArguments();
     if (arguments.isEmpty())
-        return usageError(parser, QStringLiteral("a command is needed"));
+        return usageError(parser,
+                          QCoreApplication::translate("kestrova::cli", "a command is needed"));
     const QString commandName = arguments.takeFirst();
 
     if (commandName == QLatin1String("receive")) {
         if (!arguments.isEmpty())
-            return usageError(parser, QStringLiteral("receive takes no files"));
+            return usageError(
+                parser, QCoreApplication::translate("kestrova::cli", "receive takes no files"));
         if (parser.isSet(accept) && parser.isSet(ask))
-            return usageError(parser, QStringLiteral("--accept and --ask exclude each other"));
+            return usageError(parser,
+                              QCoreApplication::translate("kestrova::cli",
+                                                          "--accept and --ask exclude each other"));
         ReceiveCommand::Options options;
         if (parser.isSet(accept) || parser.isSet(ask))
             options.askFirst = parser.isSet(ask);
@@ -114,25 +142,31 @@ int main(int argc, char *argv[]) {
 
     if (commandName == QLatin1String("send")) {
         if (!parser.isSet(to))
-            return usageError(parser, QStringLiteral("send needs --to ADDRESS[:PORT]"));
+            return usageError(parser, QCoreApplication::translate(
+                                          "kestrova::cli", "send needs --to ADDRESS[:PORT]"));
         if (arguments.isEmpty())
-            return usageError(parser, QStringLiteral("send needs at least one file"));
+            return usageError(parser, QCoreApplication::translate("kestrova::cli",
+                                                                  "send needs at least one file"));
         if (parser.isSet(maxRate) && parser.isSet(noLimit))
             return usageError(parser,
-                              QStringLiteral("--max-rate and --no-limit exclude each other"));
+                              QCoreApplication::translate(
+                                  "kestrova::cli", "--max-rate and --no-limit exclude each other"));
         SendCommand::Options options;
         if (SendCommand::namesAnAddress(parser.value(to))) {
             const std::optional<kestrova::Device> target =
                 SendCommand::targetFrom(parser.value(to));
             if (!target)
-                return usageError(
-                    parser,
-                    QStringLiteral("--to needs an address, with a port from 1 to 65535 if any"));
+                return usageError(parser,
+                                  QCoreApplication::translate(
+                                      "kestrova::cli",
+                                      "--to needs an address, with a port from 1 to 65535 if any"));
             options.target = *target;
         } else {
             options.peerName = parser.value(to).trimmed();
             if (options.peerName.isEmpty())
-                return usageError(parser, QStringLiteral("--to needs an address or a device name"));
+                return usageError(
+                    parser, QCoreApplication::translate("kestrova::cli",
+                                                        "--to needs an address or a device name"));
         }
         options.files = arguments;
         options.json = parser.isSet(json);
@@ -144,7 +178,8 @@ int main(int argc, char *argv[]) {
             if (!ok || *options.maxBytesPerSecond < 1)
                 return usageError(
                     parser,
-                    QStringLiteral("--max-rate needs a positive number of bytes per second"));
+                    QCoreApplication::translate(
+                        "kestrova::cli", "--max-rate needs a positive number of bytes per second"));
         }
         SendCommand command(options);
         return run(command);
@@ -152,7 +187,8 @@ int main(int argc, char *argv[]) {
 
     if (commandName == QLatin1String("peers")) {
         if (!arguments.isEmpty())
-            return usageError(parser, QStringLiteral("peers takes no arguments"));
+            return usageError(
+                parser, QCoreApplication::translate("kestrova::cli", "peers takes no arguments"));
         PeersCommand::Options options;
         options.json = parser.isSet(json);
         options.probe = parser.value(probe);
@@ -160,8 +196,9 @@ int main(int argc, char *argv[]) {
             bool ok = false;
             options.timeoutSeconds = parser.value(timeout).toInt(&ok);
             if (!ok || *options.timeoutSeconds < 1)
-                return usageError(parser,
-                                  QStringLiteral("--timeout needs a positive number of seconds"));
+                return usageError(
+                    parser, QCoreApplication::translate(
+                                "kestrova::cli", "--timeout needs a positive number of seconds"));
         }
         PeersCommand command(options);
         return run(command);
@@ -169,7 +206,9 @@ int main(int argc, char *argv[]) {
 
     if (commandName == QLatin1String("share")) {
         if (parser.isSet(accept) && parser.isSet(ask))
-            return usageError(parser, QStringLiteral("--accept and --ask exclude each other"));
+            return usageError(parser,
+                              QCoreApplication::translate("kestrova::cli",
+                                                          "--accept and --ask exclude each other"));
         ShareCommand::Options options;
         options.files = arguments;
         if (parser.isSet(accept) || parser.isSet(ask))
@@ -181,9 +220,12 @@ int main(int argc, char *argv[]) {
 
     if (commandName == QLatin1String("history")) {
         if (!arguments.isEmpty())
-            return usageError(parser, QStringLiteral("history takes no arguments"));
+            return usageError(
+                parser, QCoreApplication::translate("kestrova::cli", "history takes no arguments"));
         return printHistory(parser.isSet(json));
     }
 
-    return usageError(parser, QStringLiteral("unknown command: %1").arg(commandName));
+    return usageError(
+        parser,
+        QCoreApplication::translate("kestrova::cli", "unknown command: %1").arg(commandName));
 }

@@ -53,16 +53,15 @@ void PeerLookup::decide(bool final) {
     m_done = true;
     m_check.stop();
     if (named.size() > 1)
-        return emit failed(QStringLiteral("%1 devices are named \"%2\": %3")
+        return emit failed(tr("%1 devices are named \"%2\": %3")
                                .arg(named.size())
                                .arg(visibleText(m_name), quoted(named, true)));
     const QList<Device> heard = m_devices.devices();
-    emit failed(heard.isEmpty()
-                    ? QStringLiteral("no device named \"%1\"; no device answered within %2 s")
-                          .arg(visibleText(m_name))
-                          .arg(kLimit.count() / 1000)
-                    : QStringLiteral("no device named \"%1\"; heard: %2")
-                          .arg(visibleText(m_name), quoted(heard, false)));
+    emit failed(heard.isEmpty() ? tr("no device named \"%1\"; no device answered within %2 s")
+                                      .arg(visibleText(m_name))
+                                      .arg(kLimit.count() / 1000)
+                                : tr("no device named \"%1\"; heard: %2")
+                                      .arg(visibleText(m_name), quoted(heard, false)));
 }
 
 } // namespace kestrova::cli

@@ -28,7 +28,7 @@ bool PeersCommand::start() {
     if (!m_options.probe.isEmpty())
         discovery.pingIp(m_options.probe);
     if (!m_options.json)
-        writeLine(stdout, QStringLiteral("Looking for devices as \"%1\"; press Ctrl-C to stop.")
+        writeLine(stdout, tr("Looking for devices as \"%1\"; press Ctrl-C to stop.")
                               .arg(visibleText(settings->deviceName)));
     return true;
 }
@@ -56,12 +56,12 @@ void PeersCommand::print(const QList<Device> &devices) {
                                      Json{{"event", "peers"}, {"devices", std::move(list)}})));
     }
     if (devices.isEmpty())
-        return writeLine(stdout, QStringLiteral("No devices found."));
+        return writeLine(stdout, tr("No devices found."));
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    QStringList lines{QStringLiteral("%1 device(s):").arg(devices.size())};
+    QStringList lines{tr("%n device(s):", nullptr, int(devices.size()))};
     for (const Device &d : devices)
         lines.append(
-            QStringLiteral("  %1  %2  %3  seen %4 s ago")
+            tr("  %1  %2  %3  seen %4 s ago")
                 .arg(visibleText(d.name), visibleText(d.ip),
                      protocol::deviceTypeToJson(d.deviceType).toLower(),
                      QString::number(std::max<qint64>(0, now - d.lastSeenTimestamp) / 1000)));

@@ -33,8 +33,8 @@ ReceiveCommand::ReceiveCommand(Options options, QObject *parent)
             [this](const IncomingRequest &request) { m_printer->request(request); });
     connect(requests, &IncomingRequestHandler::answered, this, &ReceiveCommand::onAnswered);
     connect(requests, &IncomingRequestHandler::withdrawn, this, [this] {
-        onComplete({TransferResult::Cancelled, QStringLiteral("The sender withdrew the request"),
-                    std::nullopt});
+        onComplete(
+            {TransferResult::Cancelled, tr("The sender withdrew the request"), std::nullopt});
     });
     connect(&m_services, &NetworkServices::receiveProgress, this,
             [this](const TransferProgress &progress) { m_printer->progress(progress); });
@@ -49,8 +49,9 @@ bool ReceiveCommand::start() {
     const DownloadTarget target =
         resolveDownloadFolder(m_options.folder.value_or(settings->downloadFolder));
     if (!target.fallbackReason.isEmpty())
-        writeLine(stderr, QStringLiteral("kestrova-cli: received files go to %1: %2")
-                              .arg(target.folder, target.fallbackReason));
+        writeLine(stderr,
+                  QStringLiteral("kestrova-cli: ") +
+                      tr("received files go to %1: %2").arg(target.folder, target.fallbackReason));
     TransferServer &server = m_services.server();
     if (!server.start()) {
         if (server.error() == QAbstractSocket::AddressInUseError) {
@@ -58,8 +59,10 @@ bool ReceiveCommand::start() {
             reportPortHolder();
             return true;
         }
-        writeLine(stderr, QStringLiteral("kestrova-cli: cannot listen on port %1: %2")
-                              .arg(QString::number(protocol::kTransferPort), server.errorString()));
+        writeLine(stderr,
+                  QStringLiteral("kestrova-cli: ") +
+                      tr("cannot listen on port %1: %2")
+                          .arg(QString::number(protocol::kTransferPort), server.errorString()));
         return false;
     }
     const bool askFirst = m_services.asksFirst();
@@ -78,12 +81,11 @@ void ReceiveCommand::reportPortHolder() {
     auto *window =
         new InstanceClient(InstanceChannel::forWindow().serverName, kWindowProbePatience, this);
     connect(window, &InstanceClient::finished, this, [this](bool windowRuns) {
-        writeLine(stderr,
-                  (windowRuns
-                       ? QStringLiteral("kestrova-cli: port %1 is in use by Kestrova (the window "
-                                        "is running)")
-                       : QStringLiteral("kestrova-cli: port %1 is already in use"))
-                      .arg(protocol::kTransferPort));
+        writeLine(stderr, QStringLiteral("kestrova-cli: ") +
+                              (windowRuns ? tr("port %1 is in use by Kestrova (the window "
+                                               "is running)")
+                                          : tr("port %1 is already in use"))
+                                  .arg(protocol::kTransferPort));
         emit finished(kExitFailure);
     });
     window->probe();
@@ -107,7 +109,7 @@ void ReceiveCommand::onAnswered(const IncomingRequest &request, bool accepted,
                             accepted ? QStringLiteral("--accept") : SpaceCheck::kDeclineReason);
         break;
     case IncomingRequestHandler::AnsweredBy::TimeLimit:
-        m_printer->answered(request, accepted, QStringLiteral("no answer within 25 seconds"));
+        m_printer->answered(request, accepted, tr("no answer within 25 seconds"));
         break;
     }
     if (!accepted)

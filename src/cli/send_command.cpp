@@ -61,10 +61,11 @@ bool SendCommand::start() {
         const QFileInfo info(path);
         QFile file(path);
         if (!info.exists() || info.isDir() || !file.open(QIODevice::ReadOnly)) {
-            writeLine(stderr, QStringLiteral("kestrova-cli: cannot read %1: %2")
-                                  .arg(path, !info.exists() ? QStringLiteral("no such file")
-                                             : info.isDir() ? QStringLiteral("it is a folder")
-                                                            : file.errorString()));
+            writeLine(stderr, QStringLiteral("kestrova-cli: ") +
+                                  tr("cannot read %1: %2")
+                                      .arg(path, !info.exists() ? tr("no such file")
+                                                 : info.isDir() ? tr("it is a folder")
+                                                                : file.errorString()));
             return false;
         }
         entries.append({QUuid::createUuid().toString(QUuid::WithoutBraces), info.fileName(),

@@ -68,9 +68,10 @@ bool ShareCommand::start() {
     for (const QString &path : std::as_const(m_options.files)) {
         const QFileInfo info(path);
         if (!info.isFile() || !info.isReadable()) {
-            writeLine(stderr, QStringLiteral("kestrova-cli: cannot share %1: %2")
-                                  .arg(path, info.exists() ? QStringLiteral("not a readable file")
-                                                           : QStringLiteral("no such file")));
+            writeLine(stderr, QStringLiteral("kestrova-cli: ") +
+                                  tr("cannot share %1: %2")
+                                      .arg(path, info.exists() ? tr("not a readable file")
+                                                               : tr("no such file")));
             return false;
         }
         files.append({QUuid::createUuid().toString(QUuid::WithoutBraces), info.fileName(),
@@ -79,8 +80,8 @@ bool ShareCommand::start() {
     }
     m_share.setFiles(files);
     if (!m_share.start()) {
-        writeLine(stderr, QStringLiteral("kestrova-cli: cannot start the browser share: %1")
-                              .arg(m_share.errorString()));
+        writeLine(stderr, QStringLiteral("kestrova-cli: ") +
+                              tr("cannot start the browser share: %1").arg(m_share.errorString()));
         return false;
     }
     const bool askFirst = m_options.askFirst.value_or(settings->askBeforeReceiving);
@@ -99,8 +100,8 @@ bool ShareCommand::start() {
         connect(consent, &BrowserConsent::questionChanged, this, [this, consent] {
             m_question->withdraw();
             if (consent->isAnswerPending())
-                m_question->ask(
-                    QStringLiteral("Let the browser at %1 in? [y/N] ").arg(consent->address()));
+                //: The answer is read as y or n: keep "[y/N]" as it is.
+                m_question->ask(tr("Let the browser at %1 in? [y/N] ").arg(consent->address()));
         });
     }
     printSharing(files, askFirst);
@@ -130,27 +131,26 @@ void ShareCommand::printSharing(const QList<FileEntry> &files, bool askFirst) {
     }
     if (isTerminal(stdout))
         writeText(stdout, terminalQrCode(m_share.link()));
-    writeLine(stdout, QStringLiteral("Sharing %1 file(s) with browsers at %2")
-                          .arg(QString::number(files.size()),
-                               m_share.links().join(QStringLiteral(" and "))));
-    writeLine(stdout, askFirst ? QStringLiteral("Each browser is asked about here first.")
-                               : QStringLiteral("Every browser is let in (--accept)."));
+    //: %1 is one address, or two joined by " and ".
+    writeLine(stdout, tr("Sharing %n file(s) with browsers at %1", nullptr, int(files.size()))
+                          .arg(m_share.links().join(tr(" and "))));
+    writeLine(stdout, askFirst ? tr("Each browser is asked about here first.")
+                               : tr("Every browser is let in (--accept)."));
 }
 
 void ShareCommand::onAnswered(const QString &address, bool accepted, bool byUser) {
     const QString why = byUser     ? m_lastAnswerWhy
                         : accepted ? QStringLiteral("--accept")
-                                   : QStringLiteral("no answer within 25 seconds");
+                                   : tr("no answer within 25 seconds");
     if (m_options.json)
         return writeLine(
             stdout, QString::fromUtf8(protocol::encodeJson({{"event", "browser"},
                                                             {"address", json::fromQString(address)},
                                                             {"accepted", accepted},
                                                             {"by", json::fromQString(why)}})));
-    writeLine(stdout,
-              QStringLiteral("The browser at %1 was %2 (%3).")
-                  .arg(address, accepted ? QStringLiteral("let in") : QStringLiteral("turned away"),
-                       why));
+    writeLine(stdout, (accepted ? tr("The browser at %1 was let in (%2).")
+                                : tr("The browser at %1 was turned away (%2)."))
+                          .arg(address, why));
 }
 
 } // namespace kestrova::cli

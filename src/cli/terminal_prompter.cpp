@@ -29,10 +29,11 @@ TerminalPrompter::TerminalPrompter(TransferNotifier &transfer, IncomingRequestHa
 void TerminalPrompter::ask(const IncomingRequest &request) {
     const QString shortage = m_transfer.incomingShortage();
     if (!shortage.isEmpty())
-        writeLine(m_promptStream, shortage + QStringLiteral("; it can only be declined."));
-    m_question.ask(QStringLiteral("Accept %1 files (%2) from %3? [y/N] ")
-                       .arg(QString::number(request.files.size()), formatBytes(request.totalBytes),
-                            visibleText(request.senderDevice.name)));
+        writeLine(m_promptStream, tr("%1; it can only be declined.").arg(shortage));
+    //: The answer is read as y or n: keep "[y/N]" as it is.
+    m_question.ask(
+        tr("Accept %n files (%1) from %2? [y/N] ", nullptr, int(request.files.size()))
+            .arg(formatBytes(request.totalBytes), visibleText(request.senderDevice.name)));
 }
 
 } // namespace kestrova::cli

@@ -7,11 +7,6 @@
 
 namespace kestrova::cli {
 
-namespace {
-const QString kTyped = QStringLiteral("by you");
-const QString kNoInput = QStringLiteral("no terminal input");
-} // namespace
-
 TerminalQuestion::TerminalQuestion(std::FILE *promptStream, QObject *parent)
     : QObject(parent)
     , m_promptStream(promptStream) {
@@ -31,7 +26,7 @@ TerminalQuestion::TerminalQuestion(std::FILE *promptStream, QObject *parent)
 
 void TerminalQuestion::ask(const QString &question) {
     if (m_inputClosed)
-        return answer(false, kNoInput);
+        return answer(false, tr("no terminal input"));
     showLive(m_promptStream, LiveLine::Question, question);
     m_asking = true;
     onInput(); // a line typed ahead answers at once
@@ -52,14 +47,14 @@ void TerminalQuestion::onInput() {
     if (lineEnd < 0) {
         if (m_inputClosed) {
             clearLive(m_promptStream, LiveLine::Question);
-            answer(false, kNoInput);
+            answer(false, tr("no terminal input"));
         }
         return;
     }
     const QByteArray line = m_pendingInput.left(lineEnd).trimmed().toLower();
     m_pendingInput.remove(0, lineEnd + 1);
     forgetLive(m_promptStream);
-    answer(line == "y" || line == "yes", kTyped);
+    answer(line == "y" || line == "yes", tr("by you"));
 }
 
 void TerminalQuestion::answer(bool yes, const QString &why) {

@@ -1,13 +1,16 @@
 #include "format.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <cmath>
 
 namespace kestrova {
 
-QString fixedPoint(double value, int decimals) {
+QString fixedPoint(double value, int decimals, const QLocale &locale) {
     const double scale = std::pow(10.0, decimals);
-    return QString::number(std::round(value * scale) / scale, 'f', decimals);
+    QLocale plain = locale;
+    plain.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return plain.toString(std::round(value * scale) / scale, 'f', decimals);
 }
 
 namespace {
@@ -15,7 +18,7 @@ namespace {
 constexpr std::array kUnits{"B", "KB", "MB", "GB", "TB"};
 
 // The unit is chosen on the exact value, before the number is rounded.
-QString formatWithUnitsUpTo(qint64 bytes, size_t largestUnit) {
+QString formatWithUnitsUpTo(qint64 bytes, size_t largestUnit, const QLocale &locale) {
     if (bytes <= 0)
         return QStringLiteral("0 B");
     double value = static_cast<double>(bytes);
@@ -24,17 +27,26 @@ QString formatWithUnitsUpTo(qint64 bytes, size_t largestUnit) {
         value /= 1024.0;
         ++unit;
     }
-    return fixedPoint(value, unit == 0 ? 0 : 1) + QLatin1Char(' ') + QLatin1String(kUnits[unit]);
+    return fixedPoint(value, unit == 0 ? 0 : 1, locale) + QLatin1Char(' ') +
+           QLatin1String(kUnits[unit]);
 }
 
 } // namespace
 
-QString formatBytes(qint64 bytes) {
-    return formatWithUnitsUpTo(bytes, kUnits.size() - 1);
+QString formatBytes(qint64 bytes, const QLocale &locale) {
+    return formatWithUnitsUpTo(bytes, kUnits.size() - 1, locale);
 }
 
-QString formatFileSize(qint64 bytes) {
-    return formatWithUnitsUpTo(bytes, 3);
+QString formatFileSize(qint64 bytes, const QLocale &locale) {
+    return formatWithUnitsUpTo(bytes, 3, locale);
+}
+
+// English reads "1 file" without a catalogue; every other count goes through %n, so each
+// language's own plural rules pick the form ("0 fichier" in French).
+QString fileCountText(qint64 count) {
+    return count == 1
+               ? QCoreApplication::translate("kestrova::Format", "1 file")
+               : QCoreApplication::translate("kestrova::Format", "%n files", nullptr, int(count));
 }
 
 bool isHiddenCharacter(QChar c) {

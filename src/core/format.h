@@ -1,17 +1,25 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 namespace kestrova {
 
+// The numbers below are written with the decimal point of the locale given, never with a
+// thousands separator. Text that a peer or a program reads keeps the default, "C"; what the
+// window shows passes the user's locale (QLocale()), so German reads "2,3 MB".
+
 // Byte counts for people: "0 B", "1023 B", "1.3 KB", ... up to "TB", one decimal above bytes.
-QString formatBytes(qint64 bytes);
+QString formatBytes(qint64 bytes, const QLocale &locale = QLocale::c());
 
 // The same for file sizes in lists, which stop at "GB": 3 TiB read "3072.0 GB".
-QString formatFileSize(qint64 bytes);
+QString formatFileSize(qint64 bytes, const QLocale &locale = QLocale::c());
 
 // A number in fixed-point notation, an exact half rounded away from zero ("1.25" gives "1.3").
-QString fixedPoint(double value, int decimals);
+QString fixedPoint(double value, int decimals, const QLocale &locale = QLocale::c());
+
+// "1 file", "2 files", in the user's language.
+QString fileCountText(qint64 count);
 
 // Characters that change how the text around them reads without showing as themselves: control
 // characters (escape sequences among them), bidirectional embeddings, overrides and isolates,

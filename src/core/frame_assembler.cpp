@@ -3,6 +3,7 @@
 #include "protocol.h"
 #include "transfer_error.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 
 namespace kestrova {
@@ -25,8 +26,9 @@ void FrameAssembler::append(QByteArrayView bytes) {
     if (m_payloadLength < 0 && m_buffer.size() >= kLengthBytes) {
         const auto length = qFromBigEndian<qint32>(m_buffer.constData());
         if (length < 1 || length > protocol::kMaxFrameLength)
-            throw TransferError(TransferError::Kind::Format,
-                                QStringLiteral("Invalid frame length"));
+            throw TransferError(
+                TransferError::Kind::Format,
+                QCoreApplication::translate("kestrova::protocol", "Invalid frame length"));
         m_payloadLength = length;
     }
 }

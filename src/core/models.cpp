@@ -4,6 +4,7 @@
 #include "json_values.h"
 #include "transfer_error.h"
 
+#include <QCoreApplication>
 #include <QtNumeric>
 #include <algorithm>
 #include <cmath>
@@ -59,12 +60,13 @@ double TransferProgress::fraction() const {
 QString TransferProgress::speedFormatted() const {
     const double s = bytesPerSecond;
     if (!(s > 0))
-        return QStringLiteral("Calculating...");
+        return QCoreApplication::translate("kestrova::TransferProgress", "Calculating...");
+    const QLocale locale;
     if (s < 1024)
-        return fixedPoint(s, 0) + QStringLiteral(" B/s");
+        return fixedPoint(s, 0, locale) + QStringLiteral(" B/s");
     if (s < 1048576)
-        return fixedPoint(s / 1024, 1) + QStringLiteral(" KB/s");
-    return fixedPoint(s / 1048576, 1) + QStringLiteral(" MB/s");
+        return fixedPoint(s / 1024, 1, locale) + QStringLiteral(" KB/s");
+    return fixedPoint(s / 1048576, 1, locale) + QStringLiteral(" MB/s");
 }
 
 QString TransferProgress::etaFormatted() const {
@@ -75,10 +77,15 @@ QString TransferProgress::etaFormatted() const {
     const double seconds = std::round(static_cast<double>(totalBytes - bytesDone) / bytesPerSecond);
     if (!std::isfinite(seconds))
         return QStringLiteral("--");
+    const QLocale locale;
     if (seconds < 60)
-        return fixedPoint(seconds, 0) + QLatin1Char('s');
-    return fixedPoint(std::floor(seconds / 60), 0) + QStringLiteral("m ") +
-           fixedPoint(std::fmod(seconds, 60), 0) + QLatin1Char('s');
+        //: Time left: seconds, as short as the transfer card's tile needs.
+        return QCoreApplication::translate("kestrova::TransferProgress", "%1s")
+            .arg(fixedPoint(seconds, 0, locale));
+    //: Time left: minutes and seconds, as short as the transfer card's tile needs.
+    return QCoreApplication::translate("kestrova::TransferProgress", "%1m %2s")
+        .arg(fixedPoint(std::floor(seconds / 60), 0, locale),
+             fixedPoint(std::fmod(seconds, 60), 0, locale));
 }
 
 AppSettings AppSettings::copyWith(std::optional<QString> newDeviceName,

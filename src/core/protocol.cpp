@@ -4,6 +4,7 @@
 #include "json_values.h"
 #include "transfer_error.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QHash>
 #include <QtEndian>
@@ -143,14 +144,17 @@ Json decodeFramePayload(QByteArrayView payload) {
     // The parser rejects malformed UTF-8 along with malformed JSON.
     const bool parsed = Json::sax_parse(payload.begin(), payload.end(), &builder);
     if (builder.tooDeep())
-        throw TransferError(TransferError::Kind::Format,
-                            QStringLiteral("Frame is nested too deeply"));
+        throw TransferError(
+            TransferError::Kind::Format,
+            QCoreApplication::translate("kestrova::protocol", "Frame is nested too deeply"));
     if (!parsed)
-        throw TransferError(TransferError::Kind::Format,
-                            QStringLiteral("Frame is not valid UTF-8 JSON"));
+        throw TransferError(
+            TransferError::Kind::Format,
+            QCoreApplication::translate("kestrova::protocol", "Frame is not valid UTF-8 JSON"));
     if (!value.is_object())
-        throw TransferError(TransferError::Kind::Format,
-                            QStringLiteral("Frame does not hold a JSON object"));
+        throw TransferError(
+            TransferError::Kind::Format,
+            QCoreApplication::translate("kestrova::protocol", "Frame does not hold a JSON object"));
     return value;
 }
 

@@ -7,15 +7,15 @@ namespace {
 QString label(TransferError::Kind kind) {
     switch (kind) {
     case TransferError::Kind::Connection:
-        return QStringLiteral("Connection error");
+        return QCoreApplication::translate("kestrova::TransferError", "Connection error");
     case TransferError::Kind::Format:
-        return QStringLiteral("Format error");
+        return QCoreApplication::translate("kestrova::TransferError", "Format error");
     case TransferError::Kind::State:
-        return QStringLiteral("State error");
+        return QCoreApplication::translate("kestrova::TransferError", "State error");
     case TransferError::Kind::Timeout:
-        return QStringLiteral("Time-out");
+        return QCoreApplication::translate("kestrova::TransferError", "Time-out");
     case TransferError::Kind::FileSystem:
-        return QStringLiteral("File system error");
+        return QCoreApplication::translate("kestrova::TransferError", "File system error");
     }
     Q_UNREACHABLE();
     return {};

@@ -347,13 +347,10 @@ void DiscoveryService::onProbeConnected(const QHostAddress &address) {
     if (known == m_peers.cend())
         known = std::find_if(m_peers.cbegin(), m_peers.cend(), at(true));
     const qint64 now = m_environment.now();
-    const Device found = known != m_peers.cend() ? *known
-                                                 : Device{kSweepIdPrefix + text,
-                                                          QStringLiteral("Device (%1)").arg(text),
-                                                          text,
-                                                          protocol::kTransferPort,
-                                                          DeviceType::Phone,
-                                                          now};
+    const Device found = known != m_peers.cend()
+                             ? *known
+                             : Device{kSweepIdPrefix + text,   tr("Device (%1)").arg(text), text,
+                                      protocol::kTransferPort, DeviceType::Phone,           now};
     addOrUpdatePeer(found.copyWith(std::nullopt, now));
 }
 

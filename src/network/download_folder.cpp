@@ -2,6 +2,7 @@
 
 #include "platform.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -14,15 +15,21 @@ namespace {
 // What stands in the way of making the folder or writing in it, as far as the file system tells.
 QString whyNotCreated(const QString &folder) {
     if (QDir::isRelativePath(folder))
-        return homeFolder().isEmpty() ? QStringLiteral("no home folder is set")
-                                      : QStringLiteral("%1 is not a full path").arg(folder);
+        return homeFolder().isEmpty() ? QCoreApplication::translate("kestrova::DownloadFolder",
+                                                                    "no home folder is set")
+                                      : QCoreApplication::translate("kestrova::DownloadFolder",
+                                                                    "%1 is not a full path")
+                                            .arg(folder);
     const QString existing = nearestExistingPath(folder);
     const QFileInfo blocker(existing);
     if (!existing.isEmpty() && !blocker.isDir())
-        return QStringLiteral("%1 is not a folder").arg(QDir::toNativeSeparators(existing));
+        return QCoreApplication::translate("kestrova::DownloadFolder", "%1 is not a folder")
+            .arg(QDir::toNativeSeparators(existing));
     if (!existing.isEmpty() && !blocker.isWritable())
-        return QStringLiteral("%1 is not writable").arg(QDir::toNativeSeparators(existing));
-    return QStringLiteral("%1 could not be created").arg(folder);
+        return QCoreApplication::translate("kestrova::DownloadFolder", "%1 is not writable")
+            .arg(QDir::toNativeSeparators(existing));
+    return QCoreApplication::translate("kestrova::DownloadFolder", "%1 could not be created")
+        .arg(folder);
 }
 
 } // namespace

@@ -63,8 +63,8 @@ ReceiveSession::ReceiveSession(QTcpSocket *socket, ReceiveCallbacks callbacks, S
     connect(&m_readTimer, &QTimer::timeout, this, [this] {
         fail(TransferError(TransferError::Kind::Timeout,
                            m_step == Step::Handshake
-                               ? QStringLiteral("The request did not arrive within 30 seconds")
-                               : QStringLiteral("No data arrived within 30 seconds"))
+                               ? tr("The request did not arrive within 30 seconds")
+                               : tr("No data arrived within 30 seconds"))
                  .text());
     });
 }
@@ -73,7 +73,7 @@ ReceiveSession::~ReceiveSession() = default;
 
 QString ReceiveSession::senderLeftReason() {
     return TransferError(TransferError::Kind::Connection,
-                         QStringLiteral("The sender left before the transfer began"))
+                         tr("The sender left before the transfer began"))
         .text();
 }
 
@@ -137,15 +137,13 @@ void ReceiveSession::settleIfPeerGone() {
     case Step::Body:
         if (m_waitingForDisk)
             return;
-        return fail(
-            TransferError(TransferError::Kind::Connection,
-                          QStringLiteral("Connection closed prematurely during file transfer"))
-                .text());
+        return fail(TransferError(TransferError::Kind::Connection,
+                                  tr("Connection closed prematurely during file transfer"))
+                        .text());
     default:
         break;
     }
-    fail(
-        TransferError(TransferError::Kind::Connection, QStringLiteral("Connection closed")).text());
+    fail(TransferError(TransferError::Kind::Connection, tr("Connection closed")).text());
 }
 
 void ReceiveSession::drive() {
@@ -213,15 +211,14 @@ bool ReceiveSession::admitRequest() {
 void ReceiveSession::handleHandshake(const Json &frame) {
     std::optional<IncomingRequest> request = protocol::handshakeFromJson(frame);
     if (!request)
-        throw formatError(QStringLiteral("Bad handshake"));
+        throw formatError(tr("Bad handshake"));
     m_request = std::move(*request);
     // Nobody is asked about a file that can't be stored, or whose name would read as another.
     m_storedNames.clear();
     for (const FileMeta &file : std::as_const(m_request.files)) {
         const std::optional<QString> storedName = storableFileName(file.name);
         if (!storedName)
-            throw formatError(
-                QStringLiteral("Cannot store a file named \"%1\"").arg(visibleText(file.name)));
+            throw formatError(tr("Cannot store a file named \"%1\"").arg(visibleText(file.name)));
         m_storedNames.append(*storedName);
     }
 
@@ -340,10 +337,9 @@ void ReceiveSession::verifyWhenDigested() {
     if (*m_expectedDigest != *m_fileDigest) {
         // The sender learns of the mismatch before the connection closes.
         send(protocol::verdictToJson(false));
-        return fail(
-            TransferError(TransferError::Kind::State,
-                          QStringLiteral("Integrity check failed for ") + visibleText(m_fileName))
-                .text());
+        return fail(TransferError(TransferError::Kind::State,
+                                  tr("Integrity check failed for ") + visibleText(m_fileName))
+                        .text());
     }
     m_disk->commit(m_storedNames.at(m_fileIndex));
 }

@@ -4,6 +4,7 @@
 #include "platform.h"
 #include "transfer_error.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QRandomGenerator>
 
@@ -31,7 +32,9 @@ ReceivedFile::ReceivedFile(const QString &folder, const QString &displayName)
         m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered);
     }
     if (!m_file.isOpen())
-        fail(QStringLiteral("Cannot create a file for %1 in %2").arg(displayName, folder),
+        fail(QCoreApplication::translate("kestrova::ReceivedFile",
+                                         "Cannot create a file for %1 in %2")
+                 .arg(displayName, folder),
              m_file.errorString());
 }
 
@@ -44,7 +47,9 @@ void ReceivedFile::write(QByteArrayView bytes) {
     for (qsizetype done = 0; done < bytes.size();) {
         const qint64 written = m_file.write(bytes.data() + done, bytes.size() - done);
         if (written <= 0)
-            fail(QStringLiteral("Cannot write %1").arg(m_displayName), m_file.errorString());
+            fail(QCoreApplication::translate("kestrova::ReceivedFile", "Cannot write %1")
+                     .arg(m_displayName),
+                 m_file.errorString());
         done += written;
     }
     m_hasher.update(bytes);
@@ -61,7 +66,9 @@ QByteArray ReceivedFile::digestHex() {
 
 QString ReceivedFile::commit(const QString &name) {
     if (!platform::syncFile(m_file))
-        fail(QStringLiteral("Cannot save %1").arg(m_displayName), m_file.errorString());
+        fail(QCoreApplication::translate("kestrova::ReceivedFile", "Cannot save %1")
+                 .arg(m_displayName),
+             m_file.errorString());
     m_file.close();
     // Each attempt takes a name only if it is free at that instant, so a file that exists,
     // or one another session stores at the same moment, is never replaced.
@@ -79,7 +86,9 @@ QString ReceivedFile::commit(const QString &name) {
         case platform::MoveResult::TargetExists:
             break;
         case platform::MoveResult::Failed:
-            fail(QStringLiteral("Cannot save %1 as %2").arg(m_displayName, target), error);
+            fail(QCoreApplication::translate("kestrova::ReceivedFile", "Cannot save %1 as %2")
+                     .arg(m_displayName, target),
+                 error);
         }
     }
 }

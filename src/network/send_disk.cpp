@@ -23,13 +23,13 @@ public:
         m_remaining = size - from;
         m_hasher = Sha256();
         if (!QFileInfo::exists(path))
-            return fail(QStringLiteral("File does not exist: ") + path);
+            return fail(tr("File does not exist: ") + path);
         if (!m_file.open(QIODevice::ReadOnly))
-            return fail(QStringLiteral("Cannot open %1: %2").arg(path, m_file.errorString()));
+            return fail(tr("Cannot open %1: %2").arg(path, m_file.errorString()));
         if (m_file.size() != m_size)
             return failChanged();
         if (from > 0 && !m_file.seek(from))
-            return fail(QStringLiteral("Cannot read %1: %2").arg(path, m_file.errorString()));
+            return fail(tr("Cannot read %1: %2").arg(path, m_file.errorString()));
         emit opened();
         finishIfRead();
     }
@@ -40,8 +40,7 @@ public:
         const qint64 wanted = std::min(maxBytes, m_remaining);
         const QByteArray chunk = m_file.read(wanted);
         if (m_file.error() != QFileDevice::NoError)
-            return fail(
-                QStringLiteral("Cannot read %1: %2").arg(m_file.fileName(), m_file.errorString()));
+            return fail(tr("Cannot read %1: %2").arg(m_file.fileName(), m_file.errorString()));
         // The file ended early: the receiver would wait for bytes that never come.
         if (chunk.size() < wanted)
             return failChanged();
@@ -69,7 +68,7 @@ private:
     }
 
     void failChanged() {
-        fail(QStringLiteral("%1 changed since it was picked (%2 bytes then, %3 now)")
+        fail(tr("%1 changed since it was picked (%2 bytes then, %3 now)")
                  .arg(m_file.fileName(), QString::number(m_size), QString::number(m_file.size())));
     }
 

@@ -59,13 +59,12 @@ SendSession::SendSession(QList<FileEntry> files, Device localDevice, Device targ
         fail(errorText(TransferError::Kind::Timeout, [this] {
             switch (m_step) {
             case Step::Connecting:
-                return QStringLiteral("No connection within %1 seconds")
-                    .arg(m_limits.connect.count() / 1000.0);
+                return tr("No connection within %1 seconds").arg(m_limits.connect.count() / 1000.0);
             case Step::Body:
-                return QStringLiteral("The receiver took no data for %1 seconds")
+                return tr("The receiver took no data for %1 seconds")
                     .arg(m_limits.stall.count() / 1000.0);
             default:
-                return QStringLiteral("No answer from the receiver within %1 seconds")
+                return tr("No answer from the receiver within %1 seconds")
                     .arg(m_limits.answer.count() / 1000.0);
             }
         }()));
@@ -112,8 +111,8 @@ void SendSession::onSocketError() {
         drive(); // a frame that arrived with the close still counts
         return fail(errorText(TransferError::Kind::Connection,
                               m_step == Step::Answer || m_step == Step::Verdict
-                                  ? QStringLiteral("Connection closed during frame read")
-                                  : QStringLiteral("Connection closed")));
+                                  ? tr("Connection closed during frame read")
+                                  : tr("Connection closed")));
     }
     fail(errorText(TransferError::Kind::Connection, m_socket->errorString()));
 }
@@ -141,7 +140,7 @@ void SendSession::handleAnswer(const Json &frame) {
         return complete({TransferResult::Declined,
                          reason && reason->is_string()
                              ? visibleText(json::toQString(reason->get_ref<const std::string &>()))
-                             : QStringLiteral("Transfer declined"),
+                             : declinedWithoutReason(),
                          std::nullopt});
     }
     m_pacer.start();
@@ -282,9 +281,8 @@ void SendSession::handleVerdict(const Json &frame) {
                              : reason->is_string()
                                  ? json::toQString(reason->get_ref<const std::string &>())
                                  : QString::fromUtf8(protocol::encodeJson(*reason));
-        return fail(
-            errorText(TransferError::Kind::State,
-                      QStringLiteral("Receiver reported integrity failure: ") + visibleText(text)));
+        return fail(errorText(TransferError::Kind::State,
+                              tr("Receiver reported integrity failure: ") + visibleText(text)));
     }
     report(m_files.at(m_fileIndex).size, m_bytesSent);
     beginFile();

@@ -41,6 +41,9 @@ public:
     SendSession(QList<FileEntry> files, Device localDevice, Device target, qint64 maxBytesPerSecond,
                 Limits limits, Callbacks callbacks, WorkerThreads &diskThreads, QObject *parent);
 
+    // The reason of a decline whose answer gave none.
+    static QString declinedWithoutReason() { return tr("Transfer declined"); }
+
     void start();
     // Ends the send at once; it reports cancelled, whatever it was doing.
     void cancel();

@@ -6,6 +6,7 @@
 #include "share_download.h"
 #include "share_upload.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <limits>
 
@@ -16,7 +17,7 @@ namespace {
 // Browsers have no device of their own; each is known by where it connects from.
 Device browserDevice(const QString &address) {
     return {QStringLiteral("browser:") + address,
-            QStringLiteral("Web browser"),
+            QCoreApplication::translate("kestrova::BrowserShare", "Web browser"),
             address,
             0,
             DeviceType::Other,
@@ -73,8 +74,8 @@ bool BrowserShare::start() {
         return true;
     m_addresses = m_options.addresses();
     if (m_addresses.isEmpty())
-        m_errorString = QStringLiteral("No network to share on: this device has no address "
-                                       "that nearby devices reach");
+        m_errorString = tr("No network to share on: this device has no address "
+                           "that nearby devices reach");
     else if (!m_server.start(m_addresses, m_options.port))
         m_errorString = m_server.errorString();
     else

@@ -55,7 +55,7 @@ InstanceServer::Claim InstanceServer::claim() {
     if (!m_lock.tryLock(0)) {
         if (m_lock.error() == QLockFile::LockFailedError)
             return Claim::HeldElsewhere;
-        m_errorString = QStringLiteral("cannot create %1").arg(m_channel.lockPath);
+        m_errorString = tr("cannot create %1").arg(m_channel.lockPath);
         return Claim::Failed;
     }
     // Holding the lock, any socket by that name is a crashed window's.

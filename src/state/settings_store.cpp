@@ -2,6 +2,7 @@
 
 #include "platform.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 #include <QUuid>
 
@@ -23,8 +24,11 @@ QSettings openStore() {
 }
 
 QString statusText(QSettings::Status status) {
-    return status == QSettings::AccessError ? QStringLiteral("the settings file can't be accessed")
-                                            : QStringLiteral("the settings file is malformed");
+    return status == QSettings::AccessError
+               ? QCoreApplication::translate("kestrova::SettingsStore",
+                                             "the settings file can't be accessed")
+               : QCoreApplication::translate("kestrova::SettingsStore",
+                                             "the settings file is malformed");
 }
 
 // A rate edited by hand into something that is not a count of bytes falls back to the default
@@ -69,7 +73,8 @@ bool SettingsStore::saveAskBeforeReceiving(bool askBeforeReceiving) {
 bool SettingsStore::saveMaxSendRate(qint64 bytesPerSecond) {
     // load() would read a negative rate back as the default, not as what was saved.
     if (bytesPerSecond < 0) {
-        m_errorString = QStringLiteral("a send rate can't be negative");
+        m_errorString =
+            QCoreApplication::translate("kestrova::SettingsStore", "a send rate can't be negative");
         return false;
     }
     return save(kMaxSendRate, bytesPerSecond);

@@ -3,6 +3,7 @@
 #include "download_folder.h"
 #include "format.h"
 
+#include <QCoreApplication>
 #include <QStorageInfo>
 #include <limits>
 
@@ -23,8 +24,10 @@ QString SpaceCheck::shortage(const IncomingRequest &request) const {
     const qint64 needed = totalSize(request.files).value_or(std::numeric_limits<qint64>::max());
     if (!free || needed <= *free)
         return QString();
-    return QStringLiteral("%1: needs %2, %3 free in %4")
-        .arg(kDeclineReason, formatBytes(needed), formatBytes(*free), folder);
+    // Shown here only; the peer is told kDeclineReason, which stays as the wire has it.
+    return QCoreApplication::translate("kestrova::SpaceCheck",
+                                       "Not enough free space: needs %1, %2 free in %3")
+        .arg(formatBytes(needed, QLocale()), formatBytes(*free, QLocale()), folder);
 }
 
 std::optional<qint64> SpaceCheck::volumeFreeBytes(const QString &folder) {

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "format.h"
+
 #include <QObject>
 #include <QtQmlIntegration>
 
 namespace kestrova {
-
-// "1 file", "2 files".
-QString fileCountText(qint64 count);
 
 // The number formats of the transfer views, for QML.
 class ByteFormat : public QObject {
@@ -17,6 +16,7 @@ class ByteFormat : public QObject {
 public:
     using QObject::QObject;
 
+    // In the user's locale, as everything below: "2,3 MB" in German.
     Q_INVOKABLE static QString formatBytes(qint64 bytes);
     // A fraction as a percentage with one decimal, "42.5%".
     Q_INVOKABLE static QString percent(double fraction);

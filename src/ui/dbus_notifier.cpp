@@ -56,7 +56,7 @@ void DbusNotifier::send(const QString &title, const QString &body) {
     const QVariantMap hints{{QStringLiteral("desktop-entry"), kDesktopEntry}};
     call << QStringLiteral("Kestrova") << m_shownId << QString() << title
          << (*m_bodyMarkup ? body.toHtmlEscaped() : body)
-         << QStringList{QStringLiteral("default"), QStringLiteral("Show")} << hints << qint32(-1);
+         << QStringList{QStringLiteral("default"), tr("Show")} << hints << qint32(-1);
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher] {
         const QDBusPendingReply<uint> reply = *watcher;

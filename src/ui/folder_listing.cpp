@@ -24,7 +24,7 @@ QVariant FolderListing::data(const QModelIndex &index, int role) const {
     case IsFolderRole:
         return entry.isDir();
     case SizeTextRole:
-        return entry.isDir() ? QString() : formatFileSize(entry.size());
+        return entry.isDir() ? QString() : formatFileSize(entry.size(), QLocale());
     case IconRole:
         return entry.isDir() ? QStringLiteral("folder")
                              : fileIconName(protocol::mimeFromExtension(entry.fileName()));

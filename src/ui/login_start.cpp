@@ -62,8 +62,7 @@ bool LoginStart::setEnabled(bool enabled) {
         done = QDir().mkpath(QFileInfo(path).path()) && entry.open(QIODevice::WriteOnly) &&
                entry.write(entryFor(QCoreApplication::applicationFilePath())) >= 0 &&
                entry.commit();
-        m_errorString =
-            done ? QString() : QStringLiteral("cannot write %1: %2").arg(path, entry.errorString());
+        m_errorString = done ? QString() : tr("cannot write %1: %2").arg(path, entry.errorString());
     }
     emit enabledChanged();
     return done;

@@ -43,7 +43,7 @@ QVariant PickedFiles::data(const QModelIndex &index, int role) const {
     case SizeRole:
         return entry.size;
     case SizeTextRole:
-        return formatFileSize(entry.size);
+        return formatFileSize(entry.size, QLocale());
     case IconRole:
         return fileIconName(entry.mimeType);
     default:
@@ -113,7 +113,8 @@ qint64 PickedFiles::totalBytes() const {
 }
 
 QString PickedFiles::summary() const {
-    return fileCountText(count()) + QStringLiteral("  \u2022  ") + formatFileSize(totalBytes());
+    return fileCountText(count()) + QStringLiteral("  \u2022  ") +
+           formatFileSize(totalBytes(), QLocale());
 }
 
 } // namespace kestrova

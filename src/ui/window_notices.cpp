@@ -40,10 +40,11 @@ QString requestText(const IncomingRequest &request) {
     for (const FileMeta &file : request.files.first(qMin(kNamesShown, request.files.size())))
         names.append(visibleText(file.name));
     if (request.files.size() > kNamesShown)
-        names.append(QStringLiteral("and %1 more").arg(request.files.size() - kNamesShown));
-    return QStringLiteral("%1 wants to send you %2 (%3): %4")
+        names.append(
+            WindowNotices::tr("and %n more", nullptr, int(request.files.size() - kNamesShown)));
+    return WindowNotices::tr("%1 wants to send you %2 (%3): %4")
         .arg(visibleText(request.senderDevice.name), fileCountText(request.files.size()),
-             formatBytes(request.totalBytes), names.join(QStringLiteral(", ")));
+             formatBytes(request.totalBytes, QLocale()), names.join(QStringLiteral(", ")));
 }
 
 } // namespace
@@ -67,15 +68,14 @@ WindowNotices::WindowNotices(TransferNotifier &transfer, Notifier &notifier, QWi
 
 void WindowNotices::onIncomingChanged() {
     if (m_transfer.isAnswerPending() && m_transfer.question() && userLooksElsewhere())
-        m_notifier.notify(QStringLiteral("Incoming files"), requestText(*m_transfer.question()));
+        m_notifier.notify(tr("Incoming files"), requestText(*m_transfer.question()));
 }
 
 void WindowNotices::onTransferFinished(const Transfer *transfer) {
     const std::optional<TransferComplete> &outcome = transfer->outcome();
     if (transfer->isIncoming() && outcome && outcome->result == TransferResult::Success &&
         outcome->savedPath && userLooksElsewhere())
-        m_notifier.notify(QStringLiteral("Files received"),
-                          QStringLiteral("The files are in %1").arg(*outcome->savedPath));
+        m_notifier.notify(tr("Files received"), tr("The files are in %1").arg(*outcome->savedPath));
 }
 
 bool WindowNotices::userLooksElsewhere() const {

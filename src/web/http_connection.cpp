@@ -31,9 +31,8 @@ HttpConnection::HttpConnection(QTcpSocket *socket, Handler handler,
         if (m_step == Step::Head)
             return end(QString(), false);
         const QString limit = QString::number(m_timer.intervalAsDuration().count() / 1000.0);
-        end(m_bodyRemaining > 0
-                ? QStringLiteral("No data arrived within %1 seconds").arg(limit)
-                : QStringLiteral("The browser took nothing for %1 seconds").arg(limit),
+        end(m_bodyRemaining > 0 ? tr("No data arrived within %1 seconds").arg(limit)
+                                : tr("The browser took nothing for %1 seconds").arg(limit),
             false);
     });
 }
@@ -44,7 +43,7 @@ void HttpConnection::start() {
     connect(m_socket, &QTcpSocket::readyRead, this, &HttpConnection::onReadyRead);
     connect(m_socket, &QTcpSocket::bytesWritten, this, &HttpConnection::onBytesWritten);
     connect(m_socket, &QTcpSocket::disconnected, this,
-            [this] { end(QStringLiteral("The browser closed the connection"), false); });
+            [this] { end(tr("The browser closed the connection"), false); });
     connect(m_socket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
         if (error != QAbstractSocket::RemoteHostClosedError)
             end(m_socket->errorString(), false);
@@ -54,7 +53,7 @@ void HttpConnection::start() {
 }
 
 void HttpConnection::abort() {
-    end(QStringLiteral("The share stopped"), false);
+    end(tr("The share stopped"), false);
 }
 
 void HttpConnection::onReadyRead() {
@@ -239,8 +238,7 @@ void HttpConnection::end(const QString &reason, bool graceful) {
     m_timer.stop();
     if (const QPointer<HttpExchange> exchange = std::exchange(m_exchange, nullptr)) {
         if (interrupted)
-            emit exchange->aborted(reason.isEmpty() ? QStringLiteral("The connection closed")
-                                                    : reason);
+            emit exchange->aborted(reason.isEmpty() ? tr("The connection closed") : reason);
         exchange->deleteLater();
     }
     m_socket->disconnect(this);

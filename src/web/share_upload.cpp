@@ -42,7 +42,7 @@ ShareUpload::ShareUpload(QString peerAddress, QList<FileMeta> files, QStringList
     m_nextFileTimer.setInterval(kNextFileLimit);
     connect(&m_nextFileTimer, &QTimer::timeout, this, [this] {
         fail(TransferError(TransferError::Kind::Timeout,
-                           QStringLiteral("The browser sent no file within 30 seconds"))
+                           tr("The browser sent no file within 30 seconds"))
                  .text());
     });
     m_nextFileTimer.start();

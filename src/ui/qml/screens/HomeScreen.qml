@@ -37,6 +37,7 @@ Item {
         const services = scope.networkServicesProvider;
         services.discovery.start(settings.deviceId, settings.deviceName);
         if (!receiverStatus.start(services))
+            //: The reason follows.
             showMessage(qsTr("Could not start receive server: ") + receiverStatus.reason);
     }
 

@@ -95,7 +95,9 @@ Page {
                 objectName: "beaconCard"
                 width: columns.leftWidth
                 height: parent.height
-                deviceName: page.settingsLoaded ? page.settings.deviceName : qsTr("Kestrova PC")
+                deviceName: page.settingsLoaded ? page.settings.deviceName
+                                                             //: Shown until the device's own name is read.
+                                                             : qsTr("Kestrova PC")
                 localIp: location.localIp
                 receiver: page.receiver
                 askFirst: !page.settingsLoaded || page.settings.askBeforeReceiving
@@ -126,6 +128,7 @@ Page {
                             Pill {
                                 objectName: "receivePeersCount"
                                 tone: Theme.online
+                                //: How many devices are around, in a small badge.
                                 text: qsTr("%1 Online").arg(page.devices.count)
                             }
                         }
@@ -204,6 +207,7 @@ Page {
                             objectName: "openSaveLocationButton"
                             kind: AppButton.Tonal
                             enabled: location.downloadsPath !== ""
+                            //: Opens the save location in the file manager.
                             text: qsTr("Open")
                             padding: 6
                             leftPadding: 14

@@ -29,7 +29,7 @@ Page {
     function addFiles(leftOut) {
         if (leftOut > 0)
             notices.show(leftOut === 1 ? qsTr("Only files can be sent: 1 item was left out.")
-                                       : qsTr("Only files can be sent: %1 items were left out.").arg(leftOut),
+                                       : qsTr("Only files can be sent: %n items were left out.", "", leftOut),
                          4000);
     }
 
@@ -204,6 +204,7 @@ Page {
                         discovery: page.discovery
                         live: page.live && visible
                         rowNamePrefix: "peer"
+                        //: The button beside a device: send the picked files to it.
                         actionText: page.picked.count > 0 ? qsTr("Send") : qsTr("Pick Files")
                         actionIcon: "qrc:/qt/qml/Kestrova/icons/send.svg"
                         onActionClicked: row => page.sendOrPick(row)
@@ -217,6 +218,7 @@ Page {
         id: connectDialog
         objectName: "connectByIpDialog"
         discovery: page.discovery
+        //: A short notice; the address and "..." follow.
         onConnecting: address => page.notices.show(qsTr("Connecting to ") + address + "...", 2000)
     }
 }

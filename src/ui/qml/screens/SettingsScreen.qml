@@ -303,6 +303,7 @@ Page {
                                 objectName: "resetFolderButton"
                                 visible: page.settings.downloadFolder !== ""
                                 kind: AppButton.Plain
+                                //: Puts the save location back to its default folder.
                                 text: qsTr("Default")
                                 Accessible.description: qsTr("Save received files in Downloads/Kestrova again")
                                 onClicked: page.saveDownloadFolder("")

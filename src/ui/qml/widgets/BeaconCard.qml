@@ -133,6 +133,7 @@ Card {
                 }
             }
             Chip {
+                //: The TCP port this device receives on.
                 text: qsTr("Port %1").arg(card.receiver.port)
                 textObjectName: "receivePort"
                 dim: !card.listening

@@ -121,7 +121,7 @@ Dialog {
             visible: view.share.running
             text: view.share.fileCount === 0 ? qsTr("No files offered: add files on the Send page to offer them")
                   : view.share.fileCount === 1 ? qsTr("1 file from the Send page offered for download")
-                  : qsTr("%1 files from the Send page offered for download").arg(view.share.fileCount)
+                  : qsTr("%n files from the Send page offered for download", "", view.share.fileCount)
             wrapMode: Text.Wrap
             color: Theme.text
         }
@@ -131,7 +131,7 @@ Dialog {
             visible: view.share.running
             text: view.share.browserCount === 0 ? qsTr("Each browser is asked about here before it can connect")
                   : view.share.browserCount === 1 ? qsTr("1 browser let in")
-                  : qsTr("%1 browsers let in").arg(view.share.browserCount)
+                  : qsTr("%n browsers let in", "", view.share.browserCount)
             wrapMode: Text.Wrap
             color: Theme.textDim
             font.pixelSize: 12

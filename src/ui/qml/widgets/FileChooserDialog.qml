@@ -130,6 +130,7 @@ Dialog {
                     width: ListView.view.width - (entriesScroll.visible ? entriesScroll.width + 4 : 0)
                     height: 40
                     focusPolicy: Qt.NoFocus
+                    //: Read out after a file's name when it is picked.
                     Accessible.name: name + (picked ? ", " + qsTr("picked") : "")
                     onClicked: {
                         files.currentIndex = index;

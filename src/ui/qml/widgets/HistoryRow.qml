@@ -30,6 +30,7 @@ Rectangle {
     readonly property string outcomeText: {
         switch (result) {
         case "success":
+            //: How a transfer ended: its files were received, or sent.
             return incoming ? qsTr("Received") : qsTr("Sent");
         case "cancelled":
             return qsTr("Cancelled");
@@ -85,7 +86,7 @@ Rectangle {
                 Label {
                     objectName: "historySummary"
                     Layout.fillWidth: true
-                    text: (row.fileCount === 1 ? qsTr("1 file") : qsTr("%1 files").arg(row.fileCount))
+                    text: Format.fileCount(row.fileCount)
                           + "  ·  " + Format.formatBytes(row.totalBytes)
                           + "  ·  " + row.finishedAt.toLocaleString(Qt.locale(), Locale.ShortFormat)
                     elide: Text.ElideRight
@@ -123,6 +124,7 @@ Rectangle {
                 padding: 6
                 leftPadding: 12
                 rightPadding: 12
+                //: Buttons that show and hide the transfer's list of files.
                 text: row.expanded ? qsTr("Hide files") : qsTr("Files")
                 onClicked: row.expanded = !row.expanded
             }

@@ -92,6 +92,7 @@ Dialog {
             Label {
                 id: question
                 objectName: "incomingQuestion"
+                //: Follows the sender's name, shown just before it in bold.
                 text: qsTr(" wants to send you files:")
                 color: Theme.text
             }

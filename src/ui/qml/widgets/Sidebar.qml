@@ -47,6 +47,7 @@ Rectangle {
         NavItem {
             objectName: "navSend"
             Layout.alignment: Qt.AlignHCenter
+            //: The page for sending files, in the sidebar.
             text: qsTr("Send")
             iconName: "upload"
             selected: bar.selectedIndex === 0
@@ -55,6 +56,7 @@ Rectangle {
         NavItem {
             objectName: "navReceive"
             Layout.alignment: Qt.AlignHCenter
+            //: The page for receiving files, in the sidebar.
             text: qsTr("Receive")
             iconName: "download"
             selected: bar.selectedIndex === 1
@@ -63,6 +65,7 @@ Rectangle {
         NavItem {
             objectName: "navHistory"
             Layout.alignment: Qt.AlignHCenter
+            //: The page listing past transfers, in the sidebar.
             text: qsTr("History")
             iconName: "history"
             selected: bar.selectedIndex === 3

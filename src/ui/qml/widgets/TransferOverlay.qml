@@ -80,7 +80,7 @@ Item {
                 objectName: "othersRunning"
                 visible: overlay.othersRunning > 0
                 text: overlay.othersRunning === 1 ? qsTr("1 other transfer running")
-                                                  : qsTr("%1 other transfers running").arg(overlay.othersRunning)
+                                                  : qsTr("%n other transfers running", "", overlay.othersRunning)
                 color: Theme.textDim
                 font.pixelSize: 12
             }
@@ -272,6 +272,7 @@ Item {
 
                     MetricTile {
                         objectName: "metricTransferred"
+                        //: Caption of a tile, in capitals; keep it short.
                         label: qsTr("TRANSFERRED")
                         value: qsTr("%1 of %2").arg(Format.formatBytes(overlay.hasProgress ? overlay.progress.bytesDone : 0))
                                                .arg(Format.formatBytes(overlay.hasProgress ? overlay.progress.totalBytes : 0))
@@ -281,6 +282,7 @@ Item {
                     }
                     MetricTile {
                         objectName: "metricSpeed"
+                        //: Caption of a tile, in capitals; keep it short.
                         label: qsTr("SPEED")
                         value: overlay.hasProgress ? overlay.progress.speedFormatted : "--"
                     }
@@ -289,6 +291,7 @@ Item {
                     }
                     MetricTile {
                         objectName: "metricEta"
+                        //: Caption of a tile, in capitals: the estimated time left.
                         label: qsTr("EST. TIME")
                         value: overlay.hasProgress ? overlay.progress.etaFormatted : "--"
                     }
@@ -345,7 +348,7 @@ Item {
                             const kept = overlay.transfer.storedFileCount;
                             return kept === 0 ? qsTr("No file was kept.")
                                  : kept === 1 ? qsTr("The file received before the cancel was kept.")
-                                              : qsTr("The %1 files received before the cancel were kept.").arg(kept);
+                                              : qsTr("The %n files received before the cancel were kept.", "", kept);
                         }
                         if (overlay.cancelled)
                             return qsTr("The transfer was stopped.");

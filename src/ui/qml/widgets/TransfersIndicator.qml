@@ -13,7 +13,7 @@ AbstractButton {
     implicitHeight: 56
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
-    text: running === 1 ? qsTr("1 transfer running") : qsTr("%1 transfers running").arg(running)
+    text: running === 1 ? qsTr("1 transfer running") : qsTr("%n transfers running", "", running)
     Accessible.role: Accessible.Button
     Accessible.name: text
     Keys.onReturnPressed: clicked()
@@ -37,6 +37,7 @@ AbstractButton {
         }
         Label {
             anchors.horizontalCenter: parent.horizontalCenter
+            //: Caption of the sidebar tile that brings back the card of running transfers.
             text: qsTr("Running")
             color: Theme.accent
             font.pixelSize: 11

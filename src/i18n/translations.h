@@ -1,0 +1,32 @@
+#pragma once
+
+#include "language_choice.h"
+
+#include <QTranslator>
+
+namespace kestrova {
+
+// The texts of the user's language for as long as it lives: Kestrova's own catalogue and Qt's
+// for its dialogs, and the language's number formats as the default locale. Anything a
+// catalogue lacks reads in English. Made after the application object.
+class Translations {
+public:
+    explicit Translations(
+        const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
+    ~Translations();
+    Translations(const Translations &) = delete;
+    Translations &operator=(const Translations &) = delete;
+
+    // The shipped catalogues, as named in a language choice.
+    static QStringList catalogues();
+
+    // "" for English.
+    QString language() const { return m_choice.catalogue; }
+
+private:
+    LanguageChoice m_choice;
+    QTranslator m_own;
+    QTranslator m_qt;
+};
+
+} // namespace kestrova
