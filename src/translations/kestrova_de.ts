@@ -5,230 +5,230 @@
     <name>BeaconCard</name>
     <message>
         <source>Searching IP...</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-Adresse wird gesucht...</translation>
     </message>
     <message>
         <source>Copy IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-Adresse kopieren</translation>
     </message>
     <message>
         <source>Port %1</source>
         <extracomment>The TCP port this device receives on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Port %1</translation>
     </message>
     <message>
         <source>Broadcasting via UDP 52525 • Asking before each transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichtbar über UDP 52525 • Rückfrage vor jeder Übertragung</translation>
     </message>
     <message>
         <source>Not receiving: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Empfang: %1</translation>
     </message>
     <message>
         <source>Asking before each transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückfrage vor jeder Übertragung</translation>
     </message>
     <message>
         <source>Auto-Accepting transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragungen werden automatisch angenommen</translation>
     </message>
     <message>
         <source>Broadcasting via UDP 52525</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichtbar über UDP 52525</translation>
     </message>
 </context>
 <context>
     <name>BrowserRequestDialog</name>
     <message>
         <source>Browser wants to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser möchte sich verbinden</translation>
     </message>
     <message>
         <source>A browser at %1 wants to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Browser unter %1 möchte sich verbinden</translation>
     </message>
     <message>
         <source>Once accepted, it can download the files offered on the Send page and send files to this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach der Zustimmung kann er die auf der Seite „Senden“ angebotenen Dateien herunterladen und Dateien an dieses Gerät senden.</translation>
     </message>
     <message>
         <source>Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablehnen</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Annehmen</translation>
     </message>
 </context>
 <context>
     <name>BrowserShareView</name>
     <message>
         <source>Link copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Link in die Zwischenablage kopiert</translation>
     </message>
     <message>
         <source>Share via browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Browser teilen</translation>
     </message>
     <message>
         <source>Open this link, or scan the code, on a phone or computer on the same network:</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen Sie diesen Link oder scannen Sie den Code auf einem Telefon oder Computer im selben Netzwerk:</translation>
     </message>
     <message>
         <source>Copy link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link kopieren</translation>
     </message>
     <message>
         <source>No files offered: add files on the Send page to offer them</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Dateien angeboten: Fügen Sie auf der Seite „Senden“ Dateien hinzu, um sie anzubieten</translation>
     </message>
     <message>
         <source>1 file from the Send page offered for download</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Datei von der Seite „Senden“ zum Herunterladen angeboten</translation>
     </message>
     <message numerus="yes">
         <source>%n files from the Send page offered for download</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Datei von der Seite „Senden“ zum Herunterladen angeboten</numerusform>
+            <numerusform>%n Dateien von der Seite „Senden“ zum Herunterladen angeboten</numerusform>
         </translation>
     </message>
     <message>
         <source>Each browser is asked about here before it can connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Für jeden Browser wird hier nachgefragt, bevor er sich verbinden kann</translation>
     </message>
     <message>
         <source>1 browser let in</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Browser zugelassen</translation>
     </message>
     <message numerus="yes">
         <source>%n browsers let in</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Browser zugelassen</numerusform>
+            <numerusform>%n Browser zugelassen</numerusform>
         </translation>
     </message>
     <message>
         <source>Could not start the browser share: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Browserfreigabe konnte nicht gestartet werden: %1</translation>
     </message>
     <message>
         <source>Stop sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigabe beenden</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>ConnectByIpDialog</name>
     <message>
         <source>“%1” is not an IP address. Type four numbers separated by dots, such as 192.168.1.20.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine IP-Adresse. Geben Sie vier durch Punkte getrennte Zahlen ein, etwa 192.168.1.20.</translation>
     </message>
     <message>
         <source>%1 is this device&apos;s own address.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist die eigene Adresse dieses Geräts.</translation>
     </message>
     <message>
         <source>Connect by IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Per IP verbinden</translation>
     </message>
     <message>
         <source>Enter the device IP address shown on its Receive screen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die IP-Adresse ein, die das Gerät auf seiner Seite „Empfangen“ zeigt:</translation>
     </message>
     <message>
         <source>e.g. 192.168.100.204</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B. 192.168.100.204</translation>
     </message>
     <message>
         <source>Device IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-Adresse des Geräts</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden</translation>
     </message>
 </context>
 <context>
     <name>FileChooserDialog</name>
     <message>
         <source>Select a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner auswählen</translation>
     </message>
     <message>
         <source>Select files to send</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien zum Senden auswählen</translation>
     </message>
     <message>
         <source>Up one folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Übergeordneter Ordner</translation>
     </message>
     <message>
         <source>picked</source>
         <extracomment>Read out after a file&apos;s name when it is picked.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ausgewählt</translation>
     </message>
     <message>
         <source>This folder is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Ordner ist leer</translation>
     </message>
     <message>
         <source>Open the folder to use, then choose it</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen Sie den gewünschten Ordner und wählen Sie ihn dann</translation>
     </message>
     <message>
         <source>%1 picked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ausgewählt</translation>
     </message>
     <message>
         <source>Click files to pick them</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf Dateien, um sie auszuwählen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Use This Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Ordner verwenden</translation>
     </message>
     <message>
         <source>Add %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hinzufügen</translation>
     </message>
     <message>
         <source>Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>FilesPanel</name>
     <message>
         <source>Click to select files</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um Dateien auszuwählen</translation>
     </message>
     <message>
         <source>Any file type, any size</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Dateityp, jede Größe</translation>
     </message>
     <message>
         <source>Clear all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle entfernen</translation>
     </message>
     <message>
         <source>Add more files</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Dateien hinzufügen</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entfernen</translation>
     </message>
 </context>
 <context>
@@ -236,482 +236,482 @@
     <message>
         <source>Received</source>
         <extracomment>How a transfer ended: its files were received, or sent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Empfangen</translation>
     </message>
     <message>
         <source>Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesendet</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen</translation>
     </message>
     <message>
         <source>Declined: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgelehnt: %1</translation>
     </message>
     <message>
         <source>Declined</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgelehnt</translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlgeschlagen</translation>
     </message>
     <message>
         <source>From %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Von %1</translation>
     </message>
     <message>
         <source>To %1</source>
-        <translation type="unfinished"></translation>
+        <translation>An %1</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner öffnen</translation>
     </message>
     <message>
         <source>Hide files</source>
         <extracomment>Buttons that show and hide the transfer&apos;s list of files.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dateien ausblenden</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien</translation>
     </message>
 </context>
 <context>
     <name>HistoryScreen</name>
     <message>
         <source>Recent Transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Übertragungen</translation>
     </message>
     <message>
         <source>The last 200 transfers to and from this device, newest first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die letzten 200 Übertragungen von und zu diesem Gerät, die neueste zuerst.</translation>
     </message>
     <message>
         <source>No transfers yet. Files you send or receive are listed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Übertragungen. Dateien, die Sie senden oder empfangen, werden hier aufgeführt.</translation>
     </message>
 </context>
 <context>
     <name>HomeScreen</name>
     <message>
         <source>the settings could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>die Einstellungen konnten nicht gelesen werden</translation>
     </message>
     <message>
         <source>Could not start receive server: </source>
         <extracomment>The reason follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Empfangsserver konnte nicht gestartet werden: </translation>
     </message>
     <message>
         <source>Could not open the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 konnte nicht geöffnet werden</translation>
     </message>
     <message>
         <source>The transfer from %1 was declined: no answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übertragung von %1 wurde abgelehnt: keine rechtzeitige Antwort.</translation>
     </message>
     <message>
         <source>%1 withdrew the transfer request.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat die Übertragungsanfrage zurückgezogen.</translation>
     </message>
     <message>
         <source>The transfer from %1 was declined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übertragung von %1 wurde abgelehnt.</translation>
     </message>
 </context>
 <context>
     <name>IncomingRequestDialog</name>
     <message>
         <source>Incoming Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingehende Übertragung</translation>
     </message>
     <message>
         <source> wants to send you files:</source>
         <extracomment>Follows the sender&apos;s name, shown just before it in bold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> möchte Ihnen Dateien senden:</translation>
     </message>
     <message>
         <source>Files count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Dateien:</translation>
     </message>
     <message>
         <source>Total size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtgröße:</translation>
     </message>
     <message>
         <source>Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablehnen</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Annehmen</translation>
     </message>
 </context>
 <context>
     <name>PeerRow</name>
     <message>
         <source>Last seen %1 s ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt vor %1 s gesehen</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Online</translation>
     </message>
 </context>
 <context>
     <name>ReceiveScreen</name>
     <message>
         <source>IP address copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-Adresse in die Zwischenablage kopiert</translation>
     </message>
     <message>
         <source>Received files go to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfangene Dateien werden in %1 gespeichert: %2</translation>
     </message>
     <message>
         <source>Receive Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien empfangen</translation>
     </message>
     <message>
         <source>This device is active and discoverable on your local network</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Gerät ist aktiv und in Ihrem lokalen Netzwerk sichtbar</translation>
     </message>
     <message>
         <source>ONLINE &amp; LISTENING</source>
-        <translation type="unfinished"></translation>
+        <translation>ONLINE &amp; EMPFANGSBEREIT</translation>
     </message>
     <message>
         <source>NOT LISTENING</source>
-        <translation type="unfinished"></translation>
+        <translation>NICHT EMPFANGSBEREIT</translation>
     </message>
     <message>
         <source>STARTING</source>
-        <translation type="unfinished"></translation>
+        <translation>WIRD GESTARTET</translation>
     </message>
     <message>
         <source>Kestrova PC</source>
         <extracomment>Shown until the device&apos;s own name is read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kestrova-PC</translation>
     </message>
     <message>
         <source>Connected Peers</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräte in der Nähe</translation>
     </message>
     <message>
         <source>%1 Online</source>
         <extracomment>How many devices are around, in a small badge.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 online</translation>
     </message>
     <message>
         <source>Waiting for nearby devices...</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf Geräte in der Nähe...</translation>
     </message>
     <message>
         <source>Open Kestrova on your other phone or laptop</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen Sie Kestrova auf Ihrem anderen Telefon oder Laptop</translation>
     </message>
     <message>
         <source>Incoming Save Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherort für empfangene Dateien</translation>
     </message>
     <message>
         <source>Downloads/Kestrova</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloads/Kestrova</translation>
     </message>
     <message>
         <source>Open</source>
         <extracomment>Opens the save location in the file manager.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Show the save location in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherort im Dateimanager anzeigen</translation>
     </message>
 </context>
 <context>
     <name>SendScreen</name>
     <message>
         <source>Only files can be sent: 1 item was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Dateien können gesendet werden: 1 Element wurde ausgelassen.</translation>
     </message>
     <message numerus="yes">
         <source>Only files can be sent: %n items were left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nur Dateien können gesendet werden: %n Element wurde ausgelassen.</numerusform>
+            <numerusform>Nur Dateien können gesendet werden: %n Elemente wurden ausgelassen.</numerusform>
         </translation>
     </message>
     <message>
         <source>Scanning network for devices...</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk wird nach Geräten durchsucht...</translation>
     </message>
     <message>
         <source>No device answered at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Gerät hat unter %1 geantwortet</translation>
     </message>
     <message>
         <source>Send Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien senden</translation>
     </message>
     <message>
         <source>Select files and tap a device to send</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie Dateien aus und tippen Sie auf ein Gerät, um sie zu senden</translation>
     </message>
     <message>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien hinzufügen</translation>
     </message>
     <message>
         <source>Nearby Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräte in der Nähe</translation>
     </message>
     <message>
         <source>Connect by IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Per IP verbinden</translation>
     </message>
     <message>
         <source>Rescan network</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk neu durchsuchen</translation>
     </message>
     <message>
         <source>Scanning network...</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk wird durchsucht...</translation>
     </message>
     <message>
         <source>No devices found yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Geräte gefunden</translation>
     </message>
     <message>
         <source>Make sure both devices are on the same Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Achten Sie darauf, dass beide Geräte im selben WLAN sind</translation>
     </message>
     <message>
         <source>Rescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut suchen</translation>
     </message>
     <message>
         <source>Send</source>
         <extracomment>The button beside a device: send the picked files to it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Senden</translation>
     </message>
     <message>
         <source>Pick Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien wählen</translation>
     </message>
     <message>
         <source>Connecting to </source>
         <extracomment>A short notice; the address and &quot;...&quot; follow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung mit </translation>
     </message>
 </context>
 <context>
     <name>SettingsProblem</name>
     <message>
         <source>Kestrova could not read its settings (%1) in %2. This device is not visible to others and does not receive until they can be read: fix or remove that file, then start Kestrova again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrova konnte seine Einstellungen (%1) in %2 nicht lesen. Dieses Gerät ist für andere nicht sichtbar und empfängt nichts, bis sie gelesen werden können: Korrigieren oder entfernen Sie diese Datei und starten Sie Kestrova dann neu.</translation>
     </message>
 </context>
 <context>
     <name>SettingsScreen</name>
     <message>
         <source>3 MB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>3 MB/s</translation>
     </message>
     <message>
         <source>10 MB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>10 MB/s</translation>
     </message>
     <message>
         <source>50 MB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>50 MB/s</translation>
     </message>
     <message>
         <source>Unlimited</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbegrenzt</translation>
     </message>
     <message>
         <source>Device name updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätename aktualisiert.</translation>
     </message>
     <message>
         <source>Could not save the device name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Der Gerätename konnte nicht gespeichert werden: </translation>
     </message>
     <message>
         <source>Could not save the setting: </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellung konnte nicht gespeichert werden: </translation>
     </message>
     <message>
         <source>Could not change starting at login: </source>
-        <translation type="unfinished"></translation>
+        <translation>Der Start bei der Anmeldung konnte nicht geändert werden: </translation>
     </message>
     <message>
         <source>Received files now go to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfangene Dateien werden jetzt in %1 gespeichert</translation>
     </message>
     <message>
         <source>Downloads/Kestrova</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloads/Kestrova</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Customize your device identity and transfer preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Passen Sie die Identität Ihres Geräts und Ihre Übertragungseinstellungen an</translation>
     </message>
     <message>
         <source>Device Identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräteidentität</translation>
     </message>
     <message>
         <source>This name is broadcasted so other devices on Wi-Fi recognize you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Name wird im Netzwerk bekannt gegeben, damit andere Geräte im WLAN Sie erkennen.</translation>
     </message>
     <message>
         <source>Enter device name</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätenamen eingeben</translation>
     </message>
     <message>
         <source>Device name</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätename</translation>
     </message>
     <message>
         <source>Save Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name speichern</translation>
     </message>
     <message>
         <source>Transfer Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragungssicherheit</translation>
     </message>
     <message>
         <source>Configure prompt behavior for inbound file connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legen Sie fest, ob bei eingehenden Dateien nachgefragt wird.</translation>
     </message>
     <message>
         <source>Ask before receiving</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem Empfangen fragen</translation>
     </message>
     <message>
         <source>Show a confirmation prompt with file details before downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem Herunterladen eine Bestätigung mit den Dateidetails anzeigen</translation>
     </message>
     <message>
         <source>Maximum send speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Sendegeschwindigkeit</translation>
     </message>
     <message>
         <source>Limit how fast this device sends files; receiving is never limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Begrenzt, wie schnell dieses Gerät Dateien sendet; der Empfang wird nie begrenzt.</translation>
     </message>
     <message>
         <source>Receiving</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfang</translation>
     </message>
     <message>
         <source>Where received files go, and when this device can receive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wo empfangene Dateien gespeichert werden und wann dieses Gerät empfangen kann.</translation>
     </message>
     <message>
         <source>Save location</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherort</translation>
     </message>
     <message>
         <source>Default</source>
         <extracomment>Puts the save location back to its default folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Save received files in Downloads/Kestrova again</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfangene Dateien wieder in Downloads/Kestrova speichern</translation>
     </message>
     <message>
         <source>Change...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern...</translation>
     </message>
     <message>
         <source>Choose the folder received files go to</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner für empfangene Dateien wählen</translation>
     </message>
     <message>
         <source>Keep receiving when the window is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei geschlossenem Fenster weiter empfangen</translation>
     </message>
     <message>
         <source>Kestrova stays ready in the background until you quit it</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrova bleibt im Hintergrund bereit, bis Sie es beenden</translation>
     </message>
     <message>
         <source>Start Kestrova when I log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrova bei der Anmeldung starten</translation>
     </message>
     <message>
         <source>It starts in the background, ready to receive</source>
-        <translation type="unfinished"></translation>
+        <translation>Es startet im Hintergrund und ist empfangsbereit</translation>
     </message>
     <message>
         <source>Protocol &amp; Connectivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll &amp; Verbindung</translation>
     </message>
     <message>
         <source>Direct local socket information and verification parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Angaben zu den lokalen Verbindungen und zur Prüfung.</translation>
     </message>
     <message>
         <source>Discovery Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port für die Gerätesuche</translation>
     </message>
     <message>
         <source>52525 (UDP Broadcast)</source>
-        <translation type="unfinished"></translation>
+        <translation>52525 (UDP-Broadcast)</translation>
     </message>
     <message>
         <source>Transfer Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragungsport</translation>
     </message>
     <message>
         <source>52526 (TCP Streaming)</source>
-        <translation type="unfinished"></translation>
+        <translation>52526 (TCP-Datenstrom)</translation>
     </message>
     <message>
         <source>Integrity Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Integritätsprüfung</translation>
     </message>
     <message>
         <source>SHA-256 (In-Flight Stream Checksum)</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256 (Prüfsumme während der Übertragung)</translation>
     </message>
     <message>
         <source>Device ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräte-ID</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannt</translation>
     </message>
 </context>
 <context>
     <name>ShareButton</name>
     <message>
         <source>Browser share on</source>
-        <translation type="unfinished"></translation>
+        <translation>Browserfreigabe aktiv</translation>
     </message>
     <message>
         <source>Share via browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Browser teilen</translation>
     </message>
     <message>
         <source>Let a phone or another computer send and receive files in its browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Telefon oder ein anderer Computer kann im Browser Dateien senden und empfangen</translation>
     </message>
 </context>
 <context>
@@ -719,286 +719,286 @@
     <message>
         <source>Send</source>
         <extracomment>The page for sending files, in the sidebar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Senden</translation>
     </message>
     <message>
         <source>Receive</source>
         <extracomment>The page for receiving files, in the sidebar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Empfangen</translation>
     </message>
     <message>
         <source>History</source>
         <extracomment>The page listing past transfers, in the sidebar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
 </context>
 <context>
     <name>TransferOverlay</name>
     <message>
         <source>1 other transfer running</source>
-        <translation type="unfinished"></translation>
+        <translation>1 weitere Übertragung läuft</translation>
     </message>
     <message numerus="yes">
         <source>%n other transfers running</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n weitere Übertragung läuft</numerusform>
+            <numerusform>%n weitere Übertragungen laufen</numerusform>
         </translation>
     </message>
     <message>
         <source>Show this transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Übertragung anzeigen</translation>
     </message>
     <message>
         <source>Hide; the transfer goes on</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausblenden; die Übertragung läuft weiter</translation>
     </message>
     <message>
         <source>Waiting for Peer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf Gegenstelle...</translation>
     </message>
     <message>
         <source>Connecting to Peer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zur Gegenstelle...</translation>
     </message>
     <message>
         <source>Receiver is reviewing the incoming transfer request</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Empfänger prüft die Übertragungsanfrage</translation>
     </message>
     <message>
         <source>Establishing direct TCP connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Direkte TCP-Verbindung wird aufgebaut</translation>
     </message>
     <message>
         <source>Calculating...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird berechnet...</translation>
     </message>
     <message>
         <source>Receiving Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien werden empfangen</translation>
     </message>
     <message>
         <source>Sending Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien werden gesendet</translation>
     </message>
     <message>
         <source>File %1 of %2 • %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei %1 von %2 • %3</translation>
     </message>
     <message>
         <source>Preparing file data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien werden vorbereitet...</translation>
     </message>
     <message>
         <source>TRANSFERRED</source>
         <extracomment>Caption of a tile, in capitals; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ÜBERTRAGEN</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2</translation>
     </message>
     <message>
         <source>SPEED</source>
         <extracomment>Caption of a tile, in capitals; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>TEMPO</translation>
     </message>
     <message>
         <source>EST. TIME</source>
         <extracomment>Caption of a tile, in capitals: the estimated time left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>RESTZEIT</translation>
     </message>
     <message>
         <source>Cancel Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung abbrechen</translation>
     </message>
     <message>
         <source>Transfer Complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung abgeschlossen!</translation>
     </message>
     <message>
         <source>Transfer Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung abgebrochen</translation>
     </message>
     <message>
         <source>Transfer Declined</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung abgelehnt</translation>
     </message>
     <message>
         <source>Transfer Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung fehlgeschlagen</translation>
     </message>
     <message>
         <source>All files transferred smoothly with 100% SHA-256 integrity match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien wurden vollständig übertragen, die SHA-256-Prüfung stimmt zu 100 % überein.</translation>
     </message>
     <message>
         <source>No file was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde keine Datei behalten.</translation>
     </message>
     <message>
         <source>The file received before the cancel was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die vor dem Abbruch empfangene Datei wurde behalten.</translation>
     </message>
     <message numerus="yes">
         <source>The %n files received before the cancel were kept.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die %n vor dem Abbruch empfangene Datei wurde behalten.</numerusform>
+            <numerusform>Die %n vor dem Abbruch empfangenen Dateien wurden behalten.</numerusform>
         </translation>
     </message>
     <message>
         <source>The transfer was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übertragung wurde angehalten.</translation>
     </message>
     <message>
         <source>%1 declined the transfer.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat die Übertragung abgelehnt.</translation>
     </message>
     <message>
         <source>An error occurred during transfer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei der Übertragung ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner öffnen</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
 </context>
 <context>
     <name>TransfersIndicator</name>
     <message>
         <source>1 transfer running</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Übertragung läuft</translation>
     </message>
     <message numerus="yes">
         <source>%n transfers running</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Übertragung läuft</numerusform>
+            <numerusform>%n Übertragungen laufen</numerusform>
         </translation>
     </message>
     <message>
         <source>Running</source>
         <extracomment>Caption of the sidebar tile that brings back the card of running transfers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Laufend</translation>
     </message>
 </context>
 <context>
     <name>TrayIcon</name>
     <message>
         <source>Receiving from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfang von %1: %2</translation>
     </message>
     <message>
         <source>Sending to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden an %1: %2</translation>
     </message>
     <message>
         <source>Receiving: asking first</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfang: vorher fragen</translation>
     </message>
     <message>
         <source>Receiving: accepting all</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfang: alles annehmen</translation>
     </message>
     <message>
         <source>Show Kestrova</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrova anzeigen</translation>
     </message>
     <message>
         <source>Send Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien senden...</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
 </context>
 <context>
     <name>WaitingView</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>kestrova::BrowserShare</name>
     <message>
         <source>Web browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Webbrowser</translation>
     </message>
     <message>
         <source>No network to share on: this device has no address that nearby devices reach</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Netzwerk zum Teilen: Dieses Gerät hat keine Adresse, die Geräte in der Nähe erreichen</translation>
     </message>
 </context>
 <context>
     <name>kestrova::DbusNotifier</name>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen</translation>
     </message>
 </context>
 <context>
     <name>kestrova::DiscoveryService</name>
     <message>
         <source>Device (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät (%1)</translation>
     </message>
 </context>
 <context>
     <name>kestrova::DownloadFolder</name>
     <message>
         <source>no home folder is set</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist kein persönlicher Ordner festgelegt</translation>
     </message>
     <message>
         <source>%1 is not a full path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein vollständiger Pfad</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Ordner</translation>
     </message>
     <message>
         <source>%1 is not writable</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht beschreibbar</translation>
     </message>
     <message>
         <source>%1 could not be created</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht angelegt werden</translation>
     </message>
 </context>
 <context>
     <name>kestrova::FilePicker</name>
     <message>
         <source>Select files to send</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien zum Senden auswählen</translation>
     </message>
     <message>
         <source>Select a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner auswählen</translation>
     </message>
 </context>
 <context>
     <name>kestrova::Format</name>
     <message>
         <source>1 file</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Datei</translation>
     </message>
     <message numerus="yes">
         <source>%n files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Datei</numerusform>
+            <numerusform>%n Dateien</numerusform>
         </translation>
     </message>
 </context>
@@ -1006,315 +1006,315 @@
     <name>kestrova::HttpConnection</name>
     <message>
         <source>No data arrived within %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Innerhalb von %1 Sekunden sind keine Daten angekommen</translation>
     </message>
     <message>
         <source>The browser took nothing for %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Browser hat %1 Sekunden lang nichts abgerufen</translation>
     </message>
     <message>
         <source>The browser closed the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Browser hat die Verbindung getrennt</translation>
     </message>
     <message>
         <source>The share stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Freigabe wurde beendet</translation>
     </message>
     <message>
         <source>The connection closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung wurde getrennt</translation>
     </message>
 </context>
 <context>
     <name>kestrova::InstanceServer</name>
     <message>
         <source>cannot create %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht angelegt werden</translation>
     </message>
 </context>
 <context>
     <name>kestrova::LoginStart</name>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
     <name>kestrova::ReceiveSession</name>
     <message>
         <source>The request did not arrive within 30 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anfrage ist nicht innerhalb von 30 Sekunden angekommen</translation>
     </message>
     <message>
         <source>No data arrived within 30 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Innerhalb von 30 Sekunden sind keine Daten angekommen</translation>
     </message>
     <message>
         <source>The sender left before the transfer began</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Absender hat die Verbindung vor Beginn der Übertragung getrennt</translation>
     </message>
     <message>
         <source>Connection closed prematurely during file transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung während der Dateiübertragung vorzeitig getrennt</translation>
     </message>
     <message>
         <source>Connection closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung getrennt</translation>
     </message>
     <message>
         <source>Bad handshake</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Verbindungsaufbau</translation>
     </message>
     <message>
         <source>Cannot store a file named &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Datei namens „%1“ kann nicht gespeichert werden</translation>
     </message>
     <message>
         <source>Integrity check failed for </source>
-        <translation type="unfinished"></translation>
+        <translation>Integritätsprüfung fehlgeschlagen für </translation>
     </message>
 </context>
 <context>
     <name>kestrova::ReceivedFile</name>
     <message>
         <source>Cannot create a file for %1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Für %1 kann in %2 keine Datei angelegt werden</translation>
     </message>
     <message>
         <source>Cannot write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>Cannot save %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gespeichert werden</translation>
     </message>
     <message>
         <source>Cannot save %1 as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht als %2 gespeichert werden</translation>
     </message>
 </context>
 <context>
     <name>kestrova::SendDiskWorker</name>
     <message>
         <source>File does not exist: </source>
-        <translation type="unfinished"></translation>
+        <translation>Datei existiert nicht: </translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>%1 changed since it was picked (%2 bytes then, %3 now)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde seit der Auswahl geändert (damals %2 Bytes, jetzt %3)</translation>
     </message>
 </context>
 <context>
     <name>kestrova::SendSession</name>
     <message>
         <source>No connection within %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Verbindung innerhalb von %1 Sekunden</translation>
     </message>
     <message>
         <source>The receiver took no data for %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Empfänger hat %1 Sekunden lang keine Daten angenommen</translation>
     </message>
     <message>
         <source>No answer from the receiver within %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Antwort des Empfängers innerhalb von %1 Sekunden</translation>
     </message>
     <message>
         <source>Connection closed during frame read</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung beim Lesen einer Nachricht getrennt</translation>
     </message>
     <message>
         <source>Connection closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung getrennt</translation>
     </message>
     <message>
         <source>Receiver reported integrity failure: </source>
-        <translation type="unfinished"></translation>
+        <translation>Der Empfänger meldet eine fehlgeschlagene Integritätsprüfung: </translation>
     </message>
     <message>
         <source>Transfer declined</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung abgelehnt</translation>
     </message>
 </context>
 <context>
     <name>kestrova::SettingsStore</name>
     <message>
         <source>the settings file can&apos;t be accessed</source>
-        <translation type="unfinished"></translation>
+        <translation>auf die Einstellungsdatei kann nicht zugegriffen werden</translation>
     </message>
     <message>
         <source>the settings file is malformed</source>
-        <translation type="unfinished"></translation>
+        <translation>die Einstellungsdatei ist fehlerhaft</translation>
     </message>
     <message>
         <source>a send rate can&apos;t be negative</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Senderate kann nicht negativ sein</translation>
     </message>
 </context>
 <context>
     <name>kestrova::ShareUpload</name>
     <message>
         <source>The browser sent no file within 30 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Browser hat innerhalb von 30 Sekunden keine Datei gesendet</translation>
     </message>
 </context>
 <context>
     <name>kestrova::SpaceCheck</name>
     <message>
         <source>Not enough free space: needs %1, %2 free in %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug freier Speicherplatz: %1 benötigt, %2 frei in %3</translation>
     </message>
 </context>
 <context>
     <name>kestrova::TransferError</name>
     <message>
         <source>Connection error</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungsfehler</translation>
     </message>
     <message>
         <source>Format error</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatfehler</translation>
     </message>
     <message>
         <source>State error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablauffehler</translation>
     </message>
     <message>
         <source>Time-out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung</translation>
     </message>
     <message>
         <source>File system error</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateisystemfehler</translation>
     </message>
 </context>
 <context>
     <name>kestrova::TransferProgress</name>
     <message>
         <source>Calculating...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird berechnet...</translation>
     </message>
     <message>
         <source>%1s</source>
         <extracomment>Time left: seconds, as short as the transfer card&apos;s tile needs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1m %2s</source>
         <extracomment>Time left: minutes and seconds, as short as the transfer card&apos;s tile needs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 min %2 s</translation>
     </message>
 </context>
 <context>
     <name>kestrova::Window</name>
     <message>
         <source>Sends files directly between devices on the local network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendet Dateien direkt zwischen Geräten im lokalen Netzwerk.</translation>
     </message>
     <message>
         <source>Start without showing the window, receiving in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Fenster starten und im Hintergrund empfangen.</translation>
     </message>
     <message>
         <source>Files to send, picked on the Send page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu sendende Dateien, ausgewählt auf der Seite „Senden“.</translation>
     </message>
     <message>
         <source>Kestrova is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrova läuft bereits.</translation>
     </message>
     <message>
         <source>Kestrova is already running; its window was brought to the front.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrova läuft bereits; sein Fenster wurde in den Vordergrund geholt.</translation>
     </message>
     <message>
         <source>Kestrova is already running; the files were added to its window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrova läuft bereits; die Dateien wurden seinem Fenster hinzugefügt.</translation>
     </message>
     <message>
         <source>another Kestrova window is running but did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>ein anderes Kestrova-Fenster läuft, hat aber nicht geantwortet</translation>
     </message>
     <message>
         <source>%1; another launch will open another window</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; ein weiterer Start öffnet ein weiteres Fenster</translation>
     </message>
 </context>
 <context>
     <name>kestrova::WindowNotices</name>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>und %n weitere</numerusform>
+            <numerusform>und %n weitere</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 wants to send you %2 (%3): %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 möchte Ihnen %2 senden (%3): %4</translation>
     </message>
     <message>
         <source>Incoming files</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingehende Dateien</translation>
     </message>
     <message>
         <source>Files received</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien empfangen</translation>
     </message>
     <message>
         <source>The files are in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dateien liegen in %1</translation>
     </message>
 </context>
 <context>
     <name>kestrova::cli</name>
     <message>
         <source>cannot read the settings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Einstellungen können nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>received</source>
-        <translation type="unfinished"></translation>
+        <translation>empfangen</translation>
     </message>
     <message>
         <source>sent</source>
-        <translation type="unfinished"></translation>
+        <translation>gesendet</translation>
     </message>
     <message>
         <source>declined</source>
-        <translation type="unfinished"></translation>
+        <translation>abgelehnt</translation>
     </message>
     <message>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>abgebrochen</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>fehlgeschlagen</translation>
     </message>
     <message>
         <source>%1  %2 (%3) from %4: %5</source>
         <extracomment>A line of the history: when, how many files, their size, the peer, the outcome.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1  %2 (%3) von %4: %5</translation>
     </message>
     <message>
         <source>%1  %2 (%3) to %4: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  %2 (%3) an %4: %5</translation>
     </message>
     <message>
         <source>, in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, in %1</translation>
     </message>
     <message>
         <source>No transfers yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Übertragungen.</translation>
     </message>
     <message>
         <source>Kestrova from the terminal.
@@ -1327,338 +1327,346 @@ Commands:
   share [FILE...]                   Share files with browsers on this network.
   history                           List the recent transfers, newest first.</source>
         <extracomment>Keep the command names and options; align the descriptions as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kestrova im Terminal.
+
+Befehle:
+  receive                           Dateien von Geräten in diesem Netzwerk empfangen.
+  send --to ADDRESS[:PORT] FILE...  Dateien an ein Gerät senden.
+  send --to NAME FILE...            Dateien an das Gerät dieses Namens senden.
+  peers                             Die in diesem Netzwerk gefundenen Geräte auflisten.
+  share [FILE...]                   Dateien mit Browsern in diesem Netzwerk teilen.
+  history                           Die letzten Übertragungen auflisten, neueste zuerst.</translation>
     </message>
     <message>
         <source>receive, send, peers, share or history</source>
-        <translation type="unfinished"></translation>
+        <translation>receive, send, peers, share oder history</translation>
     </message>
     <message>
         <source>receive: accept every request; share: let every browser in.</source>
-        <translation type="unfinished"></translation>
+        <translation>receive: jede Anfrage annehmen; share: jeden Browser zulassen.</translation>
     </message>
     <message>
         <source>receive, share: ask on the terminal (declined after 25 seconds).</source>
-        <translation type="unfinished"></translation>
+        <translation>receive, share: im Terminal nachfragen (nach 25 Sekunden abgelehnt).</translation>
     </message>
     <message>
         <source>receive: store the files in this folder, for this run only.</source>
-        <translation type="unfinished"></translation>
+        <translation>receive: die Dateien nur bei diesem Aufruf in diesem Ordner speichern.</translation>
     </message>
     <message>
         <source>receive: exit after the first finished session.</source>
-        <translation type="unfinished"></translation>
+        <translation>receive: nach der ersten abgeschlossenen Sitzung beenden.</translation>
     </message>
     <message>
         <source>send: the receiving device, by address or name.</source>
-        <translation type="unfinished"></translation>
+        <translation>send: das empfangende Gerät, per Adresse oder Name.</translation>
     </message>
     <message>
         <source>send: at most this many bytes per second.</source>
-        <translation type="unfinished"></translation>
+        <translation>send: höchstens so viele Bytes pro Sekunde.</translation>
     </message>
     <message>
         <source>send: as fast as the network allows.</source>
-        <translation type="unfinished"></translation>
+        <translation>send: so schnell, wie das Netzwerk es erlaubt.</translation>
     </message>
     <message>
         <source>Print one JSON object per line for each event.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für jedes Ereignis ein JSON-Objekt pro Zeile ausgeben.</translation>
     </message>
     <message>
         <source>peers: exit after this many seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>peers: nach so vielen Sekunden beenden.</translation>
     </message>
     <message>
         <source>peers: also look for a device at this address.</source>
-        <translation type="unfinished"></translation>
+        <translation>peers: auch unter dieser Adresse nach einem Gerät suchen.</translation>
     </message>
     <message>
         <source>a command is needed</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Befehl wird benötigt</translation>
     </message>
     <message>
         <source>receive takes no files</source>
-        <translation type="unfinished"></translation>
+        <translation>receive nimmt keine Dateien an</translation>
     </message>
     <message>
         <source>--accept and --ask exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--accept und --ask schließen sich gegenseitig aus</translation>
     </message>
     <message>
         <source>send needs --to ADDRESS[:PORT]</source>
-        <translation type="unfinished"></translation>
+        <translation>send benötigt --to ADDRESS[:PORT]</translation>
     </message>
     <message>
         <source>send needs at least one file</source>
-        <translation type="unfinished"></translation>
+        <translation>send benötigt mindestens eine Datei</translation>
     </message>
     <message>
         <source>--max-rate and --no-limit exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--max-rate und --no-limit schließen sich gegenseitig aus</translation>
     </message>
     <message>
         <source>--to needs an address, with a port from 1 to 65535 if any</source>
-        <translation type="unfinished"></translation>
+        <translation>--to benötigt eine Adresse, mit einem Port von 1 bis 65535, falls angegeben</translation>
     </message>
     <message>
         <source>--to needs an address or a device name</source>
-        <translation type="unfinished"></translation>
+        <translation>--to benötigt eine Adresse oder einen Gerätenamen</translation>
     </message>
     <message>
         <source>--max-rate needs a positive number of bytes per second</source>
-        <translation type="unfinished"></translation>
+        <translation>--max-rate benötigt eine positive Anzahl Bytes pro Sekunde</translation>
     </message>
     <message>
         <source>peers takes no arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>peers nimmt keine Argumente an</translation>
     </message>
     <message>
         <source>--timeout needs a positive number of seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>--timeout benötigt eine positive Anzahl Sekunden</translation>
     </message>
     <message>
         <source>history takes no arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>history nimmt keine Argumente an</translation>
     </message>
     <message>
         <source>unknown command: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Befehl: %1</translation>
     </message>
 </context>
 <context>
     <name>kestrova::cli::EventPrinter</name>
     <message>
         <source>Receiving as &quot;%1&quot; (%2) on port %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfang als „%1“ (%2) auf Port %3</translation>
     </message>
     <message>
         <source>Files are saved in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien werden in %1 gespeichert</translation>
     </message>
     <message>
         <source>Each request is put to you before anything is received.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Anfrage wird Ihnen vorgelegt, bevor etwas empfangen wird.</translation>
     </message>
     <message>
         <source>Every request is accepted at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Anfrage wird sofort angenommen.</translation>
     </message>
     <message>
         <source>Press Ctrl-C to stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Beenden Strg-C drücken.</translation>
     </message>
     <message numerus="yes">
         <source>Request from %1 (%2): %n files, %3</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Anfrage von %1 (%2): %n Datei, %3</numerusform>
+            <numerusform>Anfrage von %1 (%2): %n Dateien, %3</numerusform>
         </translation>
     </message>
     <message>
         <source>Accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>Angenommen</translation>
     </message>
     <message>
         <source>Declined</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgelehnt</translation>
     </message>
     <message>
         <source>Receiving %1 (file %2 of %3, %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfange %1 (Datei %2 von %3, %4)</translation>
     </message>
     <message>
         <source>Sending %1 (file %2 of %3, %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sende %1 (Datei %2 von %3, %4)</translation>
     </message>
     <message>
         <source>[%1] %2%  file %3/%4  %5  %6  %7 left</source>
         <extracomment>The live progress line: bar, percentage, file number, name, speed, time left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[%1] %2 %  Datei %3/%4  %5  %6  noch %7</translation>
     </message>
     <message>
         <source>Transfer complete: files saved in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung abgeschlossen: Dateien in %1 gespeichert</translation>
     </message>
     <message>
         <source>Transfer complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung abgeschlossen.</translation>
     </message>
     <message>
         <source>Stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beendet.</translation>
     </message>
     <message>
         <source>Transfer complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung abgeschlossen</translation>
     </message>
     <message>
         <source>Transfer cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung abgebrochen</translation>
     </message>
     <message>
         <source>Transfer declined</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung abgelehnt</translation>
     </message>
     <message>
         <source>Transfer declined: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung abgelehnt: %1</translation>
     </message>
     <message>
         <source>Transfer failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>the sender reported a failure</source>
-        <translation type="unfinished"></translation>
+        <translation>der Absender hat einen Fehler gemeldet</translation>
     </message>
 </context>
 <context>
     <name>kestrova::cli::PeerLookup</name>
     <message>
         <source>%1 devices are named &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Geräte heißen „%2“: %3</translation>
     </message>
     <message>
         <source>no device named &quot;%1&quot;; no device answered within %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Gerät namens „%1“; kein Gerät hat innerhalb von %2 s geantwortet</translation>
     </message>
     <message>
         <source>no device named &quot;%1&quot;; heard: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Gerät namens „%1“; gefunden: %2</translation>
     </message>
 </context>
 <context>
     <name>kestrova::cli::PeersCommand</name>
     <message>
         <source>Looking for devices as &quot;%1&quot;; press Ctrl-C to stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach Geräten als „%1“; zum Beenden Strg-C drücken.</translation>
     </message>
     <message>
         <source>No devices found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Geräte gefunden.</translation>
     </message>
     <message numerus="yes">
         <source>%n device(s):</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Gerät:</numerusform>
+            <numerusform>%n Geräte:</numerusform>
         </translation>
     </message>
     <message>
         <source>  %1  %2  %3  seen %4 s ago</source>
-        <translation type="unfinished"></translation>
+        <translation>  %1  %2  %3  vor %4 s gesehen</translation>
     </message>
 </context>
 <context>
     <name>kestrova::cli::ReceiveCommand</name>
     <message>
         <source>The sender withdrew the request</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Absender hat die Anfrage zurückgezogen</translation>
     </message>
     <message>
         <source>received files go to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>empfangene Dateien werden in %1 gespeichert: %2</translation>
     </message>
     <message>
         <source>cannot listen on port %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Port %1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>port %1 is in use by Kestrova (the window is running)</source>
-        <translation type="unfinished"></translation>
+        <translation>Port %1 wird von Kestrova verwendet (das Fenster läuft)</translation>
     </message>
     <message>
         <source>port %1 is already in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Port %1 wird bereits verwendet</translation>
     </message>
     <message>
         <source>no answer within 25 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Antwort innerhalb von 25 Sekunden</translation>
     </message>
 </context>
 <context>
     <name>kestrova::cli::SendCommand</name>
     <message>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht gefunden</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Ordner</translation>
     </message>
 </context>
 <context>
     <name>kestrova::cli::ShareCommand</name>
     <message>
         <source>cannot share %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geteilt werden: %2</translation>
     </message>
     <message>
         <source>not a readable file</source>
-        <translation type="unfinished"></translation>
+        <translation>keine lesbare Datei</translation>
     </message>
     <message>
         <source>no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht gefunden</translation>
     </message>
     <message>
         <source>cannot start the browser share: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Browserfreigabe kann nicht gestartet werden: %1</translation>
     </message>
     <message>
         <source>Let the browser at %1 in? [y/N] </source>
-        <translation type="unfinished"></translation>
+        <translation>Browser unter %1 zulassen? [y/N] </translation>
     </message>
     <message numerus="yes">
         <source>Sharing %n file(s) with browsers at %1</source>
         <extracomment>%1 is one address, or two joined by &quot; and &quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Datei wird mit Browsern unter %1 geteilt</numerusform>
+            <numerusform>%n Dateien werden mit Browsern unter %1 geteilt</numerusform>
         </translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> und </translation>
     </message>
     <message>
         <source>Each browser is asked about here first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für jeden Browser wird hier zuerst nachgefragt.</translation>
     </message>
     <message>
         <source>Every browser is let in (--accept).</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Browser wird zugelassen (--accept).</translation>
     </message>
     <message>
         <source>no answer within 25 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Antwort innerhalb von 25 Sekunden</translation>
     </message>
     <message>
         <source>The browser at %1 was let in (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Browser unter %1 wurde zugelassen (%2).</translation>
     </message>
     <message>
         <source>The browser at %1 was turned away (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Browser unter %1 wurde abgewiesen (%2).</translation>
     </message>
 </context>
 <context>
     <name>kestrova::cli::TerminalPrompter</name>
     <message>
         <source>%1; it can only be declined.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; sie kann nur abgelehnt werden.</translation>
     </message>
     <message numerus="yes">
         <source>Accept %n files (%1) from %2? [y/N] </source>
         <extracomment>The answer is read as y or n: keep &quot;[y/N]&quot; as it is.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Datei (%1) von %2 annehmen? [y/N] </numerusform>
+            <numerusform>%n Dateien (%1) von %2 annehmen? [y/N] </numerusform>
         </translation>
     </message>
 </context>
@@ -1666,30 +1674,30 @@ Commands:
     <name>kestrova::cli::TerminalQuestion</name>
     <message>
         <source>no terminal input</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Eingabe im Terminal</translation>
     </message>
     <message>
         <source>by you</source>
-        <translation type="unfinished"></translation>
+        <translation>von Ihnen</translation>
     </message>
 </context>
 <context>
     <name>kestrova::protocol</name>
     <message>
         <source>Invalid frame length</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Nachrichtenlänge</translation>
     </message>
     <message>
         <source>Frame is nested too deeply</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht ist zu tief verschachtelt</translation>
     </message>
     <message>
         <source>Frame is not valid UTF-8 JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht ist kein gültiges UTF-8-JSON</translation>
     </message>
     <message>
         <source>Frame does not hold a JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht enthält kein JSON-Objekt</translation>
     </message>
 </context>
 </TS>
