@@ -15,6 +15,9 @@ PACKAGES=(
   qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtqml-workerscript
   qml6-module-qtquick-dialogs qml6-module-qtqml qml6-module-qtqml-models qml6-module-qttest
   qml6-module-qtquick-shapes
+  # translations: Qt's tools that build the catalogues, Qt's own catalogues for its dialogs, and
+  # a font with Chinese and Japanese characters
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n fonts-noto-cjk
   # the tray icon, through the desktop's status notifier
   qml6-module-qt-labs-platform
   # the window's SVG icons and its font when "Segoe UI" is not installed

@@ -2,6 +2,8 @@
 
 #include "platform.h"
 
+#include <QCoreApplication>
+
 namespace kestrova::cli {
 
 namespace {

@@ -1,5 +1,7 @@
 #include "transfer_error.h"
 
+#include <QCoreApplication>
+
 namespace kestrova {
 
 namespace {

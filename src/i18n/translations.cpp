@@ -39,6 +39,7 @@ Translations::Translations(const QProcessEnvironment &environment)
 Translations::~Translations() {
     QCoreApplication::removeTranslator(&m_qt);
     QCoreApplication::removeTranslator(&m_own);
+    QLocale::setDefault(m_previousLocale);
 }
 
 } // namespace kestrova

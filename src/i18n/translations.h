@@ -24,6 +24,7 @@ public:
     QString language() const { return m_choice.catalogue; }
 
 private:
+    QLocale m_previousLocale;
     LanguageChoice m_choice;
     QTranslator m_own;
     QTranslator m_qt;

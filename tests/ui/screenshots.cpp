@@ -1,11 +1,15 @@
 // Renders the window in each of its states to PNG files for review:
-//   kestrova-screenshots OUTPUT_FOLDER
+//   kestrova-screenshots OUTPUT_FOLDER [WIDTHxHEIGHT]
+// Every state is shown at the size given, else at the window's own; the pages are shown at three
+// sizes besides. The texts are in the language the program would choose (KESTROVA_LANGUAGE, else
+// the locale variables).
 // Fails when a view can't be built, a state doesn't show what it should, or QML reports any
 // warning, so a broken view stops the test run.
 
 #include "http_client.h"
 #include "renderer_choice.h"
 #include "settings_store.h"
+#include "translations.h"
 #include "window_fixture.h"
 
 #include <QDateTime>
@@ -23,6 +27,8 @@ using namespace kestrova::test;
 namespace {
 
 int g_warnings = 0;
+// The size every state is shown at; invalid for the window's own.
+QSize g_size;
 QtMessageHandler g_defaultHandler = nullptr;
 
 void countWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message) {
@@ -107,7 +113,8 @@ QList<Shot> sizeShots() {
         const QString suffix = QStringLiteral("-%1x%2").arg(size.width()).arg(size.height());
         const QList<std::pair<QString, QString>> pages{{QStringLiteral("send"), "navSend"},
                                                        {QStringLiteral("receive"), "navReceive"},
-                                                       {QStringLiteral("settings"), "navSettings"}};
+                                                       {QStringLiteral("settings"), "navSettings"},
+                                                       {QStringLiteral("history"), "navHistory"}};
         for (const auto &[page, item] : pages)
             shots.append({QStringLiteral("20-") + page + suffix,
                           [size, item = item, page = page](WindowFixture &w) {
@@ -118,6 +125,14 @@ QList<Shot> sizeShots() {
                           }});
     }
     return shots;
+}
+
+bool load(WindowFixture &w) {
+    if (!w.load())
+        return false;
+    if (g_size.isValid())
+        w.window->resize(g_size);
+    return true;
 }
 
 bool capture(WindowFixture &w, const Shot &shot, const QDir &output) {
@@ -374,7 +389,7 @@ bool captureBrowserShare(const QDir &output) {
     };
     WindowFixture w(options);
     HttpClient *browser = nullptr;
-    const bool rendered = w.load() &&
+    const bool rendered = load(w) &&
                           capture(w,
                                   {QStringLiteral("27-browser-share"),
                                    [](WindowFixture &w) {
@@ -402,8 +417,13 @@ int main(int argc, char *argv[]) {
     QGuiApplication app(argc, argv);
     // Drawn as the program draws on this machine.
     chooseRenderer();
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
+    const Translations translations;
+    const QStringList size =
+        argc == 3 ? QString::fromLocal8Bit(argv[2]).split(QLatin1Char('x')) : QStringList{};
+    if (argc == 3 && size.size() == 2)
+        g_size = QSize(size[0].toInt(), size[1].toInt());
+    if (argc < 2 || argc > 3 || (argc == 3 && g_size.isEmpty())) {
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER [WIDTHxHEIGHT]\n", argv[0]);
         return 2;
     }
     const QDir output(QString::fromLocal8Bit(argv[1]));
@@ -416,7 +436,7 @@ int main(int argc, char *argv[]) {
     bool rendered = true;
     {
         WindowFixture w;
-        rendered = w.load();
+        rendered = load(w);
         for (const Shot &shot : windowShots())
             rendered = rendered && capture(w, shot, output);
         QTest::keyClick(w.window, Qt::Key_Escape); // the file dialog closes
@@ -429,7 +449,7 @@ int main(int argc, char *argv[]) {
     {
         // Nobody around once the first search is over.
         WindowFixture w;
-        rendered = rendered && w.load() &&
+        rendered = rendered && load(w) &&
                    capture(w,
                            {QStringLiteral("18-no-devices-found"),
                             [](WindowFixture &) {
@@ -441,7 +461,7 @@ int main(int argc, char *argv[]) {
     {
         // Settings that can't be read: a folder where the file should be.
         WindowFixture w;
-        rendered = rendered && QDir().mkpath(WindowFixture::settingsFile()) && w.load() &&
+        rendered = rendered && QDir().mkpath(WindowFixture::settingsFile()) && load(w) &&
                    capture(w,
                            {QStringLiteral("19-settings-unreadable"),
                             [](WindowFixture &w) {
@@ -457,7 +477,7 @@ int main(int argc, char *argv[]) {
         rendered = rendered && occupant.listen(QHostAddress::AnyIPv4);
         options.transferPort = occupant.serverPort();
         WindowFixture w(options);
-        rendered = rendered && w.load() &&
+        rendered = rendered && load(w) &&
                    capture(w,
                            {QStringLiteral("14-receive-server-failed"),
                             [](WindowFixture &w) {
