@@ -5,228 +5,228 @@
     <name>BeaconCard</name>
     <message>
         <source>Searching IP...</source>
-        <translation type="unfinished"></translation>
+        <translation>IPを検索中…</translation>
     </message>
     <message>
         <source>Copy IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>IPアドレスをコピー</translation>
     </message>
     <message>
         <source>Port %1</source>
         <extracomment>The TCP port this device receives on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ポート%1</translation>
     </message>
     <message>
         <source>Broadcasting via UDP 52525 • Asking before each transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP 52525でブロードキャスト中 • 転送ごとに確認</translation>
     </message>
     <message>
         <source>Not receiving: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>受信停止中：%1</translation>
     </message>
     <message>
         <source>Asking before each transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>転送ごとに確認</translation>
     </message>
     <message>
         <source>Auto-Accepting transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>転送を自動で承諾</translation>
     </message>
     <message>
         <source>Broadcasting via UDP 52525</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP 52525でブロードキャスト中</translation>
     </message>
 </context>
 <context>
     <name>BrowserRequestDialog</name>
     <message>
         <source>Browser wants to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>ブラウザーからの接続要求</translation>
     </message>
     <message>
         <source>A browser at %1 wants to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>%1のブラウザーが接続を求めています</translation>
     </message>
     <message>
         <source>Once accepted, it can download the files offered on the Send page and send files to this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>承諾すると、このブラウザーは「送信」ページで公開中のファイルをダウンロードしたり、このデバイスにファイルを送信したりできるようになります。</translation>
     </message>
     <message>
         <source>Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>拒否</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>承諾</translation>
     </message>
 </context>
 <context>
     <name>BrowserShareView</name>
     <message>
         <source>Link copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>リンクをクリップボードにコピーしました</translation>
     </message>
     <message>
         <source>Share via browser</source>
-        <translation type="unfinished"></translation>
+        <translation>ブラウザーで共有</translation>
     </message>
     <message>
         <source>Open this link, or scan the code, on a phone or computer on the same network:</source>
-        <translation type="unfinished"></translation>
+        <translation>同じネットワーク上のスマートフォンやコンピューターで、このリンクを開くか、コードを読み取ってください：</translation>
     </message>
     <message>
         <source>Copy link</source>
-        <translation type="unfinished"></translation>
+        <translation>リンクをコピー</translation>
     </message>
     <message>
         <source>No files offered: add files on the Send page to offer them</source>
-        <translation type="unfinished"></translation>
+        <translation>公開中のファイルはありません。「送信」ページでファイルを追加すると公開されます</translation>
     </message>
     <message>
         <source>1 file from the Send page offered for download</source>
-        <translation type="unfinished"></translation>
+        <translation>「送信」ページの1個のファイルをダウンロード用に公開中</translation>
     </message>
     <message numerus="yes">
         <source>%n files from the Send page offered for download</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>「送信」ページの%n個のファイルをダウンロード用に公開中</numerusform>
         </translation>
     </message>
     <message>
         <source>Each browser is asked about here before it can connect</source>
-        <translation type="unfinished"></translation>
+        <translation>ブラウザーが接続する前に、毎回ここで確認します</translation>
     </message>
     <message>
         <source>1 browser let in</source>
-        <translation type="unfinished"></translation>
+        <translation>接続を許可したブラウザー：1件</translation>
     </message>
     <message numerus="yes">
         <source>%n browsers let in</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>接続を許可したブラウザー：%n件</numerusform>
         </translation>
     </message>
     <message>
         <source>Could not start the browser share: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ブラウザー共有を開始できませんでした：%1</translation>
     </message>
     <message>
         <source>Stop sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>共有を停止</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
     <name>ConnectByIpDialog</name>
     <message>
         <source>“%1” is not an IP address. Type four numbers separated by dots, such as 192.168.1.20.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」はIPアドレスではありません。192.168.1.20のように、4つの数字をドットで区切って入力してください。</translation>
     </message>
     <message>
         <source>%1 is this device&apos;s own address.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1はこのデバイス自身のアドレスです。</translation>
     </message>
     <message>
         <source>Connect by IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IPで接続</translation>
     </message>
     <message>
         <source>Enter the device IP address shown on its Receive screen:</source>
-        <translation type="unfinished"></translation>
+        <translation>相手のデバイスの「受信」画面に表示されているIPアドレスを入力してください：</translation>
     </message>
     <message>
         <source>e.g. 192.168.100.204</source>
-        <translation type="unfinished"></translation>
+        <translation>例：192.168.100.204</translation>
     </message>
     <message>
         <source>Device IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスのIPアドレス</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>接続</translation>
     </message>
 </context>
 <context>
     <name>FileChooserDialog</name>
     <message>
         <source>Select a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを選択</translation>
     </message>
     <message>
         <source>Select files to send</source>
-        <translation type="unfinished"></translation>
+        <translation>送信するファイルを選択</translation>
     </message>
     <message>
         <source>Up one folder</source>
-        <translation type="unfinished"></translation>
+        <translation>1つ上のフォルダーへ</translation>
     </message>
     <message>
         <source>picked</source>
         <extracomment>Read out after a file&apos;s name when it is picked.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>選択済み</translation>
     </message>
     <message>
         <source>This folder is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>このフォルダーは空です</translation>
     </message>
     <message>
         <source>Open the folder to use, then choose it</source>
-        <translation type="unfinished"></translation>
+        <translation>使用するフォルダーを開いてから選択してください</translation>
     </message>
     <message>
         <source>%1 picked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1を選択中</translation>
     </message>
     <message>
         <source>Click files to pick them</source>
-        <translation type="unfinished"></translation>
+        <translation>クリックしてファイルを選択してください</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Use This Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>このフォルダーを使用</translation>
     </message>
     <message>
         <source>Add %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1を追加</translation>
     </message>
     <message>
         <source>Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを追加</translation>
     </message>
 </context>
 <context>
     <name>FilesPanel</name>
     <message>
         <source>Click to select files</source>
-        <translation type="unfinished"></translation>
+        <translation>クリックしてファイルを選択</translation>
     </message>
     <message>
         <source>Any file type, any size</source>
-        <translation type="unfinished"></translation>
+        <translation>あらゆる種類・サイズのファイルに対応</translation>
     </message>
     <message>
         <source>Clear all</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてクリア</translation>
     </message>
     <message>
         <source>Add more files</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルをさらに追加</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1を一覧から削除</translation>
     </message>
 </context>
 <context>
@@ -234,481 +234,481 @@
     <message>
         <source>Received</source>
         <extracomment>How a transfer ended: its files were received, or sent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>受信済み</translation>
     </message>
     <message>
         <source>Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>送信済み</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル済み</translation>
     </message>
     <message>
         <source>Declined: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>拒否：%1</translation>
     </message>
     <message>
         <source>Declined</source>
-        <translation type="unfinished"></translation>
+        <translation>拒否</translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗：%1</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗</translation>
     </message>
     <message>
         <source>From %1</source>
-        <translation type="unfinished"></translation>
+        <translation>送信元：%1</translation>
     </message>
     <message>
         <source>To %1</source>
-        <translation type="unfinished"></translation>
+        <translation>送信先：%1</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを開く</translation>
     </message>
     <message>
         <source>Hide files</source>
         <extracomment>Buttons that show and hide the transfer&apos;s list of files.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを非表示</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル</translation>
     </message>
 </context>
 <context>
     <name>HistoryScreen</name>
     <message>
         <source>Recent Transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>最近の転送</translation>
     </message>
     <message>
         <source>The last 200 transfers to and from this device, newest first.</source>
-        <translation type="unfinished"></translation>
+        <translation>このデバイスでの直近200件の送受信を、新しい順に表示します。</translation>
     </message>
     <message>
         <source>No transfers yet. Files you send or receive are listed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>転送履歴はまだありません。送受信したファイルがここに表示されます。</translation>
     </message>
 </context>
 <context>
     <name>HomeScreen</name>
     <message>
         <source>the settings could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>設定を読み込めませんでした</translation>
     </message>
     <message>
         <source>Could not start receive server: </source>
         <extracomment>The reason follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>受信サーバーを起動できませんでした：</translation>
     </message>
     <message>
         <source>Could not open the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー%1を開けませんでした</translation>
     </message>
     <message>
         <source>The transfer from %1 was declined: no answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1からの転送を拒否しました：時間内に応答がありませんでした。</translation>
     </message>
     <message>
         <source>%1 withdrew the transfer request.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1が転送リクエストを取り下げました。</translation>
     </message>
     <message>
         <source>The transfer from %1 was declined.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1からの転送を拒否しました。</translation>
     </message>
 </context>
 <context>
     <name>IncomingRequestDialog</name>
     <message>
         <source>Incoming Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>受信リクエスト</translation>
     </message>
     <message>
         <source> wants to send you files:</source>
         <extracomment>Follows the sender&apos;s name, shown just before it in bold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>がファイルを送信しようとしています：</translation>
     </message>
     <message>
         <source>Files count:</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル数：</translation>
     </message>
     <message>
         <source>Total size:</source>
-        <translation type="unfinished"></translation>
+        <translation>合計サイズ：</translation>
     </message>
     <message>
         <source>Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>拒否</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>承諾</translation>
     </message>
 </context>
 <context>
     <name>PeerRow</name>
     <message>
         <source>Last seen %1 s ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%1秒前に確認</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>オンライン</translation>
     </message>
 </context>
 <context>
     <name>ReceiveScreen</name>
     <message>
         <source>IP address copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>IPアドレスをクリップボードにコピーしました</translation>
     </message>
     <message>
         <source>Received files go to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>受信したファイルは%1に保存されます：%2</translation>
     </message>
     <message>
         <source>Receive Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの受信</translation>
     </message>
     <message>
         <source>This device is active and discoverable on your local network</source>
-        <translation type="unfinished"></translation>
+        <translation>このデバイスはローカルネットワーク上で受信可能で、他のデバイスから検出できます</translation>
     </message>
     <message>
         <source>ONLINE &amp; LISTENING</source>
-        <translation type="unfinished"></translation>
+        <translation>オンライン・待機中</translation>
     </message>
     <message>
         <source>NOT LISTENING</source>
-        <translation type="unfinished"></translation>
+        <translation>待機していません</translation>
     </message>
     <message>
         <source>STARTING</source>
-        <translation type="unfinished"></translation>
+        <translation>起動中</translation>
     </message>
     <message>
         <source>Kestrova PC</source>
         <extracomment>Shown until the device&apos;s own name is read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kestrova PC</translation>
     </message>
     <message>
         <source>Connected Peers</source>
-        <translation type="unfinished"></translation>
+        <translation>接続可能なデバイス</translation>
     </message>
     <message>
         <source>%1 Online</source>
         <extracomment>How many devices are around, in a small badge.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1台オンライン</translation>
     </message>
     <message>
         <source>Waiting for nearby devices...</source>
-        <translation type="unfinished"></translation>
+        <translation>近くのデバイスを待っています…</translation>
     </message>
     <message>
         <source>Open Kestrova on your other phone or laptop</source>
-        <translation type="unfinished"></translation>
+        <translation>お使いの別のスマートフォンやノートPCでKestrovaを開いてください</translation>
     </message>
     <message>
         <source>Incoming Save Location</source>
-        <translation type="unfinished"></translation>
+        <translation>受信ファイルの保存先</translation>
     </message>
     <message>
         <source>Downloads/Kestrova</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード/Kestrova</translation>
     </message>
     <message>
         <source>Open</source>
         <extracomment>Opens the save location in the file manager.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>開く</translation>
     </message>
     <message>
         <source>Show the save location in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>保存先をファイルマネージャーで表示します</translation>
     </message>
 </context>
 <context>
     <name>SendScreen</name>
     <message>
         <source>Only files can be sent: 1 item was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>送信できるのはファイルのみです。1個の項目を除外しました。</translation>
     </message>
     <message numerus="yes">
         <source>Only files can be sent: %n items were left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>送信できるのはファイルのみです。%n個の項目を除外しました。</numerusform>
         </translation>
     </message>
     <message>
         <source>Scanning network for devices...</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワーク上のデバイスをスキャン中…</translation>
     </message>
     <message>
         <source>No device answered at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1のデバイスから応答がありません</translation>
     </message>
     <message>
         <source>Send Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの送信</translation>
     </message>
     <message>
         <source>Select files and tap a device to send</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを選び、送信先のデバイスをタップしてください</translation>
     </message>
     <message>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを追加</translation>
     </message>
     <message>
         <source>Nearby Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>近くのデバイス</translation>
     </message>
     <message>
         <source>Connect by IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IPで接続</translation>
     </message>
     <message>
         <source>Rescan network</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークを再スキャン</translation>
     </message>
     <message>
         <source>Scanning network...</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークをスキャン中…</translation>
     </message>
     <message>
         <source>No devices found yet</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスはまだ見つかっていません</translation>
     </message>
     <message>
         <source>Make sure both devices are on the same Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>両方のデバイスが同じWi-Fiに接続されていることを確認してください</translation>
     </message>
     <message>
         <source>Rescan</source>
-        <translation type="unfinished"></translation>
+        <translation>再スキャン</translation>
     </message>
     <message>
         <source>Send</source>
         <extracomment>The button beside a device: send the picked files to it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>送信</translation>
     </message>
     <message>
         <source>Pick Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを選択</translation>
     </message>
     <message>
         <source>Connecting to </source>
         <extracomment>A short notice; the address and &quot;...&quot; follow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>接続中：</translation>
     </message>
 </context>
 <context>
     <name>SettingsProblem</name>
     <message>
         <source>Kestrova could not read its settings (%1) in %2. This device is not visible to others and does not receive until they can be read: fix or remove that file, then start Kestrova again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrovaは%2にある設定を読み込めませんでした（%1）。設定を読み込めるようになるまで、このデバイスは他のデバイスから見えず、受信もできません。このファイルを修正するか削除してから、Kestrovaを起動し直してください。</translation>
     </message>
 </context>
 <context>
     <name>SettingsScreen</name>
     <message>
         <source>3 MB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>3 MB/s</translation>
     </message>
     <message>
         <source>10 MB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>10 MB/s</translation>
     </message>
     <message>
         <source>50 MB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>50 MB/s</translation>
     </message>
     <message>
         <source>Unlimited</source>
-        <translation type="unfinished"></translation>
+        <translation>無制限</translation>
     </message>
     <message>
         <source>Device name updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス名を更新しました。</translation>
     </message>
     <message>
         <source>Could not save the device name: </source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス名を保存できませんでした：</translation>
     </message>
     <message>
         <source>Could not save the setting: </source>
-        <translation type="unfinished"></translation>
+        <translation>設定を保存できませんでした：</translation>
     </message>
     <message>
         <source>Could not change starting at login: </source>
-        <translation type="unfinished"></translation>
+        <translation>ログイン時の起動設定を変更できませんでした：</translation>
     </message>
     <message>
         <source>Received files now go to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>受信したファイルの保存先を%1に変更しました</translation>
     </message>
     <message>
         <source>Downloads/Kestrova</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード/Kestrova</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Customize your device identity and transfer preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスの識別情報と転送の設定を変更します</translation>
     </message>
     <message>
         <source>Device Identity</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスの識別情報</translation>
     </message>
     <message>
         <source>This name is broadcasted so other devices on Wi-Fi recognize you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi上の他のデバイスがこのデバイスを識別できるよう、この名前が通知されます。</translation>
     </message>
     <message>
         <source>Enter device name</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス名を入力</translation>
     </message>
     <message>
         <source>Device name</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス名</translation>
     </message>
     <message>
         <source>Save Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を保存</translation>
     </message>
     <message>
         <source>Transfer Security</source>
-        <translation type="unfinished"></translation>
+        <translation>転送のセキュリティ</translation>
     </message>
     <message>
         <source>Configure prompt behavior for inbound file connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを受信するときの確認方法を設定します。</translation>
     </message>
     <message>
         <source>Ask before receiving</source>
-        <translation type="unfinished"></translation>
+        <translation>受信する前に確認する</translation>
     </message>
     <message>
         <source>Show a confirmation prompt with file details before downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードする前に、ファイルの詳細を示す確認画面を表示します</translation>
     </message>
     <message>
         <source>Maximum send speed</source>
-        <translation type="unfinished"></translation>
+        <translation>最大送信速度</translation>
     </message>
     <message>
         <source>Limit how fast this device sends files; receiving is never limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>このデバイスがファイルを送信する速度を制限します。受信は制限されません。</translation>
     </message>
     <message>
         <source>Receiving</source>
-        <translation type="unfinished"></translation>
+        <translation>受信</translation>
     </message>
     <message>
         <source>Where received files go, and when this device can receive.</source>
-        <translation type="unfinished"></translation>
+        <translation>受信したファイルの保存先と、このデバイスが受信できる状況を設定します。</translation>
     </message>
     <message>
         <source>Save location</source>
-        <translation type="unfinished"></translation>
+        <translation>保存先</translation>
     </message>
     <message>
         <source>Default</source>
         <extracomment>Puts the save location back to its default folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>既定</translation>
     </message>
     <message>
         <source>Save received files in Downloads/Kestrova again</source>
-        <translation type="unfinished"></translation>
+        <translation>受信したファイルの保存先をダウンロード/Kestrovaに戻します</translation>
     </message>
     <message>
         <source>Change...</source>
-        <translation type="unfinished"></translation>
+        <translation>変更…</translation>
     </message>
     <message>
         <source>Choose the folder received files go to</source>
-        <translation type="unfinished"></translation>
+        <translation>受信したファイルの保存先フォルダーを選択します</translation>
     </message>
     <message>
         <source>Keep receiving when the window is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウを閉じても受信を続ける</translation>
     </message>
     <message>
         <source>Kestrova stays ready in the background until you quit it</source>
-        <translation type="unfinished"></translation>
+        <translation>終了するまで、Kestrovaはバックグラウンドで受信できる状態を保ちます</translation>
     </message>
     <message>
         <source>Start Kestrova when I log in</source>
-        <translation type="unfinished"></translation>
+        <translation>ログイン時にKestrovaを起動する</translation>
     </message>
     <message>
         <source>It starts in the background, ready to receive</source>
-        <translation type="unfinished"></translation>
+        <translation>バックグラウンドで起動し、受信できる状態になります</translation>
     </message>
     <message>
         <source>Protocol &amp; Connectivity</source>
-        <translation type="unfinished"></translation>
+        <translation>プロトコルと接続</translation>
     </message>
     <message>
         <source>Direct local socket information and verification parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>ローカル直接接続のソケット情報と検証パラメーターです。</translation>
     </message>
     <message>
         <source>Discovery Port</source>
-        <translation type="unfinished"></translation>
+        <translation>検出ポート</translation>
     </message>
     <message>
         <source>52525 (UDP Broadcast)</source>
-        <translation type="unfinished"></translation>
+        <translation>52525（UDPブロードキャスト）</translation>
     </message>
     <message>
         <source>Transfer Port</source>
-        <translation type="unfinished"></translation>
+        <translation>転送ポート</translation>
     </message>
     <message>
         <source>52526 (TCP Streaming)</source>
-        <translation type="unfinished"></translation>
+        <translation>52526（TCPストリーミング）</translation>
     </message>
     <message>
         <source>Integrity Check</source>
-        <translation type="unfinished"></translation>
+        <translation>整合性チェック</translation>
     </message>
     <message>
         <source>SHA-256 (In-Flight Stream Checksum)</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256（転送中のストリームのチェックサム）</translation>
     </message>
     <message>
         <source>Device ID</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスID</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>不明</translation>
     </message>
 </context>
 <context>
     <name>ShareButton</name>
     <message>
         <source>Browser share on</source>
-        <translation type="unfinished"></translation>
+        <translation>ブラウザー共有：オン</translation>
     </message>
     <message>
         <source>Share via browser</source>
-        <translation type="unfinished"></translation>
+        <translation>ブラウザーで共有</translation>
     </message>
     <message>
         <source>Let a phone or another computer send and receive files in its browser</source>
-        <translation type="unfinished"></translation>
+        <translation>スマートフォンや他のコンピューターのブラウザーから、ファイルを送受信できるようにします</translation>
     </message>
 </context>
 <context>
@@ -716,282 +716,282 @@
     <message>
         <source>Send</source>
         <extracomment>The page for sending files, in the sidebar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>送信</translation>
     </message>
     <message>
         <source>Receive</source>
         <extracomment>The page for receiving files, in the sidebar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>受信</translation>
     </message>
     <message>
         <source>History</source>
         <extracomment>The page listing past transfers, in the sidebar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>履歴</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
 </context>
 <context>
     <name>TransferOverlay</name>
     <message>
         <source>1 other transfer running</source>
-        <translation type="unfinished"></translation>
+        <translation>ほかに1件の転送を実行中</translation>
     </message>
     <message numerus="yes">
         <source>%n other transfers running</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ほかに%n件の転送を実行中</numerusform>
         </translation>
     </message>
     <message>
         <source>Show this transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>この転送を表示</translation>
     </message>
     <message>
         <source>Hide; the transfer goes on</source>
-        <translation type="unfinished"></translation>
+        <translation>非表示にします（転送は続行されます）</translation>
     </message>
     <message>
         <source>Waiting for Peer...</source>
-        <translation type="unfinished"></translation>
+        <translation>相手のデバイスを待っています…</translation>
     </message>
     <message>
         <source>Connecting to Peer...</source>
-        <translation type="unfinished"></translation>
+        <translation>相手のデバイスに接続中…</translation>
     </message>
     <message>
         <source>Receiver is reviewing the incoming transfer request</source>
-        <translation type="unfinished"></translation>
+        <translation>受信側が転送リクエストを確認しています</translation>
     </message>
     <message>
         <source>Establishing direct TCP connection</source>
-        <translation type="unfinished"></translation>
+        <translation>TCPで直接接続しています</translation>
     </message>
     <message>
         <source>Calculating...</source>
-        <translation type="unfinished"></translation>
+        <translation>計算中…</translation>
     </message>
     <message>
         <source>Receiving Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを受信中</translation>
     </message>
     <message>
         <source>Sending Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを送信中</translation>
     </message>
     <message>
         <source>File %1 of %2 • %3</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル%1/%2 • %3</translation>
     </message>
     <message>
         <source>Preparing file data...</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルデータを準備中…</translation>
     </message>
     <message>
         <source>TRANSFERRED</source>
         <extracomment>Caption of a tile, in capitals; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>転送済み</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>SPEED</source>
         <extracomment>Caption of a tile, in capitals; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>EST. TIME</source>
         <extracomment>Caption of a tile, in capitals: the estimated time left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>残り時間</translation>
     </message>
     <message>
         <source>Cancel Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>転送をキャンセル</translation>
     </message>
     <message>
         <source>Transfer Complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>転送が完了しました</translation>
     </message>
     <message>
         <source>Transfer Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>転送がキャンセルされました</translation>
     </message>
     <message>
         <source>Transfer Declined</source>
-        <translation type="unfinished"></translation>
+        <translation>転送が拒否されました</translation>
     </message>
     <message>
         <source>Transfer Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>転送に失敗しました</translation>
     </message>
     <message>
         <source>All files transferred smoothly with 100% SHA-256 integrity match.</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのファイルが正常に転送され、SHA-256による整合性が100%一致しました。</translation>
     </message>
     <message>
         <source>No file was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存されたファイルはありません。</translation>
     </message>
     <message>
         <source>The file received before the cancel was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル前に受信したファイルは保存されています。</translation>
     </message>
     <message numerus="yes">
         <source>The %n files received before the cancel were kept.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>キャンセル前に受信した%n個のファイルは保存されています。</numerusform>
         </translation>
     </message>
     <message>
         <source>The transfer was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>転送は中止されました。</translation>
     </message>
     <message>
         <source>%1 declined the transfer.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1が転送を拒否しました。</translation>
     </message>
     <message>
         <source>An error occurred during transfer.</source>
-        <translation type="unfinished"></translation>
+        <translation>転送中にエラーが発生しました。</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを開く</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
 </context>
 <context>
     <name>TransfersIndicator</name>
     <message>
         <source>1 transfer running</source>
-        <translation type="unfinished"></translation>
+        <translation>1件の転送を実行中</translation>
     </message>
     <message numerus="yes">
         <source>%n transfers running</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n件の転送を実行中</numerusform>
         </translation>
     </message>
     <message>
         <source>Running</source>
         <extracomment>Caption of the sidebar tile that brings back the card of running transfers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>転送中</translation>
     </message>
 </context>
 <context>
     <name>TrayIcon</name>
     <message>
         <source>Receiving from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1から受信中：%2</translation>
     </message>
     <message>
         <source>Sending to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1へ送信中：%2</translation>
     </message>
     <message>
         <source>Receiving: asking first</source>
-        <translation type="unfinished"></translation>
+        <translation>受信：毎回確認</translation>
     </message>
     <message>
         <source>Receiving: accepting all</source>
-        <translation type="unfinished"></translation>
+        <translation>受信：すべて承諾</translation>
     </message>
     <message>
         <source>Show Kestrova</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrovaを表示</translation>
     </message>
     <message>
         <source>Send Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを送信…</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
 </context>
 <context>
     <name>WaitingView</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
     <name>kestrova::BrowserShare</name>
     <message>
         <source>Web browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Webブラウザー</translation>
     </message>
     <message>
         <source>No network to share on: this device has no address that nearby devices reach</source>
-        <translation type="unfinished"></translation>
+        <translation>共有に使えるネットワークがありません：このデバイスには、近くのデバイスから到達できるアドレスがありません</translation>
     </message>
 </context>
 <context>
     <name>kestrova::DbusNotifier</name>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>表示</translation>
     </message>
 </context>
 <context>
     <name>kestrova::DiscoveryService</name>
     <message>
         <source>Device (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス（%1）</translation>
     </message>
 </context>
 <context>
     <name>kestrova::DownloadFolder</name>
     <message>
         <source>no home folder is set</source>
-        <translation type="unfinished"></translation>
+        <translation>ホームフォルダーが設定されていません</translation>
     </message>
     <message>
         <source>%1 is not a full path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1は絶対パスではありません</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1はフォルダーではありません</translation>
     </message>
     <message>
         <source>%1 is not writable</source>
-        <translation type="unfinished"></translation>
+        <translation>%1に書き込めません</translation>
     </message>
     <message>
         <source>%1 could not be created</source>
-        <translation type="unfinished"></translation>
+        <translation>%1を作成できませんでした</translation>
     </message>
 </context>
 <context>
     <name>kestrova::FilePicker</name>
     <message>
         <source>Select files to send</source>
-        <translation type="unfinished"></translation>
+        <translation>送信するファイルを選択</translation>
     </message>
     <message>
         <source>Select a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを選択</translation>
     </message>
 </context>
 <context>
     <name>kestrova::Format</name>
     <message>
         <source>1 file</source>
-        <translation type="unfinished"></translation>
+        <translation>1個のファイル</translation>
     </message>
     <message numerus="yes">
         <source>%n files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n個のファイル</numerusform>
         </translation>
     </message>
 </context>
@@ -999,314 +999,314 @@
     <name>kestrova::HttpConnection</name>
     <message>
         <source>No data arrived within %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1秒以内にデータが届きませんでした</translation>
     </message>
     <message>
         <source>The browser took nothing for %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>ブラウザーが%1秒間データを受け取りませんでした</translation>
     </message>
     <message>
         <source>The browser closed the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>ブラウザーが接続を閉じました</translation>
     </message>
     <message>
         <source>The share stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>共有が停止されました</translation>
     </message>
     <message>
         <source>The connection closed</source>
-        <translation type="unfinished"></translation>
+        <translation>接続が閉じられました</translation>
     </message>
 </context>
 <context>
     <name>kestrova::InstanceServer</name>
     <message>
         <source>cannot create %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1を作成できません</translation>
     </message>
 </context>
 <context>
     <name>kestrova::LoginStart</name>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1に書き込めません：%2</translation>
     </message>
 </context>
 <context>
     <name>kestrova::ReceiveSession</name>
     <message>
         <source>The request did not arrive within 30 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>30秒以内にリクエストが届きませんでした</translation>
     </message>
     <message>
         <source>No data arrived within 30 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>30秒以内にデータが届きませんでした</translation>
     </message>
     <message>
         <source>The sender left before the transfer began</source>
-        <translation type="unfinished"></translation>
+        <translation>転送の開始前に送信側が切断しました</translation>
     </message>
     <message>
         <source>Connection closed prematurely during file transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの転送中に接続が切断されました</translation>
     </message>
     <message>
         <source>Connection closed</source>
-        <translation type="unfinished"></translation>
+        <translation>接続が閉じられました</translation>
     </message>
     <message>
         <source>Bad handshake</source>
-        <translation type="unfinished"></translation>
+        <translation>ハンドシェイクが不正です</translation>
     </message>
     <message>
         <source>Cannot store a file named &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」という名前のファイルは保存できません</translation>
     </message>
     <message>
         <source>Integrity check failed for </source>
-        <translation type="unfinished"></translation>
+        <translation>整合性チェックに失敗しました：</translation>
     </message>
 </context>
 <context>
     <name>kestrova::ReceivedFile</name>
     <message>
         <source>Cannot create a file for %1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2に%1のファイルを作成できません</translation>
     </message>
     <message>
         <source>Cannot write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1に書き込めません</translation>
     </message>
     <message>
         <source>Cannot save %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1を保存できません</translation>
     </message>
     <message>
         <source>Cannot save %1 as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1を%2として保存できません</translation>
     </message>
 </context>
 <context>
     <name>kestrova::SendDiskWorker</name>
     <message>
         <source>File does not exist: </source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが存在しません：</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1を開けません：%2</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1を読み込めません：%2</translation>
     </message>
     <message>
         <source>%1 changed since it was picked (%2 bytes then, %3 now)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1は選択後に変更されました（選択時%2バイト、現在%3バイト）</translation>
     </message>
 </context>
 <context>
     <name>kestrova::SendSession</name>
     <message>
         <source>No connection within %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1秒以内に接続できませんでした</translation>
     </message>
     <message>
         <source>The receiver took no data for %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>受信側が%1秒間データを受け取りませんでした</translation>
     </message>
     <message>
         <source>No answer from the receiver within %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1秒以内に受信側から応答がありませんでした</translation>
     </message>
     <message>
         <source>Connection closed during frame read</source>
-        <translation type="unfinished"></translation>
+        <translation>フレームの読み込み中に接続が閉じられました</translation>
     </message>
     <message>
         <source>Connection closed</source>
-        <translation type="unfinished"></translation>
+        <translation>接続が閉じられました</translation>
     </message>
     <message>
         <source>Receiver reported integrity failure: </source>
-        <translation type="unfinished"></translation>
+        <translation>受信側が整合性エラーを報告しました：</translation>
     </message>
     <message>
         <source>Transfer declined</source>
-        <translation type="unfinished"></translation>
+        <translation>転送が拒否されました</translation>
     </message>
 </context>
 <context>
     <name>kestrova::SettingsStore</name>
     <message>
         <source>the settings file can&apos;t be accessed</source>
-        <translation type="unfinished"></translation>
+        <translation>設定ファイルにアクセスできません</translation>
     </message>
     <message>
         <source>the settings file is malformed</source>
-        <translation type="unfinished"></translation>
+        <translation>設定ファイルの形式が正しくありません</translation>
     </message>
     <message>
         <source>a send rate can&apos;t be negative</source>
-        <translation type="unfinished"></translation>
+        <translation>送信速度に負の値は指定できません</translation>
     </message>
 </context>
 <context>
     <name>kestrova::ShareUpload</name>
     <message>
         <source>The browser sent no file within 30 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>30秒以内にブラウザーからファイルが送信されませんでした</translation>
     </message>
 </context>
 <context>
     <name>kestrova::SpaceCheck</name>
     <message>
         <source>Not enough free space: needs %1, %2 free in %3</source>
-        <translation type="unfinished"></translation>
+        <translation>空き容量が不足しています：%1必要ですが、%3の空き容量は%2です</translation>
     </message>
 </context>
 <context>
     <name>kestrova::TransferError</name>
     <message>
         <source>Connection error</source>
-        <translation type="unfinished"></translation>
+        <translation>接続エラー</translation>
     </message>
     <message>
         <source>Format error</source>
-        <translation type="unfinished"></translation>
+        <translation>形式エラー</translation>
     </message>
     <message>
         <source>State error</source>
-        <translation type="unfinished"></translation>
+        <translation>状態エラー</translation>
     </message>
     <message>
         <source>Time-out</source>
-        <translation type="unfinished"></translation>
+        <translation>タイムアウト</translation>
     </message>
     <message>
         <source>File system error</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルシステムエラー</translation>
     </message>
 </context>
 <context>
     <name>kestrova::TransferProgress</name>
     <message>
         <source>Calculating...</source>
-        <translation type="unfinished"></translation>
+        <translation>計算中…</translation>
     </message>
     <message>
         <source>%1s</source>
         <extracomment>Time left: seconds, as short as the transfer card&apos;s tile needs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1秒</translation>
     </message>
     <message>
         <source>%1m %2s</source>
         <extracomment>Time left: minutes and seconds, as short as the transfer card&apos;s tile needs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1分%2秒</translation>
     </message>
 </context>
 <context>
     <name>kestrova::Window</name>
     <message>
         <source>Sends files directly between devices on the local network.</source>
-        <translation type="unfinished"></translation>
+        <translation>ローカルネットワーク上のデバイス間でファイルを直接送信します。</translation>
     </message>
     <message>
         <source>Start without showing the window, receiving in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウを表示せずに起動し、バックグラウンドで受信します。</translation>
     </message>
     <message>
         <source>Files to send, picked on the Send page.</source>
-        <translation type="unfinished"></translation>
+        <translation>送信するファイル（「送信」ページで選択された状態になります）。</translation>
     </message>
     <message>
         <source>Kestrova is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrovaはすでに実行中です。</translation>
     </message>
     <message>
         <source>Kestrova is already running; its window was brought to the front.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrovaはすでに実行中です。そのウィンドウを前面に表示しました。</translation>
     </message>
     <message>
         <source>Kestrova is already running; the files were added to its window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrovaはすでに実行中です。そのウィンドウにファイルを追加しました。</translation>
     </message>
     <message>
         <source>another Kestrova window is running but did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>別のKestrovaウィンドウが実行中ですが、応答がありません</translation>
     </message>
     <message>
         <source>%1; another launch will open another window</source>
-        <translation type="unfinished"></translation>
+        <translation>%1。もう一度起動すると、別のウィンドウが開きます</translation>
     </message>
 </context>
 <context>
     <name>kestrova::WindowNotices</name>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ほか%n件</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 wants to send you %2 (%3): %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1が%2（%3）を送信しようとしています：%4</translation>
     </message>
     <message>
         <source>Incoming files</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの受信リクエスト</translation>
     </message>
     <message>
         <source>Files received</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを受信しました</translation>
     </message>
     <message>
         <source>The files are in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの保存先：%1</translation>
     </message>
 </context>
 <context>
     <name>kestrova::cli</name>
     <message>
         <source>cannot read the settings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>設定を読み込めません：%1</translation>
     </message>
     <message>
         <source>received</source>
-        <translation type="unfinished"></translation>
+        <translation>受信済み</translation>
     </message>
     <message>
         <source>sent</source>
-        <translation type="unfinished"></translation>
+        <translation>送信済み</translation>
     </message>
     <message>
         <source>declined</source>
-        <translation type="unfinished"></translation>
+        <translation>拒否</translation>
     </message>
     <message>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル済み</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗</translation>
     </message>
     <message>
         <source>%1  %2 (%3) from %4: %5</source>
         <extracomment>A line of the history: when, how many files, their size, the peer, the outcome.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1  %4から%2（%3）：%5</translation>
     </message>
     <message>
         <source>%1  %2 (%3) to %4: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  %4へ%2（%3）：%5</translation>
     </message>
     <message>
         <source>, in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>、保存先：%1</translation>
     </message>
     <message>
         <source>No transfers yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>転送履歴はまだありません。</translation>
     </message>
     <message>
         <source>Kestrova from the terminal.
@@ -1319,334 +1319,342 @@ Commands:
   share [FILE...]                   Share files with browsers on this network.
   history                           List the recent transfers, newest first.</source>
         <extracomment>Keep the command names and options; align the descriptions as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ターミナル版Kestrova。
+
+コマンド：
+  receive                           このネットワーク上のデバイスからファイルを受信します。
+  send --to ADDRESS[:PORT] FILE...  デバイスにファイルを送信します。
+  send --to NAME FILE...            指定した名前のデバイスにファイルを送信します。
+  peers                             このネットワーク上で見つかったデバイスを一覧表示します。
+  share [FILE...]                   このネットワーク上のブラウザーとファイルを共有します。
+  history                           最近の転送を新しい順に一覧表示します。</translation>
     </message>
     <message>
         <source>receive, send, peers, share or history</source>
-        <translation type="unfinished"></translation>
+        <translation>receive、send、peers、share、historyのいずれか</translation>
     </message>
     <message>
         <source>receive: accept every request; share: let every browser in.</source>
-        <translation type="unfinished"></translation>
+        <translation>receive：すべてのリクエストを承諾します。share：すべてのブラウザーの接続を許可します。</translation>
     </message>
     <message>
         <source>receive, share: ask on the terminal (declined after 25 seconds).</source>
-        <translation type="unfinished"></translation>
+        <translation>receive、share：ターミナルで確認します（25秒で拒否）。</translation>
     </message>
     <message>
         <source>receive: store the files in this folder, for this run only.</source>
-        <translation type="unfinished"></translation>
+        <translation>receive：今回の実行に限り、ファイルをこのフォルダーに保存します。</translation>
     </message>
     <message>
         <source>receive: exit after the first finished session.</source>
-        <translation type="unfinished"></translation>
+        <translation>receive：最初のセッションが終わったら終了します。</translation>
     </message>
     <message>
         <source>send: the receiving device, by address or name.</source>
-        <translation type="unfinished"></translation>
+        <translation>send：受信側のデバイス（アドレスまたは名前で指定）。</translation>
     </message>
     <message>
         <source>send: at most this many bytes per second.</source>
-        <translation type="unfinished"></translation>
+        <translation>send：1秒あたりの最大バイト数。</translation>
     </message>
     <message>
         <source>send: as fast as the network allows.</source>
-        <translation type="unfinished"></translation>
+        <translation>send：ネットワークの許す限りの速度で送信します。</translation>
     </message>
     <message>
         <source>Print one JSON object per line for each event.</source>
-        <translation type="unfinished"></translation>
+        <translation>イベントごとに、JSONオブジェクトを1行ずつ出力します。</translation>
     </message>
     <message>
         <source>peers: exit after this many seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>peers：指定した秒数が経過したら終了します。</translation>
     </message>
     <message>
         <source>peers: also look for a device at this address.</source>
-        <translation type="unfinished"></translation>
+        <translation>peers：このアドレスのデバイスも探します。</translation>
     </message>
     <message>
         <source>a command is needed</source>
-        <translation type="unfinished"></translation>
+        <translation>コマンドを指定してください</translation>
     </message>
     <message>
         <source>receive takes no files</source>
-        <translation type="unfinished"></translation>
+        <translation>receiveにはファイルを指定できません</translation>
     </message>
     <message>
         <source>--accept and --ask exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--acceptと--askは同時に指定できません</translation>
     </message>
     <message>
         <source>send needs --to ADDRESS[:PORT]</source>
-        <translation type="unfinished"></translation>
+        <translation>sendには--to ADDRESS[:PORT]が必要です</translation>
     </message>
     <message>
         <source>send needs at least one file</source>
-        <translation type="unfinished"></translation>
+        <translation>sendにはファイルを1つ以上指定してください</translation>
     </message>
     <message>
         <source>--max-rate and --no-limit exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--max-rateと--no-limitは同時に指定できません</translation>
     </message>
     <message>
         <source>--to needs an address, with a port from 1 to 65535 if any</source>
-        <translation type="unfinished"></translation>
+        <translation>--toにはアドレスを指定してください（ポートを付ける場合は1～65535）</translation>
     </message>
     <message>
         <source>--to needs an address or a device name</source>
-        <translation type="unfinished"></translation>
+        <translation>--toにはアドレスまたはデバイス名を指定してください</translation>
     </message>
     <message>
         <source>--max-rate needs a positive number of bytes per second</source>
-        <translation type="unfinished"></translation>
+        <translation>--max-rateには1秒あたりのバイト数を正の数で指定してください</translation>
     </message>
     <message>
         <source>peers takes no arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>peersには引数を指定できません</translation>
     </message>
     <message>
         <source>--timeout needs a positive number of seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>--timeoutには秒数を正の数で指定してください</translation>
     </message>
     <message>
         <source>history takes no arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>historyには引数を指定できません</translation>
     </message>
     <message>
         <source>unknown command: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なコマンド：%1</translation>
     </message>
 </context>
 <context>
     <name>kestrova::cli::EventPrinter</name>
     <message>
         <source>Receiving as &quot;%1&quot; (%2) on port %3</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」（%2）としてポート%3で受信しています</translation>
     </message>
     <message>
         <source>Files are saved in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの保存先：%1</translation>
     </message>
     <message>
         <source>Each request is put to you before anything is received.</source>
-        <translation type="unfinished"></translation>
+        <translation>受信する前に、リクエストごとに確認します。</translation>
     </message>
     <message>
         <source>Every request is accepted at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのリクエストをすぐに承諾します。</translation>
     </message>
     <message>
         <source>Press Ctrl-C to stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>停止するにはCtrl-Cを押してください。</translation>
     </message>
     <message numerus="yes">
         <source>Request from %1 (%2): %n files, %3</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1（%2）からのリクエスト：%n個のファイル、%3</numerusform>
         </translation>
     </message>
     <message>
         <source>Accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>承諾しました</translation>
     </message>
     <message>
         <source>Declined</source>
-        <translation type="unfinished"></translation>
+        <translation>拒否しました</translation>
     </message>
     <message>
         <source>Receiving %1 (file %2 of %3, %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1を受信中（ファイル%2/%3、%4）</translation>
     </message>
     <message>
         <source>Sending %1 (file %2 of %3, %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1を送信中（ファイル%2/%3、%4）</translation>
     </message>
     <message>
         <source>[%1] %2%  file %3/%4  %5  %6  %7 left</source>
         <extracomment>The live progress line: bar, percentage, file number, name, speed, time left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[%1] %2%  ファイル%3/%4  %5  %6  残り%7</translation>
     </message>
     <message>
         <source>Transfer complete: files saved in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>転送が完了しました：ファイルの保存先は%1です</translation>
     </message>
     <message>
         <source>Transfer complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>転送が完了しました。</translation>
     </message>
     <message>
         <source>Stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>停止しました。</translation>
     </message>
     <message>
         <source>Transfer complete</source>
-        <translation type="unfinished"></translation>
+        <translation>転送が完了しました</translation>
     </message>
     <message>
         <source>Transfer cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>転送がキャンセルされました</translation>
     </message>
     <message>
         <source>Transfer declined</source>
-        <translation type="unfinished"></translation>
+        <translation>転送が拒否されました</translation>
     </message>
     <message>
         <source>Transfer declined: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>転送が拒否されました：%1</translation>
     </message>
     <message>
         <source>Transfer failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>転送に失敗しました：%1</translation>
     </message>
     <message>
         <source>the sender reported a failure</source>
-        <translation type="unfinished"></translation>
+        <translation>送信側がエラーを報告しました</translation>
     </message>
 </context>
 <context>
     <name>kestrova::cli::PeerLookup</name>
     <message>
         <source>%1 devices are named &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>「%2」という名前のデバイスが%1台あります：%3</translation>
     </message>
     <message>
         <source>no device named &quot;%1&quot;; no device answered within %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」という名前のデバイスはありません。%2秒以内に応答したデバイスはありませんでした</translation>
     </message>
     <message>
         <source>no device named &quot;%1&quot;; heard: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」という名前のデバイスはありません。応答したデバイス：%2</translation>
     </message>
 </context>
 <context>
     <name>kestrova::cli::PeersCommand</name>
     <message>
         <source>Looking for devices as &quot;%1&quot;; press Ctrl-C to stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」としてデバイスを探しています。停止するにはCtrl-Cを押してください。</translation>
     </message>
     <message>
         <source>No devices found.</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスが見つかりませんでした。</translation>
     </message>
     <message numerus="yes">
         <source>%n device(s):</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n台のデバイス：</numerusform>
         </translation>
     </message>
     <message>
         <source>  %1  %2  %3  seen %4 s ago</source>
-        <translation type="unfinished"></translation>
+        <translation>  %1  %2  %3  %4秒前に確認</translation>
     </message>
 </context>
 <context>
     <name>kestrova::cli::ReceiveCommand</name>
     <message>
         <source>The sender withdrew the request</source>
-        <translation type="unfinished"></translation>
+        <translation>送信側がリクエストを取り下げました</translation>
     </message>
     <message>
         <source>received files go to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>受信したファイルは%1に保存されます：%2</translation>
     </message>
     <message>
         <source>cannot listen on port %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ポート%1で待ち受けできません：%2</translation>
     </message>
     <message>
         <source>port %1 is in use by Kestrova (the window is running)</source>
-        <translation type="unfinished"></translation>
+        <translation>ポート%1はKestrovaが使用中です（ウィンドウが実行中です）</translation>
     </message>
     <message>
         <source>port %1 is already in use</source>
-        <translation type="unfinished"></translation>
+        <translation>ポート%1はすでに使用されています</translation>
     </message>
     <message>
         <source>no answer within 25 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>25秒以内に応答がありませんでした</translation>
     </message>
 </context>
 <context>
     <name>kestrova::cli::SendCommand</name>
     <message>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1を読み込めません：%2</translation>
     </message>
     <message>
         <source>no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが存在しません</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーです</translation>
     </message>
 </context>
 <context>
     <name>kestrova::cli::ShareCommand</name>
     <message>
         <source>cannot share %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1を共有できません：%2</translation>
     </message>
     <message>
         <source>not a readable file</source>
-        <translation type="unfinished"></translation>
+        <translation>読み取り可能なファイルではありません</translation>
     </message>
     <message>
         <source>no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが存在しません</translation>
     </message>
     <message>
         <source>cannot start the browser share: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ブラウザー共有を開始できません：%1</translation>
     </message>
     <message>
         <source>Let the browser at %1 in? [y/N] </source>
-        <translation type="unfinished"></translation>
+        <translation>%1のブラウザーの接続を許可しますか？ [y/N] </translation>
     </message>
     <message numerus="yes">
         <source>Sharing %n file(s) with browsers at %1</source>
         <extracomment>%1 is one address, or two joined by &quot; and &quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n個のファイルをブラウザーに共有しています：%1</numerusform>
         </translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> と </translation>
     </message>
     <message>
         <source>Each browser is asked about here first.</source>
-        <translation type="unfinished"></translation>
+        <translation>ブラウザーが接続する前に、毎回ここで確認します。</translation>
     </message>
     <message>
         <source>Every browser is let in (--accept).</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのブラウザーの接続を許可します（--accept）。</translation>
     </message>
     <message>
         <source>no answer within 25 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>25秒以内に応答がありませんでした</translation>
     </message>
     <message>
         <source>The browser at %1 was let in (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1のブラウザーの接続を許可しました（%2）。</translation>
     </message>
     <message>
         <source>The browser at %1 was turned away (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1のブラウザーの接続を拒否しました（%2）。</translation>
     </message>
 </context>
 <context>
     <name>kestrova::cli::TerminalPrompter</name>
     <message>
         <source>%1; it can only be declined.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1。拒否のみ可能です。</translation>
     </message>
     <message numerus="yes">
         <source>Accept %n files (%1) from %2? [y/N] </source>
         <extracomment>The answer is read as y or n: keep &quot;[y/N]&quot; as it is.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%2からの%n個のファイル（%1）の受信を承諾しますか？ [y/N] </numerusform>
         </translation>
     </message>
 </context>
@@ -1654,30 +1662,30 @@ Commands:
     <name>kestrova::cli::TerminalQuestion</name>
     <message>
         <source>no terminal input</source>
-        <translation type="unfinished"></translation>
+        <translation>ターミナルからの入力がありません</translation>
     </message>
     <message>
         <source>by you</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザーの応答</translation>
     </message>
 </context>
 <context>
     <name>kestrova::protocol</name>
     <message>
         <source>Invalid frame length</source>
-        <translation type="unfinished"></translation>
+        <translation>フレーム長が不正です</translation>
     </message>
     <message>
         <source>Frame is nested too deeply</source>
-        <translation type="unfinished"></translation>
+        <translation>フレームの入れ子が深すぎます</translation>
     </message>
     <message>
         <source>Frame is not valid UTF-8 JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>フレームが有効なUTF-8のJSONではありません</translation>
     </message>
     <message>
         <source>Frame does not hold a JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>フレームにJSONオブジェクトが含まれていません</translation>
     </message>
 </context>
 </TS>
