@@ -5,230 +5,230 @@
     <name>BeaconCard</name>
     <message>
         <source>Searching IP...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche de l’adresse IP...</translation>
     </message>
     <message>
         <source>Copy IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l’adresse IP</translation>
     </message>
     <message>
         <source>Port %1</source>
         <extracomment>The TCP port this device receives on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Port %1</translation>
     </message>
     <message>
         <source>Broadcasting via UDP 52525 • Asking before each transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusion via UDP 52525 • Confirmation avant chaque transfert</translation>
     </message>
     <message>
         <source>Not receiving: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Réception impossible&#xa0;: %1</translation>
     </message>
     <message>
         <source>Asking before each transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmation avant chaque transfert</translation>
     </message>
     <message>
         <source>Auto-Accepting transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferts acceptés automatiquement</translation>
     </message>
     <message>
         <source>Broadcasting via UDP 52525</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusion via UDP 52525</translation>
     </message>
 </context>
 <context>
     <name>BrowserRequestDialog</name>
     <message>
         <source>Browser wants to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Un navigateur demande à se connecter</translation>
     </message>
     <message>
         <source>A browser at %1 wants to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Un navigateur à l’adresse %1 demande à se connecter</translation>
     </message>
     <message>
         <source>Once accepted, it can download the files offered on the Send page and send files to this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une fois accepté, il pourra télécharger les fichiers proposés sur la page «&#xa0;Envoyer&#xa0;» et envoyer des fichiers à cet appareil.</translation>
     </message>
     <message>
         <source>Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>Refuser</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Accepter</translation>
     </message>
 </context>
 <context>
     <name>BrowserShareView</name>
     <message>
         <source>Link copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien copié dans le presse-papiers</translation>
     </message>
     <message>
         <source>Share via browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Partager via un navigateur</translation>
     </message>
     <message>
         <source>Open this link, or scan the code, on a phone or computer on the same network:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez ce lien, ou scannez le code, sur un téléphone ou un ordinateur du même réseau&#xa0;:</translation>
     </message>
     <message>
         <source>Copy link</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le lien</translation>
     </message>
     <message>
         <source>No files offered: add files on the Send page to offer them</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier proposé&#xa0;: ajoutez des fichiers sur la page «&#xa0;Envoyer&#xa0;» pour les proposer</translation>
     </message>
     <message>
         <source>1 file from the Send page offered for download</source>
-        <translation type="unfinished"></translation>
+        <translation>1 fichier de la page «&#xa0;Envoyer&#xa0;» proposé au téléchargement</translation>
     </message>
     <message numerus="yes">
         <source>%n files from the Send page offered for download</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fichier de la page «&#xa0;Envoyer&#xa0;» proposé au téléchargement</numerusform>
+            <numerusform>%n fichiers de la page «&#xa0;Envoyer&#xa0;» proposés au téléchargement</numerusform>
         </translation>
     </message>
     <message>
         <source>Each browser is asked about here before it can connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque navigateur doit être autorisé ici avant de pouvoir se connecter</translation>
     </message>
     <message>
         <source>1 browser let in</source>
-        <translation type="unfinished"></translation>
+        <translation>1 navigateur autorisé</translation>
     </message>
     <message numerus="yes">
         <source>%n browsers let in</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n navigateur autorisé</numerusform>
+            <numerusform>%n navigateurs autorisés</numerusform>
         </translation>
     </message>
     <message>
         <source>Could not start the browser share: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de démarrer le partage web&#xa0;: %1</translation>
     </message>
     <message>
         <source>Stop sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter le partage</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>ConnectByIpDialog</name>
     <message>
         <source>“%1” is not an IP address. Type four numbers separated by dots, such as 192.168.1.20.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une adresse IP. Saisissez quatre nombres séparés par des points, par exemple 192.168.1.20.</translation>
     </message>
     <message>
         <source>%1 is this device&apos;s own address.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est l’adresse de cet appareil.</translation>
     </message>
     <message>
         <source>Connect by IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion par IP</translation>
     </message>
     <message>
         <source>Enter the device IP address shown on its Receive screen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez l’adresse IP affichée par l’appareil sur sa page «&#xa0;Recevoir&#xa0;»&#xa0;:</translation>
     </message>
     <message>
         <source>e.g. 192.168.100.204</source>
-        <translation type="unfinished"></translation>
+        <translation>p. ex. 192.168.100.204</translation>
     </message>
     <message>
         <source>Device IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse IP de l’appareil</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecter</translation>
     </message>
 </context>
 <context>
     <name>FileChooserDialog</name>
     <message>
         <source>Select a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner un dossier</translation>
     </message>
     <message>
         <source>Select files to send</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner les fichiers à envoyer</translation>
     </message>
     <message>
         <source>Up one folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier parent</translation>
     </message>
     <message>
         <source>picked</source>
         <extracomment>Read out after a file&apos;s name when it is picked.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sélectionné</translation>
     </message>
     <message>
         <source>This folder is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce dossier est vide</translation>
     </message>
     <message>
         <source>Open the folder to use, then choose it</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez le dossier à utiliser, puis choisissez-le</translation>
     </message>
     <message>
         <source>%1 picked</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection&#xa0;: %1</translation>
     </message>
     <message>
         <source>Click files to pick them</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur des fichiers pour les sélectionner</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Use This Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser ce dossier</translation>
     </message>
     <message>
         <source>Add %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter %1</translation>
     </message>
     <message>
         <source>Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter le fichier</translation>
     </message>
 </context>
 <context>
     <name>FilesPanel</name>
     <message>
         <source>Click to select files</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour sélectionner des fichiers</translation>
     </message>
     <message>
         <source>Any file type, any size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout type de fichier, toute taille</translation>
     </message>
     <message>
         <source>Clear all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout retirer</translation>
     </message>
     <message>
         <source>Add more files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter d’autres fichiers</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer %1</translation>
     </message>
 </context>
 <context>
@@ -236,482 +236,482 @@
     <message>
         <source>Received</source>
         <extracomment>How a transfer ended: its files were received, or sent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Reçu</translation>
     </message>
     <message>
         <source>Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyé</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé</translation>
     </message>
     <message>
         <source>Declined: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Refusé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Declined</source>
-        <translation type="unfinished"></translation>
+        <translation>Refusé</translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec&#xa0;: %1</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec</translation>
     </message>
     <message>
         <source>From %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De&#xa0;: %1</translation>
     </message>
     <message>
         <source>To %1</source>
-        <translation type="unfinished"></translation>
+        <translation>À&#xa0;: %1</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier</translation>
     </message>
     <message>
         <source>Hide files</source>
         <extracomment>Buttons that show and hide the transfer&apos;s list of files.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Masquer les fichiers</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers</translation>
     </message>
 </context>
 <context>
     <name>HistoryScreen</name>
     <message>
         <source>Recent Transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferts récents</translation>
     </message>
     <message>
         <source>The last 200 transfers to and from this device, newest first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les 200 derniers transferts envoyés ou reçus par cet appareil, du plus récent au plus ancien.</translation>
     </message>
     <message>
         <source>No transfers yet. Files you send or receive are listed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun transfert pour l’instant. Les fichiers que vous envoyez ou recevez apparaissent ici.</translation>
     </message>
 </context>
 <context>
     <name>HomeScreen</name>
     <message>
         <source>the settings could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>les paramètres n’ont pas pu être lus</translation>
     </message>
     <message>
         <source>Could not start receive server: </source>
         <extracomment>The reason follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de démarrer le serveur de réception&#xa0;: </translation>
     </message>
     <message>
         <source>Could not open the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir le dossier %1</translation>
     </message>
     <message>
         <source>The transfer from %1 was declined: no answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le transfert proposé par %1 a été refusé&#xa0;: aucune réponse à temps.</translation>
     </message>
     <message>
         <source>%1 withdrew the transfer request.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a retiré sa demande de transfert.</translation>
     </message>
     <message>
         <source>The transfer from %1 was declined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le transfert proposé par %1 a été refusé.</translation>
     </message>
 </context>
 <context>
     <name>IncomingRequestDialog</name>
     <message>
         <source>Incoming Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfert entrant</translation>
     </message>
     <message>
         <source> wants to send you files:</source>
         <extracomment>Follows the sender&apos;s name, shown just before it in bold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> souhaite vous envoyer des fichiers&#xa0;:</translation>
     </message>
     <message>
         <source>Files count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de fichiers&#xa0;:</translation>
     </message>
     <message>
         <source>Total size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille totale&#xa0;:</translation>
     </message>
     <message>
         <source>Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>Refuser</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Accepter</translation>
     </message>
 </context>
 <context>
     <name>PeerRow</name>
     <message>
         <source>Last seen %1 s ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Vu il y a %1&#xa0;s</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>En ligne</translation>
     </message>
 </context>
 <context>
     <name>ReceiveScreen</name>
     <message>
         <source>IP address copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse IP copiée dans le presse-papiers</translation>
     </message>
     <message>
         <source>Received files go to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers reçus sont enregistrés dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Receive Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Recevoir des fichiers</translation>
     </message>
     <message>
         <source>This device is active and discoverable on your local network</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet appareil est actif et visible sur votre réseau local</translation>
     </message>
     <message>
         <source>ONLINE &amp; LISTENING</source>
-        <translation type="unfinished"></translation>
+        <translation>EN LIGNE, À L’ÉCOUTE</translation>
     </message>
     <message>
         <source>NOT LISTENING</source>
-        <translation type="unfinished"></translation>
+        <translation>PAS À L’ÉCOUTE</translation>
     </message>
     <message>
         <source>STARTING</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉMARRAGE</translation>
     </message>
     <message>
         <source>Kestrova PC</source>
         <extracomment>Shown until the device&apos;s own name is read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PC Kestrova</translation>
     </message>
     <message>
         <source>Connected Peers</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareils connectés</translation>
     </message>
     <message>
         <source>%1 Online</source>
         <extracomment>How many devices are around, in a small badge.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 en ligne</translation>
     </message>
     <message>
         <source>Waiting for nearby devices...</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente d’appareils à proximité...</translation>
     </message>
     <message>
         <source>Open Kestrova on your other phone or laptop</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez Kestrova sur votre autre téléphone ou ordinateur portable</translation>
     </message>
     <message>
         <source>Incoming Save Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement des fichiers reçus</translation>
     </message>
     <message>
         <source>Downloads/Kestrova</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloads/Kestrova</translation>
     </message>
     <message>
         <source>Open</source>
         <extracomment>Opens the save location in the file manager.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Show the save location in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l’emplacement d’enregistrement dans le gestionnaire de fichiers</translation>
     </message>
 </context>
 <context>
     <name>SendScreen</name>
     <message>
         <source>Only files can be sent: 1 item was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuls des fichiers peuvent être envoyés&#xa0;: 1 élément a été ignoré.</translation>
     </message>
     <message numerus="yes">
         <source>Only files can be sent: %n items were left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Seuls des fichiers peuvent être envoyés&#xa0;: %n élément a été ignoré.</numerusform>
+            <numerusform>Seuls des fichiers peuvent être envoyés&#xa0;: %n éléments ont été ignorés.</numerusform>
         </translation>
     </message>
     <message>
         <source>Scanning network for devices...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche d’appareils sur le réseau...</translation>
     </message>
     <message>
         <source>No device answered at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun appareil n’a répondu à l’adresse %1</translation>
     </message>
     <message>
         <source>Send Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer des fichiers</translation>
     </message>
     <message>
         <source>Select files and tap a device to send</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez des fichiers, puis cliquez sur un appareil pour les envoyer</translation>
     </message>
     <message>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des fichiers</translation>
     </message>
     <message>
         <source>Nearby Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareils à proximité</translation>
     </message>
     <message>
         <source>Connect by IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion par IP</translation>
     </message>
     <message>
         <source>Rescan network</source>
-        <translation type="unfinished"></translation>
+        <translation>Relancer la recherche sur le réseau</translation>
     </message>
     <message>
         <source>Scanning network...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche sur le réseau...</translation>
     </message>
     <message>
         <source>No devices found yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun appareil trouvé pour l’instant</translation>
     </message>
     <message>
         <source>Make sure both devices are on the same Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez que les deux appareils sont sur le même réseau Wi-Fi</translation>
     </message>
     <message>
         <source>Rescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>Send</source>
         <extracomment>The button beside a device: send the picked files to it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer</translation>
     </message>
     <message>
         <source>Pick Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir des fichiers</translation>
     </message>
     <message>
         <source>Connecting to </source>
         <extracomment>A short notice; the address and &quot;...&quot; follow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Connexion à </translation>
     </message>
 </context>
 <context>
     <name>SettingsProblem</name>
     <message>
         <source>Kestrova could not read its settings (%1) in %2. This device is not visible to others and does not receive until they can be read: fix or remove that file, then start Kestrova again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrova n’a pas pu lire ses paramètres (%1) dans %2. Cet appareil n’est pas visible par les autres et ne reçoit rien tant qu’ils ne peuvent pas être lus&#xa0;: corrigez ou supprimez ce fichier, puis relancez Kestrova.</translation>
     </message>
 </context>
 <context>
     <name>SettingsScreen</name>
     <message>
         <source>3 MB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>3&#xa0;Mo/s</translation>
     </message>
     <message>
         <source>10 MB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>10&#xa0;Mo/s</translation>
     </message>
     <message>
         <source>50 MB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>50&#xa0;Mo/s</translation>
     </message>
     <message>
         <source>Unlimited</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans limite</translation>
     </message>
     <message>
         <source>Device name updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l’appareil mis à jour.</translation>
     </message>
     <message>
         <source>Could not save the device name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer le nom de l’appareil&#xa0;: </translation>
     </message>
     <message>
         <source>Could not save the setting: </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer le paramètre&#xa0;: </translation>
     </message>
     <message>
         <source>Could not change starting at login: </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de modifier le démarrage à l’ouverture de session&#xa0;: </translation>
     </message>
     <message>
         <source>Received files now go to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers reçus sont désormais enregistrés dans %1</translation>
     </message>
     <message>
         <source>Downloads/Kestrova</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloads/Kestrova</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Customize your device identity and transfer preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisez l’identité de votre appareil et vos préférences de transfert</translation>
     </message>
     <message>
         <source>Device Identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Identité de l’appareil</translation>
     </message>
     <message>
         <source>This name is broadcasted so other devices on Wi-Fi recognize you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce nom est diffusé pour que les autres appareils du réseau Wi-Fi vous reconnaissent.</translation>
     </message>
     <message>
         <source>Enter device name</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le nom de l’appareil</translation>
     </message>
     <message>
         <source>Device name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l’appareil</translation>
     </message>
     <message>
         <source>Save Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le nom</translation>
     </message>
     <message>
         <source>Transfer Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Sécurité des transferts</translation>
     </message>
     <message>
         <source>Configure prompt behavior for inbound file connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez si une confirmation est demandée pour les fichiers entrants.</translation>
     </message>
     <message>
         <source>Ask before receiving</source>
-        <translation type="unfinished"></translation>
+        <translation>Demander avant de recevoir</translation>
     </message>
     <message>
         <source>Show a confirmation prompt with file details before downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher une demande de confirmation avec le détail des fichiers avant de les recevoir</translation>
     </message>
     <message>
         <source>Maximum send speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse d’envoi maximale</translation>
     </message>
     <message>
         <source>Limit how fast this device sends files; receiving is never limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite la vitesse à laquelle cet appareil envoie des fichiers&#xa0;; la réception n’est jamais limitée.</translation>
     </message>
     <message>
         <source>Receiving</source>
-        <translation type="unfinished"></translation>
+        <translation>Réception</translation>
     </message>
     <message>
         <source>Where received files go, and when this device can receive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Où les fichiers reçus sont enregistrés, et quand cet appareil peut recevoir.</translation>
     </message>
     <message>
         <source>Save location</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement d’enregistrement</translation>
     </message>
     <message>
         <source>Default</source>
         <extracomment>Puts the save location back to its default folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>Save received files in Downloads/Kestrova again</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer à nouveau les fichiers reçus dans Downloads/Kestrova</translation>
     </message>
     <message>
         <source>Change...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier...</translation>
     </message>
     <message>
         <source>Choose the folder received files go to</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier où enregistrer les fichiers reçus</translation>
     </message>
     <message>
         <source>Keep receiving when the window is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer à recevoir quand la fenêtre est fermée</translation>
     </message>
     <message>
         <source>Kestrova stays ready in the background until you quit it</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrova reste prêt en arrière-plan jusqu’à ce que vous le quittiez</translation>
     </message>
     <message>
         <source>Start Kestrova when I log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer Kestrova à l’ouverture de session</translation>
     </message>
     <message>
         <source>It starts in the background, ready to receive</source>
-        <translation type="unfinished"></translation>
+        <translation>Il démarre en arrière-plan, prêt à recevoir</translation>
     </message>
     <message>
         <source>Protocol &amp; Connectivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocole et connectivité</translation>
     </message>
     <message>
         <source>Direct local socket information and verification parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur les connexions locales directes et paramètres de vérification.</translation>
     </message>
     <message>
         <source>Discovery Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port de découverte</translation>
     </message>
     <message>
         <source>52525 (UDP Broadcast)</source>
-        <translation type="unfinished"></translation>
+        <translation>52525 (diffusion UDP)</translation>
     </message>
     <message>
         <source>Transfer Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port de transfert</translation>
     </message>
     <message>
         <source>52526 (TCP Streaming)</source>
-        <translation type="unfinished"></translation>
+        <translation>52526 (flux TCP)</translation>
     </message>
     <message>
         <source>Integrity Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle d’intégrité</translation>
     </message>
     <message>
         <source>SHA-256 (In-Flight Stream Checksum)</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256 (somme de contrôle pendant le transfert)</translation>
     </message>
     <message>
         <source>Device ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiant de l’appareil</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>inconnu</translation>
     </message>
 </context>
 <context>
     <name>ShareButton</name>
     <message>
         <source>Browser share on</source>
-        <translation type="unfinished"></translation>
+        <translation>Partage web actif</translation>
     </message>
     <message>
         <source>Share via browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Partage web</translation>
     </message>
     <message>
         <source>Let a phone or another computer send and receive files in its browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Permettre à un téléphone ou à un autre ordinateur d’envoyer et de recevoir des fichiers dans son navigateur</translation>
     </message>
 </context>
 <context>
@@ -719,286 +719,286 @@
     <message>
         <source>Send</source>
         <extracomment>The page for sending files, in the sidebar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer</translation>
     </message>
     <message>
         <source>Receive</source>
         <extracomment>The page for receiving files, in the sidebar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Recevoir</translation>
     </message>
     <message>
         <source>History</source>
         <extracomment>The page listing past transfers, in the sidebar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Historique</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
 </context>
 <context>
     <name>TransferOverlay</name>
     <message>
         <source>1 other transfer running</source>
-        <translation type="unfinished"></translation>
+        <translation>1 autre transfert en cours</translation>
     </message>
     <message numerus="yes">
         <source>%n other transfers running</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n autre transfert en cours</numerusform>
+            <numerusform>%n autres transferts en cours</numerusform>
         </translation>
     </message>
     <message>
         <source>Show this transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ce transfert</translation>
     </message>
     <message>
         <source>Hide; the transfer goes on</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer&#xa0;; le transfert continue</translation>
     </message>
     <message>
         <source>Waiting for Peer...</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente de l’autre appareil...</translation>
     </message>
     <message>
         <source>Connecting to Peer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion à l’autre appareil...</translation>
     </message>
     <message>
         <source>Receiver is reviewing the incoming transfer request</source>
-        <translation type="unfinished"></translation>
+        <translation>Le destinataire examine la demande de transfert</translation>
     </message>
     <message>
         <source>Establishing direct TCP connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Établissement de la connexion TCP directe</translation>
     </message>
     <message>
         <source>Calculating...</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul en cours...</translation>
     </message>
     <message>
         <source>Receiving Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Réception des fichiers</translation>
     </message>
     <message>
         <source>Sending Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi des fichiers</translation>
     </message>
     <message>
         <source>File %1 of %2 • %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier %1 sur %2 • %3</translation>
     </message>
     <message>
         <source>Preparing file data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation des fichiers...</translation>
     </message>
     <message>
         <source>TRANSFERRED</source>
         <extracomment>Caption of a tile, in capitals; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>TRANSFÉRÉ</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2</translation>
     </message>
     <message>
         <source>SPEED</source>
         <extracomment>Caption of a tile, in capitals; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>VITESSE</translation>
     </message>
     <message>
         <source>EST. TIME</source>
         <extracomment>Caption of a tile, in capitals: the estimated time left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>TEMPS RESTANT</translation>
     </message>
     <message>
         <source>Cancel Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler le transfert</translation>
     </message>
     <message>
         <source>Transfer Complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfert terminé&#xa0;!</translation>
     </message>
     <message>
         <source>Transfer Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfert annulé</translation>
     </message>
     <message>
         <source>Transfer Declined</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfert refusé</translation>
     </message>
     <message>
         <source>Transfer Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du transfert</translation>
     </message>
     <message>
         <source>All files transferred smoothly with 100% SHA-256 integrity match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers ont été transférés sans erreur, intégrité SHA-256 vérifiée à 100&#xa0;%.</translation>
     </message>
     <message>
         <source>No file was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier n’a été conservé.</translation>
     </message>
     <message>
         <source>The file received before the cancel was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier reçu avant l’annulation a été conservé.</translation>
     </message>
     <message numerus="yes">
         <source>The %n files received before the cancel were kept.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fichier reçu avant l’annulation a été conservé.</numerusform>
+            <numerusform>Les %n fichiers reçus avant l’annulation ont été conservés.</numerusform>
         </translation>
     </message>
     <message>
         <source>The transfer was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le transfert a été interrompu.</translation>
     </message>
     <message>
         <source>%1 declined the transfer.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a refusé le transfert.</translation>
     </message>
     <message>
         <source>An error occurred during transfer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s’est produite pendant le transfert.</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
 </context>
 <context>
     <name>TransfersIndicator</name>
     <message>
         <source>1 transfer running</source>
-        <translation type="unfinished"></translation>
+        <translation>1 transfert en cours</translation>
     </message>
     <message numerus="yes">
         <source>%n transfers running</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n transfert en cours</numerusform>
+            <numerusform>%n transferts en cours</numerusform>
         </translation>
     </message>
     <message>
         <source>Running</source>
         <extracomment>Caption of the sidebar tile that brings back the card of running transfers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>En cours</translation>
     </message>
 </context>
 <context>
     <name>TrayIcon</name>
     <message>
         <source>Receiving from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Réception depuis %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Sending to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi vers %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Receiving: asking first</source>
-        <translation type="unfinished"></translation>
+        <translation>Réception&#xa0;: confirmation demandée</translation>
     </message>
     <message>
         <source>Receiving: accepting all</source>
-        <translation type="unfinished"></translation>
+        <translation>Réception&#xa0;: tout est accepté</translation>
     </message>
     <message>
         <source>Show Kestrova</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher Kestrova</translation>
     </message>
     <message>
         <source>Send Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer des fichiers...</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
 </context>
 <context>
     <name>WaitingView</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>kestrova::BrowserShare</name>
     <message>
         <source>Web browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigateur web</translation>
     </message>
     <message>
         <source>No network to share on: this device has no address that nearby devices reach</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun réseau sur lequel partager&#xa0;: cet appareil n’a aucune adresse joignable par les appareils à proximité</translation>
     </message>
 </context>
 <context>
     <name>kestrova::DbusNotifier</name>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
 </context>
 <context>
     <name>kestrova::DiscoveryService</name>
     <message>
         <source>Device (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareil (%1)</translation>
     </message>
 </context>
 <context>
     <name>kestrova::DownloadFolder</name>
     <message>
         <source>no home folder is set</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun dossier personnel n’est défini</translation>
     </message>
     <message>
         <source>%1 is not a full path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas un chemin complet</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas un dossier</translation>
     </message>
     <message>
         <source>%1 is not writable</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas accessible en écriture</translation>
     </message>
     <message>
         <source>%1 could not be created</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas pu être créé</translation>
     </message>
 </context>
 <context>
     <name>kestrova::FilePicker</name>
     <message>
         <source>Select files to send</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner les fichiers à envoyer</translation>
     </message>
     <message>
         <source>Select a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner un dossier</translation>
     </message>
 </context>
 <context>
     <name>kestrova::Format</name>
     <message>
         <source>1 file</source>
-        <translation type="unfinished"></translation>
+        <translation>1 fichier</translation>
     </message>
     <message numerus="yes">
         <source>%n files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fichier</numerusform>
+            <numerusform>%n fichiers</numerusform>
         </translation>
     </message>
 </context>
@@ -1006,315 +1006,315 @@
     <name>kestrova::HttpConnection</name>
     <message>
         <source>No data arrived within %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune donnée reçue dans les %1 secondes</translation>
     </message>
     <message>
         <source>The browser took nothing for %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Le navigateur n’a rien récupéré pendant %1 secondes</translation>
     </message>
     <message>
         <source>The browser closed the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Le navigateur a fermé la connexion</translation>
     </message>
     <message>
         <source>The share stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Le partage s’est arrêté</translation>
     </message>
     <message>
         <source>The connection closed</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion a été fermée</translation>
     </message>
 </context>
 <context>
     <name>kestrova::InstanceServer</name>
     <message>
         <source>cannot create %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de créer %1</translation>
     </message>
 </context>
 <context>
     <name>kestrova::LoginStart</name>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d’écrire %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>kestrova::ReceiveSession</name>
     <message>
         <source>The request did not arrive within 30 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>La demande n’est pas arrivée dans les 30 secondes</translation>
     </message>
     <message>
         <source>No data arrived within 30 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune donnée reçue dans les 30 secondes</translation>
     </message>
     <message>
         <source>The sender left before the transfer began</source>
-        <translation type="unfinished"></translation>
+        <translation>L’expéditeur s’est déconnecté avant le début du transfert</translation>
     </message>
     <message>
         <source>Connection closed prematurely during file transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion fermée prématurément pendant le transfert des fichiers</translation>
     </message>
     <message>
         <source>Connection closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion fermée</translation>
     </message>
     <message>
         <source>Bad handshake</source>
-        <translation type="unfinished"></translation>
+        <translation>Négociation de connexion invalide</translation>
     </message>
     <message>
         <source>Cannot store a file named &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer un fichier nommé «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Integrity check failed for </source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du contrôle d’intégrité pour </translation>
     </message>
 </context>
 <context>
     <name>kestrova::ReceivedFile</name>
     <message>
         <source>Cannot create a file for %1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer un fichier pour %1 dans %2</translation>
     </message>
     <message>
         <source>Cannot write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire %1</translation>
     </message>
     <message>
         <source>Cannot save %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer %1</translation>
     </message>
     <message>
         <source>Cannot save %1 as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer %1 sous %2</translation>
     </message>
 </context>
 <context>
     <name>kestrova::SendDiskWorker</name>
     <message>
         <source>File does not exist: </source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n’existe pas&#xa0;: </translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 changed since it was picked (%2 bytes then, %3 now)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été modifié depuis sa sélection (%2 octets alors, %3 maintenant)</translation>
     </message>
 </context>
 <context>
     <name>kestrova::SendSession</name>
     <message>
         <source>No connection within %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune connexion dans les %1 secondes</translation>
     </message>
     <message>
         <source>The receiver took no data for %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Le destinataire n’a accepté aucune donnée pendant %1 secondes</translation>
     </message>
     <message>
         <source>No answer from the receiver within %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune réponse du destinataire dans les %1 secondes</translation>
     </message>
     <message>
         <source>Connection closed during frame read</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion fermée pendant la lecture d’une trame</translation>
     </message>
     <message>
         <source>Connection closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion fermée</translation>
     </message>
     <message>
         <source>Receiver reported integrity failure: </source>
-        <translation type="unfinished"></translation>
+        <translation>Le destinataire a signalé un échec du contrôle d’intégrité&#xa0;: </translation>
     </message>
     <message>
         <source>Transfer declined</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfert refusé</translation>
     </message>
 </context>
 <context>
     <name>kestrova::SettingsStore</name>
     <message>
         <source>the settings file can&apos;t be accessed</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier de paramètres est inaccessible</translation>
     </message>
     <message>
         <source>the settings file is malformed</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier de paramètres est mal formé</translation>
     </message>
     <message>
         <source>a send rate can&apos;t be negative</source>
-        <translation type="unfinished"></translation>
+        <translation>une vitesse d’envoi ne peut pas être négative</translation>
     </message>
 </context>
 <context>
     <name>kestrova::ShareUpload</name>
     <message>
         <source>The browser sent no file within 30 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Le navigateur n’a envoyé aucun fichier dans les 30 secondes</translation>
     </message>
 </context>
 <context>
     <name>kestrova::SpaceCheck</name>
     <message>
         <source>Not enough free space: needs %1, %2 free in %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace libre insuffisant&#xa0;: %1 nécessaires, %2 disponibles dans %3</translation>
     </message>
 </context>
 <context>
     <name>kestrova::TransferError</name>
     <message>
         <source>Connection error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de connexion</translation>
     </message>
     <message>
         <source>Format error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de format</translation>
     </message>
     <message>
         <source>State error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d’état</translation>
     </message>
     <message>
         <source>Time-out</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai dépassé</translation>
     </message>
     <message>
         <source>File system error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur du système de fichiers</translation>
     </message>
 </context>
 <context>
     <name>kestrova::TransferProgress</name>
     <message>
         <source>Calculating...</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul en cours...</translation>
     </message>
     <message>
         <source>%1s</source>
         <extracomment>Time left: seconds, as short as the transfer card&apos;s tile needs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;s</translation>
     </message>
     <message>
         <source>%1m %2s</source>
         <extracomment>Time left: minutes and seconds, as short as the transfer card&apos;s tile needs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;min %2&#xa0;s</translation>
     </message>
 </context>
 <context>
     <name>kestrova::Window</name>
     <message>
         <source>Sends files directly between devices on the local network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoie des fichiers directement entre les appareils du réseau local.</translation>
     </message>
     <message>
         <source>Start without showing the window, receiving in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer sans afficher la fenêtre, en recevant en arrière-plan.</translation>
     </message>
     <message>
         <source>Files to send, picked on the Send page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers à envoyer, sélectionnés sur la page «&#xa0;Envoyer&#xa0;».</translation>
     </message>
     <message>
         <source>Kestrova is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrova est déjà en cours d’exécution.</translation>
     </message>
     <message>
         <source>Kestrova is already running; its window was brought to the front.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrova est déjà en cours d’exécution&#xa0;; sa fenêtre a été mise au premier plan.</translation>
     </message>
     <message>
         <source>Kestrova is already running; the files were added to its window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrova est déjà en cours d’exécution&#xa0;; les fichiers ont été ajoutés à sa fenêtre.</translation>
     </message>
     <message>
         <source>another Kestrova window is running but did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>une autre fenêtre Kestrova est ouverte mais n’a pas répondu</translation>
     </message>
     <message>
         <source>%1; another launch will open another window</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;; un nouveau lancement ouvrira une autre fenêtre</translation>
     </message>
 </context>
 <context>
     <name>kestrova::WindowNotices</name>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 wants to send you %2 (%3): %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 souhaite vous envoyer %2 (%3)&#xa0;: %4</translation>
     </message>
     <message>
         <source>Incoming files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers entrants</translation>
     </message>
     <message>
         <source>Files received</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers reçus</translation>
     </message>
     <message>
         <source>The files are in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers se trouvent dans %1</translation>
     </message>
 </context>
 <context>
     <name>kestrova::cli</name>
     <message>
         <source>cannot read the settings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire les paramètres&#xa0;: %1</translation>
     </message>
     <message>
         <source>received</source>
-        <translation type="unfinished"></translation>
+        <translation>reçu</translation>
     </message>
     <message>
         <source>sent</source>
-        <translation type="unfinished"></translation>
+        <translation>envoyé</translation>
     </message>
     <message>
         <source>declined</source>
-        <translation type="unfinished"></translation>
+        <translation>refusé</translation>
     </message>
     <message>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>annulé</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>échec</translation>
     </message>
     <message>
         <source>%1  %2 (%3) from %4: %5</source>
         <extracomment>A line of the history: when, how many files, their size, the peer, the outcome.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1  %2 (%3) depuis %4&#xa0;: %5</translation>
     </message>
     <message>
         <source>%1  %2 (%3) to %4: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  %2 (%3) vers %4&#xa0;: %5</translation>
     </message>
     <message>
         <source>, in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, dans %1</translation>
     </message>
     <message>
         <source>No transfers yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun transfert pour l’instant.</translation>
     </message>
     <message>
         <source>Kestrova from the terminal.
@@ -1327,338 +1327,346 @@ Commands:
   share [FILE...]                   Share files with browsers on this network.
   history                           List the recent transfers, newest first.</source>
         <extracomment>Keep the command names and options; align the descriptions as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kestrova depuis le terminal.
+
+Commandes&#xa0;:
+  receive                           Recevoir des fichiers des appareils de ce réseau.
+  send --to ADDRESS[:PORT] FILE...  Envoyer des fichiers à un appareil.
+  send --to NAME FILE...            Envoyer des fichiers à l’appareil portant ce nom.
+  peers                             Lister les appareils trouvés sur ce réseau.
+  share [FILE...]                   Partager des fichiers avec les navigateurs de ce réseau.
+  history                           Lister les transferts récents, du plus récent au plus ancien.</translation>
     </message>
     <message>
         <source>receive, send, peers, share or history</source>
-        <translation type="unfinished"></translation>
+        <translation>receive, send, peers, share ou history</translation>
     </message>
     <message>
         <source>receive: accept every request; share: let every browser in.</source>
-        <translation type="unfinished"></translation>
+        <translation>receive&#xa0;: accepter toutes les demandes&#xa0;; share&#xa0;: autoriser tous les navigateurs.</translation>
     </message>
     <message>
         <source>receive, share: ask on the terminal (declined after 25 seconds).</source>
-        <translation type="unfinished"></translation>
+        <translation>receive, share&#xa0;: demander dans le terminal (refus après 25 secondes).</translation>
     </message>
     <message>
         <source>receive: store the files in this folder, for this run only.</source>
-        <translation type="unfinished"></translation>
+        <translation>receive&#xa0;: enregistrer les fichiers dans ce dossier, pour cette exécution uniquement.</translation>
     </message>
     <message>
         <source>receive: exit after the first finished session.</source>
-        <translation type="unfinished"></translation>
+        <translation>receive&#xa0;: quitter après la première session terminée.</translation>
     </message>
     <message>
         <source>send: the receiving device, by address or name.</source>
-        <translation type="unfinished"></translation>
+        <translation>send&#xa0;: l’appareil destinataire, par adresse ou par nom.</translation>
     </message>
     <message>
         <source>send: at most this many bytes per second.</source>
-        <translation type="unfinished"></translation>
+        <translation>send&#xa0;: au plus ce nombre d’octets par seconde.</translation>
     </message>
     <message>
         <source>send: as fast as the network allows.</source>
-        <translation type="unfinished"></translation>
+        <translation>send&#xa0;: aussi vite que le réseau le permet.</translation>
     </message>
     <message>
         <source>Print one JSON object per line for each event.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher un objet JSON par ligne pour chaque événement.</translation>
     </message>
     <message>
         <source>peers: exit after this many seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>peers&#xa0;: quitter après ce nombre de secondes.</translation>
     </message>
     <message>
         <source>peers: also look for a device at this address.</source>
-        <translation type="unfinished"></translation>
+        <translation>peers&#xa0;: chercher aussi un appareil à cette adresse.</translation>
     </message>
     <message>
         <source>a command is needed</source>
-        <translation type="unfinished"></translation>
+        <translation>une commande est requise</translation>
     </message>
     <message>
         <source>receive takes no files</source>
-        <translation type="unfinished"></translation>
+        <translation>receive n’accepte aucun fichier</translation>
     </message>
     <message>
         <source>--accept and --ask exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--accept et --ask s’excluent mutuellement</translation>
     </message>
     <message>
         <source>send needs --to ADDRESS[:PORT]</source>
-        <translation type="unfinished"></translation>
+        <translation>send nécessite --to ADDRESS[:PORT]</translation>
     </message>
     <message>
         <source>send needs at least one file</source>
-        <translation type="unfinished"></translation>
+        <translation>send nécessite au moins un fichier</translation>
     </message>
     <message>
         <source>--max-rate and --no-limit exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--max-rate et --no-limit s’excluent mutuellement</translation>
     </message>
     <message>
         <source>--to needs an address, with a port from 1 to 65535 if any</source>
-        <translation type="unfinished"></translation>
+        <translation>--to nécessite une adresse, avec éventuellement un port de 1 à 65535</translation>
     </message>
     <message>
         <source>--to needs an address or a device name</source>
-        <translation type="unfinished"></translation>
+        <translation>--to nécessite une adresse ou un nom d’appareil</translation>
     </message>
     <message>
         <source>--max-rate needs a positive number of bytes per second</source>
-        <translation type="unfinished"></translation>
+        <translation>--max-rate nécessite un nombre positif d’octets par seconde</translation>
     </message>
     <message>
         <source>peers takes no arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>peers n’accepte aucun argument</translation>
     </message>
     <message>
         <source>--timeout needs a positive number of seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>--timeout nécessite un nombre positif de secondes</translation>
     </message>
     <message>
         <source>history takes no arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>history n’accepte aucun argument</translation>
     </message>
     <message>
         <source>unknown command: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>commande inconnue&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>kestrova::cli::EventPrinter</name>
     <message>
         <source>Receiving as &quot;%1&quot; (%2) on port %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Réception en tant que «&#xa0;%1&#xa0;» (%2) sur le port %3</translation>
     </message>
     <message>
         <source>Files are saved in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers sont enregistrés dans %1</translation>
     </message>
     <message>
         <source>Each request is put to you before anything is received.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque demande vous est soumise avant toute réception.</translation>
     </message>
     <message>
         <source>Every request is accepted at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les demandes sont acceptées immédiatement.</translation>
     </message>
     <message>
         <source>Press Ctrl-C to stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur Ctrl-C pour arrêter.</translation>
     </message>
     <message numerus="yes">
         <source>Request from %1 (%2): %n files, %3</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Demande provenant de %1 (%2)&#xa0;: %n fichier, %3</numerusform>
+            <numerusform>Demande provenant de %1 (%2)&#xa0;: %n fichiers, %3</numerusform>
         </translation>
     </message>
     <message>
         <source>Accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceptée</translation>
     </message>
     <message>
         <source>Declined</source>
-        <translation type="unfinished"></translation>
+        <translation>Refusée</translation>
     </message>
     <message>
         <source>Receiving %1 (file %2 of %3, %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Réception&#xa0;: %1 (fichier %2 sur %3, %4)</translation>
     </message>
     <message>
         <source>Sending %1 (file %2 of %3, %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi&#xa0;: %1 (fichier %2 sur %3, %4)</translation>
     </message>
     <message>
         <source>[%1] %2%  file %3/%4  %5  %6  %7 left</source>
         <extracomment>The live progress line: bar, percentage, file number, name, speed, time left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[%1] %2&#xa0;%  fichier %3/%4  %5  %6  restant&#xa0;: %7</translation>
     </message>
     <message>
         <source>Transfer complete: files saved in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfert terminé&#xa0;: fichiers enregistrés dans %1</translation>
     </message>
     <message>
         <source>Transfer complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfert terminé.</translation>
     </message>
     <message>
         <source>Stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté.</translation>
     </message>
     <message>
         <source>Transfer complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfert terminé</translation>
     </message>
     <message>
         <source>Transfer cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfert annulé</translation>
     </message>
     <message>
         <source>Transfer declined</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfert refusé</translation>
     </message>
     <message>
         <source>Transfer declined: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfert refusé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Transfer failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du transfert&#xa0;: %1</translation>
     </message>
     <message>
         <source>the sender reported a failure</source>
-        <translation type="unfinished"></translation>
+        <translation>l’expéditeur a signalé un échec</translation>
     </message>
 </context>
 <context>
     <name>kestrova::cli::PeerLookup</name>
     <message>
         <source>%1 devices are named &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 appareils s’appellent «&#xa0;%2&#xa0;»&#xa0;: %3</translation>
     </message>
     <message>
         <source>no device named &quot;%1&quot;; no device answered within %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun appareil nommé «&#xa0;%1&#xa0;»&#xa0;; aucun appareil n’a répondu en %2&#xa0;s</translation>
     </message>
     <message>
         <source>no device named &quot;%1&quot;; heard: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun appareil nommé «&#xa0;%1&#xa0;»&#xa0;; appareils détectés&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>kestrova::cli::PeersCommand</name>
     <message>
         <source>Looking for devices as &quot;%1&quot;; press Ctrl-C to stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche d’appareils en tant que «&#xa0;%1&#xa0;»&#xa0;; appuyez sur Ctrl-C pour arrêter.</translation>
     </message>
     <message>
         <source>No devices found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun appareil trouvé.</translation>
     </message>
     <message numerus="yes">
         <source>%n device(s):</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n appareil&#xa0;:</numerusform>
+            <numerusform>%n appareils&#xa0;:</numerusform>
         </translation>
     </message>
     <message>
         <source>  %1  %2  %3  seen %4 s ago</source>
-        <translation type="unfinished"></translation>
+        <translation>  %1  %2  %3  vu il y a %4&#xa0;s</translation>
     </message>
 </context>
 <context>
     <name>kestrova::cli::ReceiveCommand</name>
     <message>
         <source>The sender withdrew the request</source>
-        <translation type="unfinished"></translation>
+        <translation>L’expéditeur a retiré sa demande</translation>
     </message>
     <message>
         <source>received files go to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>les fichiers reçus sont enregistrés dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot listen on port %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d’écouter sur le port %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>port %1 is in use by Kestrova (the window is running)</source>
-        <translation type="unfinished"></translation>
+        <translation>le port %1 est utilisé par Kestrova (la fenêtre est ouverte)</translation>
     </message>
     <message>
         <source>port %1 is already in use</source>
-        <translation type="unfinished"></translation>
+        <translation>le port %1 est déjà utilisé</translation>
     </message>
     <message>
         <source>no answer within 25 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune réponse dans les 25 secondes</translation>
     </message>
 </context>
 <context>
     <name>kestrova::cli::SendCommand</name>
     <message>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>fichier introuvable</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>c’est un dossier</translation>
     </message>
 </context>
 <context>
     <name>kestrova::cli::ShareCommand</name>
     <message>
         <source>cannot share %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de partager %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>not a readable file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n’est pas un fichier lisible</translation>
     </message>
     <message>
         <source>no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>fichier introuvable</translation>
     </message>
     <message>
         <source>cannot start the browser share: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de démarrer le partage web&#xa0;: %1</translation>
     </message>
     <message>
         <source>Let the browser at %1 in? [y/N] </source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser le navigateur à l’adresse %1&#xa0;? [y/N] </translation>
     </message>
     <message numerus="yes">
         <source>Sharing %n file(s) with browsers at %1</source>
         <extracomment>%1 is one address, or two joined by &quot; and &quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Partage de %n fichier avec les navigateurs sur %1</numerusform>
+            <numerusform>Partage de %n fichiers avec les navigateurs sur %1</numerusform>
         </translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> et </translation>
     </message>
     <message>
         <source>Each browser is asked about here first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque navigateur doit d’abord être autorisé ici.</translation>
     </message>
     <message>
         <source>Every browser is let in (--accept).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les navigateurs sont autorisés (--accept).</translation>
     </message>
     <message>
         <source>no answer within 25 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune réponse dans les 25 secondes</translation>
     </message>
     <message>
         <source>The browser at %1 was let in (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le navigateur à l’adresse %1 a été autorisé (%2).</translation>
     </message>
     <message>
         <source>The browser at %1 was turned away (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le navigateur à l’adresse %1 a été refusé (%2).</translation>
     </message>
 </context>
 <context>
     <name>kestrova::cli::TerminalPrompter</name>
     <message>
         <source>%1; it can only be declined.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;; la demande ne peut qu’être refusée.</translation>
     </message>
     <message numerus="yes">
         <source>Accept %n files (%1) from %2? [y/N] </source>
         <extracomment>The answer is read as y or n: keep &quot;[y/N]&quot; as it is.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Accepter %n fichier (%1) provenant de %2&#xa0;? [y/N] </numerusform>
+            <numerusform>Accepter %n fichiers (%1) provenant de %2&#xa0;? [y/N] </numerusform>
         </translation>
     </message>
 </context>
@@ -1666,30 +1674,30 @@ Commands:
     <name>kestrova::cli::TerminalQuestion</name>
     <message>
         <source>no terminal input</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune saisie dans le terminal</translation>
     </message>
     <message>
         <source>by you</source>
-        <translation type="unfinished"></translation>
+        <translation>par vous</translation>
     </message>
 </context>
 <context>
     <name>kestrova::protocol</name>
     <message>
         <source>Invalid frame length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur de trame invalide</translation>
     </message>
     <message>
         <source>Frame is nested too deeply</source>
-        <translation type="unfinished"></translation>
+        <translation>La trame est imbriquée trop profondément</translation>
     </message>
     <message>
         <source>Frame is not valid UTF-8 JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>La trame n’est pas du JSON UTF-8 valide</translation>
     </message>
     <message>
         <source>Frame does not hold a JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>La trame ne contient pas d’objet JSON</translation>
     </message>
 </context>
 </TS>
