@@ -5,228 +5,228 @@
     <name>BeaconCard</name>
     <message>
         <source>Searching IP...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在获取 IP…</translation>
     </message>
     <message>
         <source>Copy IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>复制 IP 地址</translation>
     </message>
     <message>
         <source>Port %1</source>
         <extracomment>The TCP port this device receives on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>端口 %1</translation>
     </message>
     <message>
         <source>Broadcasting via UDP 52525 • Asking before each transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>通过 UDP 52525 广播 • 每次传输前询问</translation>
     </message>
     <message>
         <source>Not receiving: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>未在接收：%1</translation>
     </message>
     <message>
         <source>Asking before each transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>每次传输前询问</translation>
     </message>
     <message>
         <source>Auto-Accepting transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>自动接受传输</translation>
     </message>
     <message>
         <source>Broadcasting via UDP 52525</source>
-        <translation type="unfinished"></translation>
+        <translation>通过 UDP 52525 广播</translation>
     </message>
 </context>
 <context>
     <name>BrowserRequestDialog</name>
     <message>
         <source>Browser wants to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览器请求连接</translation>
     </message>
     <message>
         <source>A browser at %1 wants to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 上的浏览器请求连接</translation>
     </message>
     <message>
         <source>Once accepted, it can download the files offered on the Send page and send files to this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>接受后，它可以下载“发送”页面上提供的文件，也可以向本设备发送文件。</translation>
     </message>
     <message>
         <source>Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>拒绝</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>接受</translation>
     </message>
 </context>
 <context>
     <name>BrowserShareView</name>
     <message>
         <source>Link copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>链接已复制到剪贴板</translation>
     </message>
     <message>
         <source>Share via browser</source>
-        <translation type="unfinished"></translation>
+        <translation>通过浏览器共享</translation>
     </message>
     <message>
         <source>Open this link, or scan the code, on a phone or computer on the same network:</source>
-        <translation type="unfinished"></translation>
+        <translation>请在同一网络中的手机或电脑上打开此链接，或扫描二维码：</translation>
     </message>
     <message>
         <source>Copy link</source>
-        <translation type="unfinished"></translation>
+        <translation>复制链接</translation>
     </message>
     <message>
         <source>No files offered: add files on the Send page to offer them</source>
-        <translation type="unfinished"></translation>
+        <translation>未提供任何文件：请在“发送”页面添加要提供的文件</translation>
     </message>
     <message>
         <source>1 file from the Send page offered for download</source>
-        <translation type="unfinished"></translation>
+        <translation>已提供“发送”页面中的 1 个文件供下载</translation>
     </message>
     <message numerus="yes">
         <source>%n files from the Send page offered for download</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已提供“发送”页面中的 %n 个文件供下载</numerusform>
         </translation>
     </message>
     <message>
         <source>Each browser is asked about here before it can connect</source>
-        <translation type="unfinished"></translation>
+        <translation>每个浏览器连接前都会先在此处征求您的同意</translation>
     </message>
     <message>
         <source>1 browser let in</source>
-        <translation type="unfinished"></translation>
+        <translation>已允许 1 个浏览器</translation>
     </message>
     <message numerus="yes">
         <source>%n browsers let in</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已允许 %n 个浏览器</numerusform>
         </translation>
     </message>
     <message>
         <source>Could not start the browser share: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法启动浏览器共享：%1</translation>
     </message>
     <message>
         <source>Stop sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>停止共享</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
     <name>ConnectByIpDialog</name>
     <message>
         <source>“%1” is not an IP address. Type four numbers separated by dots, such as 192.168.1.20.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”不是 IP 地址。请输入以点分隔的四个数字，例如 192.168.1.20。</translation>
     </message>
     <message>
         <source>%1 is this device&apos;s own address.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 是本设备自己的地址。</translation>
     </message>
     <message>
         <source>Connect by IP</source>
-        <translation type="unfinished"></translation>
+        <translation>通过 IP 连接</translation>
     </message>
     <message>
         <source>Enter the device IP address shown on its Receive screen:</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入对方设备在其“接收”页面上显示的 IP 地址：</translation>
     </message>
     <message>
         <source>e.g. 192.168.100.204</source>
-        <translation type="unfinished"></translation>
+        <translation>例如 192.168.100.204</translation>
     </message>
     <message>
         <source>Device IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>设备 IP 地址</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>连接</translation>
     </message>
 </context>
 <context>
     <name>FileChooserDialog</name>
     <message>
         <source>Select a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>选择文件夹</translation>
     </message>
     <message>
         <source>Select files to send</source>
-        <translation type="unfinished"></translation>
+        <translation>选择要发送的文件</translation>
     </message>
     <message>
         <source>Up one folder</source>
-        <translation type="unfinished"></translation>
+        <translation>上一级文件夹</translation>
     </message>
     <message>
         <source>picked</source>
         <extracomment>Read out after a file&apos;s name when it is picked.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已选择</translation>
     </message>
     <message>
         <source>This folder is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>此文件夹为空</translation>
     </message>
     <message>
         <source>Open the folder to use, then choose it</source>
-        <translation type="unfinished"></translation>
+        <translation>请打开要使用的文件夹，然后选择它</translation>
     </message>
     <message>
         <source>%1 picked</source>
-        <translation type="unfinished"></translation>
+        <translation>已选择 %1</translation>
     </message>
     <message>
         <source>Click files to pick them</source>
-        <translation type="unfinished"></translation>
+        <translation>点击文件即可选择</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Use This Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>使用此文件夹</translation>
     </message>
     <message>
         <source>Add %1</source>
-        <translation type="unfinished"></translation>
+        <translation>添加 %1</translation>
     </message>
     <message>
         <source>Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>添加文件</translation>
     </message>
 </context>
 <context>
     <name>FilesPanel</name>
     <message>
         <source>Click to select files</source>
-        <translation type="unfinished"></translation>
+        <translation>点击选择文件</translation>
     </message>
     <message>
         <source>Any file type, any size</source>
-        <translation type="unfinished"></translation>
+        <translation>任意类型、任意大小的文件</translation>
     </message>
     <message>
         <source>Clear all</source>
-        <translation type="unfinished"></translation>
+        <translation>全部清除</translation>
     </message>
     <message>
         <source>Add more files</source>
-        <translation type="unfinished"></translation>
+        <translation>添加更多文件</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>移除 %1</translation>
     </message>
 </context>
 <context>
@@ -234,481 +234,481 @@
     <message>
         <source>Received</source>
         <extracomment>How a transfer ended: its files were received, or sent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已接收</translation>
     </message>
     <message>
         <source>Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>已发送</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消</translation>
     </message>
     <message>
         <source>Declined: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已拒绝：%1</translation>
     </message>
     <message>
         <source>Declined</source>
-        <translation type="unfinished"></translation>
+        <translation>已拒绝</translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>失败：%1</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>失败</translation>
     </message>
     <message>
         <source>From %1</source>
-        <translation type="unfinished"></translation>
+        <translation>来自 %1</translation>
     </message>
     <message>
         <source>To %1</source>
-        <translation type="unfinished"></translation>
+        <translation>发往 %1</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件夹</translation>
     </message>
     <message>
         <source>Hide files</source>
         <extracomment>Buttons that show and hide the transfer&apos;s list of files.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>隐藏文件</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>文件</translation>
     </message>
 </context>
 <context>
     <name>HistoryScreen</name>
     <message>
         <source>Recent Transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>最近的传输</translation>
     </message>
     <message>
         <source>The last 200 transfers to and from this device, newest first.</source>
-        <translation type="unfinished"></translation>
+        <translation>本设备最近 200 次发送和接收的记录，最新的排在最前。</translation>
     </message>
     <message>
         <source>No transfers yet. Files you send or receive are listed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>暂无传输记录。您发送或接收的文件将列在这里。</translation>
     </message>
 </context>
 <context>
     <name>HomeScreen</name>
     <message>
         <source>the settings could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取设置</translation>
     </message>
     <message>
         <source>Could not start receive server: </source>
         <extracomment>The reason follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法启动接收服务：</translation>
     </message>
     <message>
         <source>Could not open the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开文件夹 %1</translation>
     </message>
     <message>
         <source>The transfer from %1 was declined: no answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>来自 %1 的传输已被拒绝：未及时应答。</translation>
     </message>
     <message>
         <source>%1 withdrew the transfer request.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 撤回了传输请求。</translation>
     </message>
     <message>
         <source>The transfer from %1 was declined.</source>
-        <translation type="unfinished"></translation>
+        <translation>来自 %1 的传输已被拒绝。</translation>
     </message>
 </context>
 <context>
     <name>IncomingRequestDialog</name>
     <message>
         <source>Incoming Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>传输请求</translation>
     </message>
     <message>
         <source> wants to send you files:</source>
         <extracomment>Follows the sender&apos;s name, shown just before it in bold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> 想向您发送文件：</translation>
     </message>
     <message>
         <source>Files count:</source>
-        <translation type="unfinished"></translation>
+        <translation>文件数量：</translation>
     </message>
     <message>
         <source>Total size:</source>
-        <translation type="unfinished"></translation>
+        <translation>总大小：</translation>
     </message>
     <message>
         <source>Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>拒绝</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>接受</translation>
     </message>
 </context>
 <context>
     <name>PeerRow</name>
     <message>
         <source>Last seen %1 s ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 秒前在线</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>在线</translation>
     </message>
 </context>
 <context>
     <name>ReceiveScreen</name>
     <message>
         <source>IP address copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>IP 地址已复制到剪贴板</translation>
     </message>
     <message>
         <source>Received files go to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>接收的文件将保存到 %1：%2</translation>
     </message>
     <message>
         <source>Receive Files</source>
-        <translation type="unfinished"></translation>
+        <translation>接收文件</translation>
     </message>
     <message>
         <source>This device is active and discoverable on your local network</source>
-        <translation type="unfinished"></translation>
+        <translation>本设备已就绪，可在您的局域网中被发现</translation>
     </message>
     <message>
         <source>ONLINE &amp; LISTENING</source>
-        <translation type="unfinished"></translation>
+        <translation>在线 · 等待接收</translation>
     </message>
     <message>
         <source>NOT LISTENING</source>
-        <translation type="unfinished"></translation>
+        <translation>未在接收</translation>
     </message>
     <message>
         <source>STARTING</source>
-        <translation type="unfinished"></translation>
+        <translation>正在启动</translation>
     </message>
     <message>
         <source>Kestrova PC</source>
         <extracomment>Shown until the device&apos;s own name is read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kestrova 电脑</translation>
     </message>
     <message>
         <source>Connected Peers</source>
-        <translation type="unfinished"></translation>
+        <translation>附近的设备</translation>
     </message>
     <message>
         <source>%1 Online</source>
         <extracomment>How many devices are around, in a small badge.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 台在线</translation>
     </message>
     <message>
         <source>Waiting for nearby devices...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在等待附近的设备…</translation>
     </message>
     <message>
         <source>Open Kestrova on your other phone or laptop</source>
-        <translation type="unfinished"></translation>
+        <translation>请在您的另一部手机或笔记本电脑上打开 Kestrova</translation>
     </message>
     <message>
         <source>Incoming Save Location</source>
-        <translation type="unfinished"></translation>
+        <translation>接收文件的保存位置</translation>
     </message>
     <message>
         <source>Downloads/Kestrova</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloads/Kestrova</translation>
     </message>
     <message>
         <source>Open</source>
         <extracomment>Opens the save location in the file manager.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>打开</translation>
     </message>
     <message>
         <source>Show the save location in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>在文件管理器中显示保存位置</translation>
     </message>
 </context>
 <context>
     <name>SendScreen</name>
     <message>
         <source>Only files can be sent: 1 item was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>只能发送文件：已略过 1 个项目。</translation>
     </message>
     <message numerus="yes">
         <source>Only files can be sent: %n items were left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>只能发送文件：已略过 %n 个项目。</numerusform>
         </translation>
     </message>
     <message>
         <source>Scanning network for devices...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在网络中搜索设备…</translation>
     </message>
     <message>
         <source>No device answered at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 处没有设备应答</translation>
     </message>
     <message>
         <source>Send Files</source>
-        <translation type="unfinished"></translation>
+        <translation>发送文件</translation>
     </message>
     <message>
         <source>Select files and tap a device to send</source>
-        <translation type="unfinished"></translation>
+        <translation>选择文件，然后点击设备即可发送</translation>
     </message>
     <message>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>添加文件</translation>
     </message>
     <message>
         <source>Nearby Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>附近的设备</translation>
     </message>
     <message>
         <source>Connect by IP</source>
-        <translation type="unfinished"></translation>
+        <translation>通过 IP 连接</translation>
     </message>
     <message>
         <source>Rescan network</source>
-        <translation type="unfinished"></translation>
+        <translation>重新搜索网络</translation>
     </message>
     <message>
         <source>Scanning network...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在搜索网络…</translation>
     </message>
     <message>
         <source>No devices found yet</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未找到设备</translation>
     </message>
     <message>
         <source>Make sure both devices are on the same Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>请确保两台设备连接的是同一个 Wi-Fi</translation>
     </message>
     <message>
         <source>Rescan</source>
-        <translation type="unfinished"></translation>
+        <translation>重新搜索</translation>
     </message>
     <message>
         <source>Send</source>
         <extracomment>The button beside a device: send the picked files to it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>发送</translation>
     </message>
     <message>
         <source>Pick Files</source>
-        <translation type="unfinished"></translation>
+        <translation>选择文件</translation>
     </message>
     <message>
         <source>Connecting to </source>
         <extracomment>A short notice; the address and &quot;...&quot; follow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>正在连接 </translation>
     </message>
 </context>
 <context>
     <name>SettingsProblem</name>
     <message>
         <source>Kestrova could not read its settings (%1) in %2. This device is not visible to others and does not receive until they can be read: fix or remove that file, then start Kestrova again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrova 无法读取 %2 中的设置（%1）。在设置能够读取之前，本设备对其他设备不可见，也不会接收文件：请修复或删除该文件，然后重新启动 Kestrova。</translation>
     </message>
 </context>
 <context>
     <name>SettingsScreen</name>
     <message>
         <source>3 MB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>3 MB/s</translation>
     </message>
     <message>
         <source>10 MB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>10 MB/s</translation>
     </message>
     <message>
         <source>50 MB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>50 MB/s</translation>
     </message>
     <message>
         <source>Unlimited</source>
-        <translation type="unfinished"></translation>
+        <translation>不限速</translation>
     </message>
     <message>
         <source>Device name updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备名称已更新。</translation>
     </message>
     <message>
         <source>Could not save the device name: </source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存设备名称：</translation>
     </message>
     <message>
         <source>Could not save the setting: </source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存设置：</translation>
     </message>
     <message>
         <source>Could not change starting at login: </source>
-        <translation type="unfinished"></translation>
+        <translation>无法更改登录时启动：</translation>
     </message>
     <message>
         <source>Received files now go to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>接收的文件现在将保存到 %1</translation>
     </message>
     <message>
         <source>Downloads/Kestrova</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloads/Kestrova</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Customize your device identity and transfer preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义设备标识和传输偏好</translation>
     </message>
     <message>
         <source>Device Identity</source>
-        <translation type="unfinished"></translation>
+        <translation>设备标识</translation>
     </message>
     <message>
         <source>This name is broadcasted so other devices on Wi-Fi recognize you.</source>
-        <translation type="unfinished"></translation>
+        <translation>此名称会在网络中广播，以便同一 Wi-Fi 中的其他设备识别您。</translation>
     </message>
     <message>
         <source>Enter device name</source>
-        <translation type="unfinished"></translation>
+        <translation>输入设备名称</translation>
     </message>
     <message>
         <source>Device name</source>
-        <translation type="unfinished"></translation>
+        <translation>设备名称</translation>
     </message>
     <message>
         <source>Save Name</source>
-        <translation type="unfinished"></translation>
+        <translation>保存名称</translation>
     </message>
     <message>
         <source>Transfer Security</source>
-        <translation type="unfinished"></translation>
+        <translation>传输安全</translation>
     </message>
     <message>
         <source>Configure prompt behavior for inbound file connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>设置接收文件前是否需要确认。</translation>
     </message>
     <message>
         <source>Ask before receiving</source>
-        <translation type="unfinished"></translation>
+        <translation>接收前询问</translation>
     </message>
     <message>
         <source>Show a confirmation prompt with file details before downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>下载前显示包含文件详情的确认提示</translation>
     </message>
     <message>
         <source>Maximum send speed</source>
-        <translation type="unfinished"></translation>
+        <translation>最大发送速度</translation>
     </message>
     <message>
         <source>Limit how fast this device sends files; receiving is never limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>限制本设备发送文件的速度；接收始终不受限制。</translation>
     </message>
     <message>
         <source>Receiving</source>
-        <translation type="unfinished"></translation>
+        <translation>接收</translation>
     </message>
     <message>
         <source>Where received files go, and when this device can receive.</source>
-        <translation type="unfinished"></translation>
+        <translation>接收的文件保存在哪里，以及本设备何时可以接收。</translation>
     </message>
     <message>
         <source>Save location</source>
-        <translation type="unfinished"></translation>
+        <translation>保存位置</translation>
     </message>
     <message>
         <source>Default</source>
         <extracomment>Puts the save location back to its default folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>默认</translation>
     </message>
     <message>
         <source>Save received files in Downloads/Kestrova again</source>
-        <translation type="unfinished"></translation>
+        <translation>重新将接收的文件保存到 Downloads/Kestrova</translation>
     </message>
     <message>
         <source>Change...</source>
-        <translation type="unfinished"></translation>
+        <translation>更改…</translation>
     </message>
     <message>
         <source>Choose the folder received files go to</source>
-        <translation type="unfinished"></translation>
+        <translation>选择接收文件的保存文件夹</translation>
     </message>
     <message>
         <source>Keep receiving when the window is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭窗口后继续接收</translation>
     </message>
     <message>
         <source>Kestrova stays ready in the background until you quit it</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrova 会在后台保持就绪，直到您退出</translation>
     </message>
     <message>
         <source>Start Kestrova when I log in</source>
-        <translation type="unfinished"></translation>
+        <translation>登录时启动 Kestrova</translation>
     </message>
     <message>
         <source>It starts in the background, ready to receive</source>
-        <translation type="unfinished"></translation>
+        <translation>在后台启动，随时可以接收</translation>
     </message>
     <message>
         <source>Protocol &amp; Connectivity</source>
-        <translation type="unfinished"></translation>
+        <translation>协议与连接</translation>
     </message>
     <message>
         <source>Direct local socket information and verification parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>本地直连套接字信息与校验参数。</translation>
     </message>
     <message>
         <source>Discovery Port</source>
-        <translation type="unfinished"></translation>
+        <translation>发现端口</translation>
     </message>
     <message>
         <source>52525 (UDP Broadcast)</source>
-        <translation type="unfinished"></translation>
+        <translation>52525（UDP 广播）</translation>
     </message>
     <message>
         <source>Transfer Port</source>
-        <translation type="unfinished"></translation>
+        <translation>传输端口</translation>
     </message>
     <message>
         <source>52526 (TCP Streaming)</source>
-        <translation type="unfinished"></translation>
+        <translation>52526（TCP 流）</translation>
     </message>
     <message>
         <source>Integrity Check</source>
-        <translation type="unfinished"></translation>
+        <translation>完整性校验</translation>
     </message>
     <message>
         <source>SHA-256 (In-Flight Stream Checksum)</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256（传输中的流校验和）</translation>
     </message>
     <message>
         <source>Device ID</source>
-        <translation type="unfinished"></translation>
+        <translation>设备 ID</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>未知</translation>
     </message>
 </context>
 <context>
     <name>ShareButton</name>
     <message>
         <source>Browser share on</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览器共享已开启</translation>
     </message>
     <message>
         <source>Share via browser</source>
-        <translation type="unfinished"></translation>
+        <translation>通过浏览器共享</translation>
     </message>
     <message>
         <source>Let a phone or another computer send and receive files in its browser</source>
-        <translation type="unfinished"></translation>
+        <translation>让手机或其他电脑在浏览器中收发文件</translation>
     </message>
 </context>
 <context>
@@ -716,282 +716,282 @@
     <message>
         <source>Send</source>
         <extracomment>The page for sending files, in the sidebar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>发送</translation>
     </message>
     <message>
         <source>Receive</source>
         <extracomment>The page for receiving files, in the sidebar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>接收</translation>
     </message>
     <message>
         <source>History</source>
         <extracomment>The page listing past transfers, in the sidebar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>历史记录</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
 </context>
 <context>
     <name>TransferOverlay</name>
     <message>
         <source>1 other transfer running</source>
-        <translation type="unfinished"></translation>
+        <translation>另有 1 个传输正在进行</translation>
     </message>
     <message numerus="yes">
         <source>%n other transfers running</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>另有 %n 个传输正在进行</numerusform>
         </translation>
     </message>
     <message>
         <source>Show this transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>显示此传输</translation>
     </message>
     <message>
         <source>Hide; the transfer goes on</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏；传输将继续进行</translation>
     </message>
     <message>
         <source>Waiting for Peer...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在等待对方…</translation>
     </message>
     <message>
         <source>Connecting to Peer...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在连接对方…</translation>
     </message>
     <message>
         <source>Receiver is reviewing the incoming transfer request</source>
-        <translation type="unfinished"></translation>
+        <translation>接收方正在确认传输请求</translation>
     </message>
     <message>
         <source>Establishing direct TCP connection</source>
-        <translation type="unfinished"></translation>
+        <translation>正在建立 TCP 直连</translation>
     </message>
     <message>
         <source>Calculating...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在计算…</translation>
     </message>
     <message>
         <source>Receiving Files</source>
-        <translation type="unfinished"></translation>
+        <translation>正在接收文件</translation>
     </message>
     <message>
         <source>Sending Files</source>
-        <translation type="unfinished"></translation>
+        <translation>正在发送文件</translation>
     </message>
     <message>
         <source>File %1 of %2 • %3</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 个文件，共 %2 个 • %3</translation>
     </message>
     <message>
         <source>Preparing file data...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在准备文件…</translation>
     </message>
     <message>
         <source>TRANSFERRED</source>
         <extracomment>Caption of a tile, in capitals; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已传输</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>SPEED</source>
         <extracomment>Caption of a tile, in capitals; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>EST. TIME</source>
         <extracomment>Caption of a tile, in capitals: the estimated time left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>剩余时间</translation>
     </message>
     <message>
         <source>Cancel Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>取消传输</translation>
     </message>
     <message>
         <source>Transfer Complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>传输完成！</translation>
     </message>
     <message>
         <source>Transfer Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>传输已取消</translation>
     </message>
     <message>
         <source>Transfer Declined</source>
-        <translation type="unfinished"></translation>
+        <translation>传输已被拒绝</translation>
     </message>
     <message>
         <source>Transfer Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>传输失败</translation>
     </message>
     <message>
         <source>All files transferred smoothly with 100% SHA-256 integrity match.</source>
-        <translation type="unfinished"></translation>
+        <translation>所有文件均已顺利传输，SHA-256 完整性校验 100% 匹配。</translation>
     </message>
     <message>
         <source>No file was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>未保留任何文件。</translation>
     </message>
     <message>
         <source>The file received before the cancel was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>取消前已接收的文件已保留。</translation>
     </message>
     <message numerus="yes">
         <source>The %n files received before the cancel were kept.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>取消前已接收的 %n 个文件已保留。</numerusform>
         </translation>
     </message>
     <message>
         <source>The transfer was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>传输已停止。</translation>
     </message>
     <message>
         <source>%1 declined the transfer.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 拒绝了传输。</translation>
     </message>
     <message>
         <source>An error occurred during transfer.</source>
-        <translation type="unfinished"></translation>
+        <translation>传输过程中出错。</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件夹</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
 </context>
 <context>
     <name>TransfersIndicator</name>
     <message>
         <source>1 transfer running</source>
-        <translation type="unfinished"></translation>
+        <translation>1 个传输正在进行</translation>
     </message>
     <message numerus="yes">
         <source>%n transfers running</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个传输正在进行</numerusform>
         </translation>
     </message>
     <message>
         <source>Running</source>
         <extracomment>Caption of the sidebar tile that brings back the card of running transfers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>进行中</translation>
     </message>
 </context>
 <context>
     <name>TrayIcon</name>
     <message>
         <source>Receiving from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>正在从 %1 接收：%2</translation>
     </message>
     <message>
         <source>Sending to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>正在发送到 %1：%2</translation>
     </message>
     <message>
         <source>Receiving: asking first</source>
-        <translation type="unfinished"></translation>
+        <translation>接收：先询问</translation>
     </message>
     <message>
         <source>Receiving: accepting all</source>
-        <translation type="unfinished"></translation>
+        <translation>接收：全部接受</translation>
     </message>
     <message>
         <source>Show Kestrova</source>
-        <translation type="unfinished"></translation>
+        <translation>显示 Kestrova</translation>
     </message>
     <message>
         <source>Send Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>发送文件…</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
 </context>
 <context>
     <name>WaitingView</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>kestrova::BrowserShare</name>
     <message>
         <source>Web browser</source>
-        <translation type="unfinished"></translation>
+        <translation>网页浏览器</translation>
     </message>
     <message>
         <source>No network to share on: this device has no address that nearby devices reach</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可用于共享的网络：本设备没有附近设备能够访问的地址</translation>
     </message>
 </context>
 <context>
     <name>kestrova::DbusNotifier</name>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>显示</translation>
     </message>
 </context>
 <context>
     <name>kestrova::DiscoveryService</name>
     <message>
         <source>Device (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>设备（%1）</translation>
     </message>
 </context>
 <context>
     <name>kestrova::DownloadFolder</name>
     <message>
         <source>no home folder is set</source>
-        <translation type="unfinished"></translation>
+        <translation>未设置主文件夹</translation>
     </message>
     <message>
         <source>%1 is not a full path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是完整路径</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是文件夹</translation>
     </message>
     <message>
         <source>%1 is not writable</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不可写入</translation>
     </message>
     <message>
         <source>%1 could not be created</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建 %1</translation>
     </message>
 </context>
 <context>
     <name>kestrova::FilePicker</name>
     <message>
         <source>Select files to send</source>
-        <translation type="unfinished"></translation>
+        <translation>选择要发送的文件</translation>
     </message>
     <message>
         <source>Select a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>选择文件夹</translation>
     </message>
 </context>
 <context>
     <name>kestrova::Format</name>
     <message>
         <source>1 file</source>
-        <translation type="unfinished"></translation>
+        <translation>1 个文件</translation>
     </message>
     <message numerus="yes">
         <source>%n files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个文件</numerusform>
         </translation>
     </message>
 </context>
@@ -999,314 +999,314 @@
     <name>kestrova::HttpConnection</name>
     <message>
         <source>No data arrived within %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 秒内未收到数据</translation>
     </message>
     <message>
         <source>The browser took nothing for %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览器已有 %1 秒未接收任何数据</translation>
     </message>
     <message>
         <source>The browser closed the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览器关闭了连接</translation>
     </message>
     <message>
         <source>The share stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>共享已停止</translation>
     </message>
     <message>
         <source>The connection closed</source>
-        <translation type="unfinished"></translation>
+        <translation>连接已关闭</translation>
     </message>
 </context>
 <context>
     <name>kestrova::InstanceServer</name>
     <message>
         <source>cannot create %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建 %1</translation>
     </message>
 </context>
 <context>
     <name>kestrova::LoginStart</name>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入 %1：%2</translation>
     </message>
 </context>
 <context>
     <name>kestrova::ReceiveSession</name>
     <message>
         <source>The request did not arrive within 30 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>30 秒内未收到请求</translation>
     </message>
     <message>
         <source>No data arrived within 30 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>30 秒内未收到数据</translation>
     </message>
     <message>
         <source>The sender left before the transfer began</source>
-        <translation type="unfinished"></translation>
+        <translation>发送方在传输开始前已断开</translation>
     </message>
     <message>
         <source>Connection closed prematurely during file transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>文件传输过程中连接意外关闭</translation>
     </message>
     <message>
         <source>Connection closed</source>
-        <translation type="unfinished"></translation>
+        <translation>连接已关闭</translation>
     </message>
     <message>
         <source>Bad handshake</source>
-        <translation type="unfinished"></translation>
+        <translation>握手失败</translation>
     </message>
     <message>
         <source>Cannot store a file named &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存名为“%1”的文件</translation>
     </message>
     <message>
         <source>Integrity check failed for </source>
-        <translation type="unfinished"></translation>
+        <translation>完整性校验失败：</translation>
     </message>
 </context>
 <context>
     <name>kestrova::ReceivedFile</name>
     <message>
         <source>Cannot create a file for %1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法在 %2 中为 %1 创建文件</translation>
     </message>
     <message>
         <source>Cannot write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入 %1</translation>
     </message>
     <message>
         <source>Cannot save %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存 %1</translation>
     </message>
     <message>
         <source>Cannot save %1 as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将 %1 保存为 %2</translation>
     </message>
 </context>
 <context>
     <name>kestrova::SendDiskWorker</name>
     <message>
         <source>File does not exist: </source>
-        <translation type="unfinished"></translation>
+        <translation>文件不存在：</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开 %1：%2</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取 %1：%2</translation>
     </message>
     <message>
         <source>%1 changed since it was picked (%2 bytes then, %3 now)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 在选择后已被更改（选择时 %2 字节，现在 %3 字节）</translation>
     </message>
 </context>
 <context>
     <name>kestrova::SendSession</name>
     <message>
         <source>No connection within %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 秒内未能建立连接</translation>
     </message>
     <message>
         <source>The receiver took no data for %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>接收方已有 %1 秒未接收数据</translation>
     </message>
     <message>
         <source>No answer from the receiver within %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>接收方在 %1 秒内未应答</translation>
     </message>
     <message>
         <source>Connection closed during frame read</source>
-        <translation type="unfinished"></translation>
+        <translation>读取数据帧时连接已关闭</translation>
     </message>
     <message>
         <source>Connection closed</source>
-        <translation type="unfinished"></translation>
+        <translation>连接已关闭</translation>
     </message>
     <message>
         <source>Receiver reported integrity failure: </source>
-        <translation type="unfinished"></translation>
+        <translation>接收方报告完整性校验失败：</translation>
     </message>
     <message>
         <source>Transfer declined</source>
-        <translation type="unfinished"></translation>
+        <translation>传输已被拒绝</translation>
     </message>
 </context>
 <context>
     <name>kestrova::SettingsStore</name>
     <message>
         <source>the settings file can&apos;t be accessed</source>
-        <translation type="unfinished"></translation>
+        <translation>无法访问设置文件</translation>
     </message>
     <message>
         <source>the settings file is malformed</source>
-        <translation type="unfinished"></translation>
+        <translation>设置文件格式错误</translation>
     </message>
     <message>
         <source>a send rate can&apos;t be negative</source>
-        <translation type="unfinished"></translation>
+        <translation>发送速率不能为负数</translation>
     </message>
 </context>
 <context>
     <name>kestrova::ShareUpload</name>
     <message>
         <source>The browser sent no file within 30 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览器在 30 秒内未发送任何文件</translation>
     </message>
 </context>
 <context>
     <name>kestrova::SpaceCheck</name>
     <message>
         <source>Not enough free space: needs %1, %2 free in %3</source>
-        <translation type="unfinished"></translation>
+        <translation>可用空间不足：需要 %1，%3 中仅剩 %2</translation>
     </message>
 </context>
 <context>
     <name>kestrova::TransferError</name>
     <message>
         <source>Connection error</source>
-        <translation type="unfinished"></translation>
+        <translation>连接错误</translation>
     </message>
     <message>
         <source>Format error</source>
-        <translation type="unfinished"></translation>
+        <translation>格式错误</translation>
     </message>
     <message>
         <source>State error</source>
-        <translation type="unfinished"></translation>
+        <translation>状态错误</translation>
     </message>
     <message>
         <source>Time-out</source>
-        <translation type="unfinished"></translation>
+        <translation>超时</translation>
     </message>
     <message>
         <source>File system error</source>
-        <translation type="unfinished"></translation>
+        <translation>文件系统错误</translation>
     </message>
 </context>
 <context>
     <name>kestrova::TransferProgress</name>
     <message>
         <source>Calculating...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在计算…</translation>
     </message>
     <message>
         <source>%1s</source>
         <extracomment>Time left: seconds, as short as the transfer card&apos;s tile needs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 秒</translation>
     </message>
     <message>
         <source>%1m %2s</source>
         <extracomment>Time left: minutes and seconds, as short as the transfer card&apos;s tile needs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 分 %2 秒</translation>
     </message>
 </context>
 <context>
     <name>kestrova::Window</name>
     <message>
         <source>Sends files directly between devices on the local network.</source>
-        <translation type="unfinished"></translation>
+        <translation>在局域网内的设备之间直接发送文件。</translation>
     </message>
     <message>
         <source>Start without showing the window, receiving in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>启动时不显示窗口，在后台接收。</translation>
     </message>
     <message>
         <source>Files to send, picked on the Send page.</source>
-        <translation type="unfinished"></translation>
+        <translation>要发送的文件，会添加到“发送”页面中。</translation>
     </message>
     <message>
         <source>Kestrova is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrova 已在运行。</translation>
     </message>
     <message>
         <source>Kestrova is already running; its window was brought to the front.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrova 已在运行；已将其窗口置于最前。</translation>
     </message>
     <message>
         <source>Kestrova is already running; the files were added to its window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrova 已在运行；文件已添加到其窗口中。</translation>
     </message>
     <message>
         <source>another Kestrova window is running but did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>另一个 Kestrova 窗口正在运行，但没有响应</translation>
     </message>
     <message>
         <source>%1; another launch will open another window</source>
-        <translation type="unfinished"></translation>
+        <translation>%1；再次启动将打开另一个窗口</translation>
     </message>
 </context>
 <context>
     <name>kestrova::WindowNotices</name>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>以及另外 %n 个</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 wants to send you %2 (%3): %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 想向您发送 %2（%3）：%4</translation>
     </message>
     <message>
         <source>Incoming files</source>
-        <translation type="unfinished"></translation>
+        <translation>有文件待接收</translation>
     </message>
     <message>
         <source>Files received</source>
-        <translation type="unfinished"></translation>
+        <translation>文件已接收</translation>
     </message>
     <message>
         <source>The files are in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>文件位于 %1</translation>
     </message>
 </context>
 <context>
     <name>kestrova::cli</name>
     <message>
         <source>cannot read the settings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取设置：%1</translation>
     </message>
     <message>
         <source>received</source>
-        <translation type="unfinished"></translation>
+        <translation>已接收</translation>
     </message>
     <message>
         <source>sent</source>
-        <translation type="unfinished"></translation>
+        <translation>已发送</translation>
     </message>
     <message>
         <source>declined</source>
-        <translation type="unfinished"></translation>
+        <translation>已拒绝</translation>
     </message>
     <message>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>失败</translation>
     </message>
     <message>
         <source>%1  %2 (%3) from %4: %5</source>
         <extracomment>A line of the history: when, how many files, their size, the peer, the outcome.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1  %2（%3），来自 %4：%5</translation>
     </message>
     <message>
         <source>%1  %2 (%3) to %4: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  %2（%3），发往 %4：%5</translation>
     </message>
     <message>
         <source>, in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>，位于 %1</translation>
     </message>
     <message>
         <source>No transfers yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>暂无传输记录。</translation>
     </message>
     <message>
         <source>Kestrova from the terminal.
@@ -1319,334 +1319,342 @@ Commands:
   share [FILE...]                   Share files with browsers on this network.
   history                           List the recent transfers, newest first.</source>
         <extracomment>Keep the command names and options; align the descriptions as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>在终端中使用 Kestrova。
+
+命令：
+  receive                           接收此网络中设备发来的文件。
+  send --to ADDRESS[:PORT] FILE...  向设备发送文件。
+  send --to NAME FILE...            向具有该名称的设备发送文件。
+  peers                             列出在此网络中找到的设备。
+  share [FILE...]                   与此网络中的浏览器共享文件。
+  history                           列出最近的传输，最新的排在最前。</translation>
     </message>
     <message>
         <source>receive, send, peers, share or history</source>
-        <translation type="unfinished"></translation>
+        <translation>receive、send、peers、share 或 history</translation>
     </message>
     <message>
         <source>receive: accept every request; share: let every browser in.</source>
-        <translation type="unfinished"></translation>
+        <translation>receive：接受所有请求；share：允许所有浏览器连接。</translation>
     </message>
     <message>
         <source>receive, share: ask on the terminal (declined after 25 seconds).</source>
-        <translation type="unfinished"></translation>
+        <translation>receive、share：在终端中询问（25 秒后自动拒绝）。</translation>
     </message>
     <message>
         <source>receive: store the files in this folder, for this run only.</source>
-        <translation type="unfinished"></translation>
+        <translation>receive：将文件保存到此文件夹，仅限本次运行。</translation>
     </message>
     <message>
         <source>receive: exit after the first finished session.</source>
-        <translation type="unfinished"></translation>
+        <translation>receive：第一个会话结束后退出。</translation>
     </message>
     <message>
         <source>send: the receiving device, by address or name.</source>
-        <translation type="unfinished"></translation>
+        <translation>send：接收方设备，可使用地址或名称。</translation>
     </message>
     <message>
         <source>send: at most this many bytes per second.</source>
-        <translation type="unfinished"></translation>
+        <translation>send：每秒最多发送的字节数。</translation>
     </message>
     <message>
         <source>send: as fast as the network allows.</source>
-        <translation type="unfinished"></translation>
+        <translation>send：以网络允许的最快速度发送。</translation>
     </message>
     <message>
         <source>Print one JSON object per line for each event.</source>
-        <translation type="unfinished"></translation>
+        <translation>每个事件输出一行 JSON 对象。</translation>
     </message>
     <message>
         <source>peers: exit after this many seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>peers：在指定的秒数后退出。</translation>
     </message>
     <message>
         <source>peers: also look for a device at this address.</source>
-        <translation type="unfinished"></translation>
+        <translation>peers：同时在此地址查找设备。</translation>
     </message>
     <message>
         <source>a command is needed</source>
-        <translation type="unfinished"></translation>
+        <translation>需要指定一个命令</translation>
     </message>
     <message>
         <source>receive takes no files</source>
-        <translation type="unfinished"></translation>
+        <translation>receive 不接受文件参数</translation>
     </message>
     <message>
         <source>--accept and --ask exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--accept 和 --ask 不能同时使用</translation>
     </message>
     <message>
         <source>send needs --to ADDRESS[:PORT]</source>
-        <translation type="unfinished"></translation>
+        <translation>send 需要 --to ADDRESS[:PORT]</translation>
     </message>
     <message>
         <source>send needs at least one file</source>
-        <translation type="unfinished"></translation>
+        <translation>send 需要至少一个文件</translation>
     </message>
     <message>
         <source>--max-rate and --no-limit exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--max-rate 和 --no-limit 不能同时使用</translation>
     </message>
     <message>
         <source>--to needs an address, with a port from 1 to 65535 if any</source>
-        <translation type="unfinished"></translation>
+        <translation>--to 需要一个地址；如指定端口，端口须在 1 到 65535 之间</translation>
     </message>
     <message>
         <source>--to needs an address or a device name</source>
-        <translation type="unfinished"></translation>
+        <translation>--to 需要一个地址或设备名称</translation>
     </message>
     <message>
         <source>--max-rate needs a positive number of bytes per second</source>
-        <translation type="unfinished"></translation>
+        <translation>--max-rate 需要一个正数，单位为字节/秒</translation>
     </message>
     <message>
         <source>peers takes no arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>peers 不接受参数</translation>
     </message>
     <message>
         <source>--timeout needs a positive number of seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>--timeout 需要一个正数，单位为秒</translation>
     </message>
     <message>
         <source>history takes no arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>history 不接受参数</translation>
     </message>
     <message>
         <source>unknown command: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>未知命令：%1</translation>
     </message>
 </context>
 <context>
     <name>kestrova::cli::EventPrinter</name>
     <message>
         <source>Receiving as &quot;%1&quot; (%2) on port %3</source>
-        <translation type="unfinished"></translation>
+        <translation>以“%1”（%2）的身份在端口 %3 上接收</translation>
     </message>
     <message>
         <source>Files are saved in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>文件将保存到 %1</translation>
     </message>
     <message>
         <source>Each request is put to you before anything is received.</source>
-        <translation type="unfinished"></translation>
+        <translation>接收任何内容之前，每个请求都会先询问您。</translation>
     </message>
     <message>
         <source>Every request is accepted at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>所有请求都会立即接受。</translation>
     </message>
     <message>
         <source>Press Ctrl-C to stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>按 Ctrl-C 停止。</translation>
     </message>
     <message numerus="yes">
         <source>Request from %1 (%2): %n files, %3</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>来自 %1（%2）的请求：%n 个文件，%3</numerusform>
         </translation>
     </message>
     <message>
         <source>Accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>已接受</translation>
     </message>
     <message>
         <source>Declined</source>
-        <translation type="unfinished"></translation>
+        <translation>已拒绝</translation>
     </message>
     <message>
         <source>Receiving %1 (file %2 of %3, %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>正在接收 %1（第 %2 个文件，共 %3 个，%4）</translation>
     </message>
     <message>
         <source>Sending %1 (file %2 of %3, %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>正在发送 %1（第 %2 个文件，共 %3 个，%4）</translation>
     </message>
     <message>
         <source>[%1] %2%  file %3/%4  %5  %6  %7 left</source>
         <extracomment>The live progress line: bar, percentage, file number, name, speed, time left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[%1] %2%  文件 %3/%4  %5  %6  剩余 %7</translation>
     </message>
     <message>
         <source>Transfer complete: files saved in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>传输完成：文件已保存到 %1</translation>
     </message>
     <message>
         <source>Transfer complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>传输完成。</translation>
     </message>
     <message>
         <source>Stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>已停止。</translation>
     </message>
     <message>
         <source>Transfer complete</source>
-        <translation type="unfinished"></translation>
+        <translation>传输完成</translation>
     </message>
     <message>
         <source>Transfer cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>传输已取消</translation>
     </message>
     <message>
         <source>Transfer declined</source>
-        <translation type="unfinished"></translation>
+        <translation>传输已被拒绝</translation>
     </message>
     <message>
         <source>Transfer declined: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>传输已被拒绝：%1</translation>
     </message>
     <message>
         <source>Transfer failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>传输失败：%1</translation>
     </message>
     <message>
         <source>the sender reported a failure</source>
-        <translation type="unfinished"></translation>
+        <translation>发送方报告了错误</translation>
     </message>
 </context>
 <context>
     <name>kestrova::cli::PeerLookup</name>
     <message>
         <source>%1 devices are named &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>有 %1 台设备名为“%2”：%3</translation>
     </message>
     <message>
         <source>no device named &quot;%1&quot;; no device answered within %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>没有名为“%1”的设备；%2 秒内没有任何设备应答</translation>
     </message>
     <message>
         <source>no device named &quot;%1&quot;; heard: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>没有名为“%1”的设备；已发现：%2</translation>
     </message>
 </context>
 <context>
     <name>kestrova::cli::PeersCommand</name>
     <message>
         <source>Looking for devices as &quot;%1&quot;; press Ctrl-C to stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在以“%1”的身份查找设备；按 Ctrl-C 停止。</translation>
     </message>
     <message>
         <source>No devices found.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到设备。</translation>
     </message>
     <message numerus="yes">
         <source>%n device(s):</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 台设备：</numerusform>
         </translation>
     </message>
     <message>
         <source>  %1  %2  %3  seen %4 s ago</source>
-        <translation type="unfinished"></translation>
+        <translation>  %1  %2  %3  %4 秒前在线</translation>
     </message>
 </context>
 <context>
     <name>kestrova::cli::ReceiveCommand</name>
     <message>
         <source>The sender withdrew the request</source>
-        <translation type="unfinished"></translation>
+        <translation>发送方撤回了请求</translation>
     </message>
     <message>
         <source>received files go to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>接收的文件将保存到 %1：%2</translation>
     </message>
     <message>
         <source>cannot listen on port %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法监听端口 %1：%2</translation>
     </message>
     <message>
         <source>port %1 is in use by Kestrova (the window is running)</source>
-        <translation type="unfinished"></translation>
+        <translation>端口 %1 正被 Kestrova 使用（窗口正在运行）</translation>
     </message>
     <message>
         <source>port %1 is already in use</source>
-        <translation type="unfinished"></translation>
+        <translation>端口 %1 已被占用</translation>
     </message>
     <message>
         <source>no answer within 25 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>25 秒内无应答</translation>
     </message>
 </context>
 <context>
     <name>kestrova::cli::SendCommand</name>
     <message>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取 %1：%2</translation>
     </message>
     <message>
         <source>no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>文件不存在</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>这是一个文件夹</translation>
     </message>
 </context>
 <context>
     <name>kestrova::cli::ShareCommand</name>
     <message>
         <source>cannot share %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法共享 %1：%2</translation>
     </message>
     <message>
         <source>not a readable file</source>
-        <translation type="unfinished"></translation>
+        <translation>不是可读取的文件</translation>
     </message>
     <message>
         <source>no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>文件不存在</translation>
     </message>
     <message>
         <source>cannot start the browser share: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法启动浏览器共享：%1</translation>
     </message>
     <message>
         <source>Let the browser at %1 in? [y/N] </source>
-        <translation type="unfinished"></translation>
+        <translation>允许 %1 上的浏览器连接吗？[y/N] </translation>
     </message>
     <message numerus="yes">
         <source>Sharing %n file(s) with browsers at %1</source>
         <extracomment>%1 is one address, or two joined by &quot; and &quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>正在与 %1 上的浏览器共享 %n 个文件</numerusform>
         </translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> 和 </translation>
     </message>
     <message>
         <source>Each browser is asked about here first.</source>
-        <translation type="unfinished"></translation>
+        <translation>每个浏览器连接前都会先在此询问您。</translation>
     </message>
     <message>
         <source>Every browser is let in (--accept).</source>
-        <translation type="unfinished"></translation>
+        <translation>所有浏览器都会被允许连接（--accept）。</translation>
     </message>
     <message>
         <source>no answer within 25 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>25 秒内无应答</translation>
     </message>
     <message>
         <source>The browser at %1 was let in (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>已允许 %1 上的浏览器连接（%2）。</translation>
     </message>
     <message>
         <source>The browser at %1 was turned away (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>已拒绝 %1 上的浏览器（%2）。</translation>
     </message>
 </context>
 <context>
     <name>kestrova::cli::TerminalPrompter</name>
     <message>
         <source>%1; it can only be declined.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1；只能拒绝此请求。</translation>
     </message>
     <message numerus="yes">
         <source>Accept %n files (%1) from %2? [y/N] </source>
         <extracomment>The answer is read as y or n: keep &quot;[y/N]&quot; as it is.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>接受来自 %2 的 %n 个文件（%1）吗？[y/N] </numerusform>
         </translation>
     </message>
 </context>
@@ -1654,30 +1662,30 @@ Commands:
     <name>kestrova::cli::TerminalQuestion</name>
     <message>
         <source>no terminal input</source>
-        <translation type="unfinished"></translation>
+        <translation>没有终端输入</translation>
     </message>
     <message>
         <source>by you</source>
-        <translation type="unfinished"></translation>
+        <translation>由您操作</translation>
     </message>
 </context>
 <context>
     <name>kestrova::protocol</name>
     <message>
         <source>Invalid frame length</source>
-        <translation type="unfinished"></translation>
+        <translation>数据帧长度无效</translation>
     </message>
     <message>
         <source>Frame is nested too deeply</source>
-        <translation type="unfinished"></translation>
+        <translation>数据帧嵌套层级过深</translation>
     </message>
     <message>
         <source>Frame is not valid UTF-8 JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>数据帧不是有效的 UTF-8 JSON</translation>
     </message>
     <message>
         <source>Frame does not hold a JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>数据帧不包含 JSON 对象</translation>
     </message>
 </context>
 </TS>
