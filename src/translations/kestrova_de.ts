@@ -463,7 +463,7 @@
     </message>
     <message>
         <source>Select files and tap a device to send</source>
-        <translation>Wählen Sie Dateien aus und tippen Sie auf ein Gerät, um sie zu senden</translation>
+        <translation>Wählen Sie Dateien aus und klicken Sie auf ein Gerät, um sie zu senden</translation>
     </message>
     <message>
         <source>Add Files</source>
@@ -805,7 +805,7 @@
     <message>
         <source>SPEED</source>
         <extracomment>Caption of a tile, in capitals; keep it short.</extracomment>
-        <translation>TEMPO</translation>
+        <translation>DATENRATE</translation>
     </message>
     <message>
         <source>EST. TIME</source>

@@ -87,7 +87,7 @@ QList<CatalogueProblem> checkCatalogue(QIODevice &ts, int pluralForms) {
     QXmlStreamReader xml(&ts);
     QString context;
     while (!xml.atEnd()) {
-        if (!xml.readNextStartElement())
+        if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         if (xml.name() == QLatin1String("name")) {
             context = xml.readElementText();
