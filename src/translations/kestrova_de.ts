@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>Clear all</source>
-        <translation>Alle entfernen</translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Add more files</source>
@@ -386,7 +386,7 @@
     </message>
     <message>
         <source>ONLINE &amp; LISTENING</source>
-        <translation>ONLINE &amp; EMPFANGSBEREIT</translation>
+        <translation>EMPFANGSBEREIT</translation>
     </message>
     <message>
         <source>NOT LISTENING</source>
@@ -403,7 +403,7 @@
     </message>
     <message>
         <source>Connected Peers</source>
-        <translation>Geräte in der Nähe</translation>
+        <translation>In der Nähe</translation>
     </message>
     <message>
         <source>%1 Online</source>

@@ -130,9 +130,12 @@ QList<Shot> sizeShots() {
 bool load(WindowFixture &w) {
     if (!w.load())
         return false;
-    if (g_size.isValid())
-        w.window->resize(g_size);
-    return true;
+    if (!g_size.isValid())
+        return true;
+    // The display answers a resize later; what is clicked next must be where it is drawn then.
+    w.window->resize(g_size);
+    return QTest::qWaitFor([&w] { return w.window->contentItem()->size() == QSizeF(g_size); }) &&
+           w.settle();
 }
 
 bool capture(WindowFixture &w, const Shot &shot, const QDir &output) {
@@ -148,7 +151,9 @@ bool capture(WindowFixture &w, const Shot &shot, const QDir &output) {
         std::fprintf(stderr, "%s: could not write %s\n", qPrintable(shot.name), qPrintable(path));
         return false;
     }
+    // In step with the warnings on the error stream, so a warning reads beside its view.
     std::printf("%s\n", qPrintable(path));
+    std::fflush(stdout);
     return true;
 }
 

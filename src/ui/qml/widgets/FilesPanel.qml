@@ -76,6 +76,8 @@ Card {
 
             Pill {
                 objectName: "filesSummary"
+                Layout.fillWidth: true
+                Layout.maximumWidth: implicitWidth
                 implicitHeight: 26
                 text: panel.picked.summary
             }

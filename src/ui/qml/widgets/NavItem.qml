@@ -46,8 +46,13 @@ AbstractButton {
             iconName: item.iconName + (item.selected ? "-filled" : "")
             color: item.tone
         }
+        // A long name may reach past the tile, not past the sidebar: the text gets smaller first.
         Label {
             anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(implicitWidth, item.width + 12)
+            horizontalAlignment: Text.AlignHCenter
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 8
             text: item.text
             color: item.tone
             font.pixelSize: 11

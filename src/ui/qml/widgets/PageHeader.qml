@@ -13,14 +13,21 @@ RowLayout {
     Layout.fillWidth: true
     spacing: 16
 
+    // The title and its line take the room the rest leaves; asking for none keeps the width the
+    // page wants from following how they wrap.
     ColumnLayout {
         Layout.fillWidth: true
+        Layout.preferredWidth: 0
         Layout.alignment: Qt.AlignTop
         spacing: 6
 
+        // A long title takes a second line rather than being cut; the buttons beside it keep
+        // their room.
         Label {
             id: titleLabel
             Layout.fillWidth: true
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
             elide: Text.ElideRight
             color: Theme.text
             font.pixelSize: 26

@@ -12,7 +12,10 @@ Rectangle {
     property bool dot: false
     property alias font: label.font
 
-    implicitWidth: Math.max(implicitHeight, content.implicitWidth + 2 * (dot ? 14 : 10))
+    // Room around the text: the padding at both ends and the dot with its spacing.
+    readonly property int around: dot ? 2 * 14 + 14 + 9 : 2 * 10
+
+    implicitWidth: Math.max(implicitHeight, label.implicitWidth + around)
     implicitHeight: 22
     radius: height / 2
     color: Theme.tint(tone, dot ? 0.12 : 0.14)
@@ -39,12 +42,22 @@ Rectangle {
                 color: pill.tone
             }
         }
+        // Given less room than it asks for, the text is cut short and the badge says it whole
+        // on hover.
         Label {
             id: label
+            width: Math.min(implicitWidth, pill.width - pill.around)
+            elide: Text.ElideRight
             anchors.verticalCenter: parent.verticalCenter
             color: pill.tone
             font.pixelSize: 12
             font.weight: Font.Bold
         }
     }
+
+    HoverHandler {
+        id: hover
+    }
+    ToolTip.visible: hover.hovered && label.truncated
+    ToolTip.text: label.text
 }
