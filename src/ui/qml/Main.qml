@@ -12,6 +12,7 @@ ApplicationWindow {
     required property Desktop desktop
     // Started at login: receiving in the background, the window hidden until it is asked for.
     property bool startHidden: false
+    property bool placed: false
 
     // Back on screen, in front, as it was before it was hidden or minimised.
     function bringBack() {
@@ -36,14 +37,22 @@ ApplicationWindow {
     Material.background: Theme.background
     Material.foreground: Theme.text
 
-    Component.onCompleted: {
+    // Centred on its screen the first time it is shown: a window started hidden learns its
+    // screen only then.
+    function place() {
         x = Screen.virtualX + Math.round((Screen.width - width) / 2);
         y = Screen.virtualY + Math.round((Screen.height - height) / 2);
+        placed = true;
+    }
+
+    Component.onCompleted: {
         if (startHidden)
             return;
+        place();
         visible = true;
         requestActivate();
     }
+    onVisibleChanged: if (visible && !placed) place()
 
     // Closing the window leaves Kestrova receiving, unless the user wants it to quit then.
     onClosing: close => {
