@@ -90,7 +90,7 @@ public:
     void request(const IncomingRequest &request) override {
         say(tr("Request from %1 (%2): %n files, %3", nullptr, int(request.files.size()))
                 .arg(visibleText(request.senderDevice.name), visibleText(request.senderDevice.ip),
-                     formatBytes(request.totalBytes)));
+                     formatBytes(request.totalBytes, QLocale())));
     }
 
     void answered(const IncomingRequest &, bool accepted, const QString &why) override {
@@ -104,7 +104,7 @@ public:
                 say((m_direction == Direction::Receiving ? tr("Receiving %1 (file %2 of %3, %4)")
                                                          : tr("Sending %1 (file %2 of %3, %4)"))
                         .arg(visibleText(p.fileName), QString::number(p.fileIndex + 1),
-                             QString::number(p.fileCount), formatBytes(p.fileSize)));
+                             QString::number(p.fileCount), formatBytes(p.fileSize, QLocale())));
             return;
         }
         constexpr int kWidth = 24;
@@ -117,9 +117,9 @@ public:
         showLive(stdout, LiveLine::Progress,
                  //: The live progress line: bar, percentage, file number, name, speed, time left.
                  tr("[%1] %2%  file %3/%4  %5  %6  %7 left")
-                     .arg(bar, fixedPoint(p.fraction() * 100, 1), QString::number(p.fileIndex + 1),
-                          QString::number(p.fileCount), name, p.speedFormatted(),
-                          p.etaFormatted()));
+                     .arg(bar, fixedPoint(p.fraction() * 100, 1, QLocale()),
+                          QString::number(p.fileIndex + 1), QString::number(p.fileCount), name,
+                          p.speedFormatted(), p.etaFormatted()));
     }
 
     void complete(const TransferComplete &c) override {

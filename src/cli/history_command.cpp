@@ -42,7 +42,7 @@ QString historySentence(const TransferRecord &record) {
         (record.incoming ? QCoreApplication::translate("kestrova::cli", "%1  %2 (%3) from %4: %5")
                          : QCoreApplication::translate("kestrova::cli", "%1  %2 (%3) to %4: %5"))
             .arg(QDateTime::fromMSecsSinceEpoch(record.finishedAt).toString(Qt::ISODate), files,
-                 formatBytes(record.totalBytes), peer, outcome(record));
+                 formatBytes(record.totalBytes, QLocale()), peer, outcome(record));
     if (record.folder)
         line += QCoreApplication::translate("kestrova::cli", ", in %1").arg(*record.folder);
     return line;

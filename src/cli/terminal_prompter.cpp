@@ -31,9 +31,9 @@ void TerminalPrompter::ask(const IncomingRequest &request) {
     if (!shortage.isEmpty())
         writeLine(m_promptStream, tr("%1; it can only be declined.").arg(shortage));
     //: The answer is read as y or n: keep "[y/N]" as it is.
-    m_question.ask(
-        tr("Accept %n files (%1) from %2? [y/N] ", nullptr, int(request.files.size()))
-            .arg(formatBytes(request.totalBytes), visibleText(request.senderDevice.name)));
+    m_question.ask(tr("Accept %n files (%1) from %2? [y/N] ", nullptr, int(request.files.size()))
+                       .arg(formatBytes(request.totalBytes, QLocale()),
+                            visibleText(request.senderDevice.name)));
 }
 
 } // namespace kestrova::cli
