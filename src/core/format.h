@@ -6,8 +6,8 @@
 namespace kestrova {
 
 // The numbers below are written with the decimal point of the locale given, never with a
-// thousands separator. Text that a peer or a program reads keeps the default, "C"; what the
-// window shows passes the user's locale (QLocale()), so German reads "2,3 MB".
+// thousands separator. Text that a peer or a program reads keeps the default, "C"; what people
+// read in the window or on the terminal passes the user's locale (QLocale()): "2,3 MB" in German.
 
 // Byte counts for people: "0 B", "1023 B", "1.3 KB", ... up to "TB", one decimal above bytes.
 QString formatBytes(qint64 bytes, const QLocale &locale = QLocale::c());
