@@ -1,8 +1,7 @@
 #include "qr_code.h"
 
-#include <QSGFlatColorMaterial>
-#include <QSGGeometryNode>
-#include <QSGSimpleRectNode>
+#include <QQuickWindow>
+#include <QSGRectangleNode>
 #include <cmath>
 
 namespace kestrova {
@@ -12,10 +11,10 @@ namespace {
 // Modules of light margin on each side, as readers expect.
 constexpr int kQuietZone = 4;
 
-QSGGeometryNode *modulesNode(const QrMatrix &matrix, QPointF origin, qreal moduleSize,
-                             const QColor &color) {
-    // Each run of dark modules along a row is one rectangle of two triangles.
-    QList<QRectF> runs;
+// Each run of dark modules along a row is one rectangle node: the one kind of node every
+// renderer draws, Qt's software renderer included, which draws no custom geometry.
+void appendModules(QQuickWindow &window, QSGNode &parent, const QrMatrix &matrix, QPointF origin,
+                   qreal moduleSize, const QColor &color) {
     for (int y = 0; y < matrix.size(); ++y)
         for (int x = 0; x < matrix.size();) {
             if (!matrix.isDark(x, y)) {
@@ -25,31 +24,12 @@ QSGGeometryNode *modulesNode(const QrMatrix &matrix, QPointF origin, qreal modul
             const int start = x;
             while (x < matrix.size() && matrix.isDark(x, y))
                 ++x;
-            runs.append(QRectF(origin.x() + start * moduleSize, origin.y() + y * moduleSize,
-                               (x - start) * moduleSize, moduleSize));
+            QSGRectangleNode *run = window.createRectangleNode();
+            run->setRect(origin.x() + start * moduleSize, origin.y() + y * moduleSize,
+                         (x - start) * moduleSize, moduleSize);
+            run->setColor(color);
+            parent.appendChildNode(run);
         }
-    auto *geometry = new QSGGeometry(QSGGeometry::defaultAttributes_Point2D(),
-                                     static_cast<int>(runs.size() * 6));
-    geometry->setDrawingMode(QSGGeometry::DrawTriangles);
-    QSGGeometry::Point2D *vertex = geometry->vertexDataAsPoint2D();
-    for (const QRectF &run : std::as_const(runs)) {
-        const auto left = float(run.left()), top = float(run.top());
-        const auto right = float(run.right()), bottom = float(run.bottom());
-        for (const auto &[x, y] : {std::pair{left, top},
-                                   {right, top},
-                                   {left, bottom},
-                                   {right, top},
-                                   {right, bottom},
-                                   {left, bottom}})
-            (vertex++)->set(x, y);
-    }
-    auto *material = new QSGFlatColorMaterial;
-    material->setColor(color);
-    auto *node = new QSGGeometryNode;
-    node->setGeometry(geometry);
-    node->setMaterial(material);
-    node->setFlags(QSGNode::OwnsGeometry | QSGNode::OwnsMaterial);
-    return node;
 }
 
 } // namespace
@@ -90,7 +70,8 @@ void QrCode::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry
         update();
 }
 
-// Built anew on each change: a code has at most a few thousand runs.
+// Built anew on each change: a code has at most a few thousand runs. Nodes a node owns as its
+// children go with it.
 QSGNode *QrCode::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *) {
     delete oldNode;
     const int span = m_matrix.size() + 2 * kQuietZone;
@@ -100,9 +81,11 @@ QSGNode *QrCode::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *) {
     const qreal moduleSize = std::floor(side / span);
     const qreal extent = moduleSize * span;
     const QPointF corner(std::round((width() - extent) / 2), std::round((height() - extent) / 2));
-    auto *root = new QSGSimpleRectNode(QRectF(corner, QSizeF(extent, extent)), m_background);
-    root->appendChildNode(modulesNode(
-        m_matrix, corner + QPointF(kQuietZone, kQuietZone) * moduleSize, moduleSize, m_color));
+    QSGRectangleNode *root = window()->createRectangleNode();
+    root->setRect(QRectF(corner, QSizeF(extent, extent)));
+    root->setColor(m_background);
+    appendModules(*window(), *root, m_matrix, corner + QPointF(kQuietZone, kQuietZone) * moduleSize,
+                  moduleSize, m_color);
     return root;
 }
 

@@ -8,8 +8,8 @@
 
 namespace kestrova {
 
-// A text's QR code, drawn by the scene graph as one geometry of its dark modules over a square
-// of the background colour, quiet zone included. Modules are whole pixels wide, so the code
+// A text's QR code, drawn by the scene graph as rectangles of its dark modules over a square of
+// the background colour, quiet zone included. Modules are whole pixels wide, so the code
 // stays sharp at any size; the square is centred in the item.
 class QrCode : public QQuickItem {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "http_client.h"
 #include "qr_matrix.h"
+#include "renderer_choice.h"
 #include "window_fixture.h"
 
 #include <QTest>
@@ -26,6 +27,9 @@ class TstShareView : public QObject {
     Q_OBJECT
 
 private slots:
+    // Drawn as the program draws it on this machine: a code that one renderer can't draw shows
+    // up as a blank square.
+    void initTestCase() { chooseRenderer(); }
     void eitherPageStartsTheShareAndItsViewShowsTheLink_data();
     void eitherPageStartsTheShareAndItsViewShowsTheLink();
     void theQrCodeDrawsEveryModule();
