@@ -401,7 +401,7 @@
     </message>
     <message>
         <source>Connected Peers</source>
-        <translation>接続可能なデバイス</translation>
+        <translation>デバイス</translation>
     </message>
     <message>
         <source>%1 Online</source>

@@ -77,12 +77,13 @@ Dialog {
         anchors.fill: parent
         spacing: 14
 
-        Row {
+        // The question follows the name on its line, or goes under it where both don't fit.
+        Flow {
             Layout.fillWidth: true
 
             Label {
                 objectName: "incomingSender"
-                width: Math.min(implicitWidth, parent.width - question.implicitWidth)
+                width: Math.min(implicitWidth, parent.width)
                 text: dialog.request.senderDevice.name
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
@@ -90,10 +91,11 @@ Dialog {
                 font.weight: Font.Bold
             }
             Label {
-                id: question
                 objectName: "incomingQuestion"
+                width: Math.min(implicitWidth, parent.width)
                 //: Follows the sender's name, shown just before it in bold.
                 text: qsTr(" wants to send you files:")
+                wrapMode: Text.Wrap
                 color: Theme.text
             }
         }
