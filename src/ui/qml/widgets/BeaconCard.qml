@@ -55,6 +55,10 @@ Card {
     Item {
         id: avatar
         anchors.centerIn: parent
+        // Centred where the details below it fit; in a short card it moves up as far as its
+        // halo allows, so the details stay inside.
+        anchors.verticalCenterOffset: -Math.max(0, Math.min(details.implicitHeight + details.anchors.topMargin + 61
+                                                            - card.height / 2, card.height / 2 - 83))
         width: 90
         height: 90
 
@@ -87,8 +91,9 @@ Card {
     }
 
     ColumnLayout {
+        id: details
         anchors.top: avatar.bottom
-        anchors.topMargin: 24
+        anchors.topMargin: card.height < 360 ? 12 : 24
         anchors.horizontalCenter: parent.horizontalCenter
         width: parent.width - 32
         spacing: 14

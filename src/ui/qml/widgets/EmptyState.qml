@@ -5,7 +5,8 @@ import QtQuick.Layouts
 import Kestrova
 
 // What a panel shows while it has nothing to list, centred: a spinner while it is looking or
-// an icon otherwise, a line, a smaller hint, and any actions given to it.
+// an icon otherwise, a line, a smaller hint, and any actions given to it. In a panel too short
+// for all of it the spinner or icon steps aside, so the words stay clear of the panel's head.
 Item {
     id: empty
 
@@ -16,6 +17,9 @@ Item {
     property alias titleObjectName: titleLabel.objectName
     property alias hintObjectName: hintLabel.objectName
     default property alias actions: actionRow.data
+    // Room for the spinner or the icon (56) and its spacing above the words.
+    readonly property bool roomy: height >= titleLabel.implicitHeight + hintLabel.implicitHeight
+                                            + actionRow.implicitHeight + 4 + 3 * 10 + 66
 
     Layout.fillWidth: true
     Layout.fillHeight: true
@@ -28,13 +32,13 @@ Item {
         BusyIndicator {
             objectName: "busyIndicator"
             Layout.alignment: Qt.AlignHCenter
-            visible: empty.busy
+            visible: empty.busy && empty.roomy
             running: visible
             Material.accent: Theme.accent
         }
         Rectangle {
             Layout.alignment: Qt.AlignHCenter
-            visible: !empty.busy && empty.iconName !== ""
+            visible: !empty.busy && empty.iconName !== "" && empty.roomy
             implicitWidth: 56
             implicitHeight: 56
             radius: width / 2
