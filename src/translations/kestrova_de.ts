@@ -507,9 +507,9 @@
         <translation>Dateien wählen</translation>
     </message>
     <message>
-        <source>Connecting to </source>
-        <extracomment>A short notice; the address and &quot;...&quot; follow.</extracomment>
-        <translation>Verbindung mit </translation>
+        <source>Connecting to %1...</source>
+        <extracomment>A short notice; %1 is the receiver&apos;s address.</extracomment>
+        <translation>Verbindung mit %1 wird hergestellt...</translation>
     </message>
 </context>
 <context>

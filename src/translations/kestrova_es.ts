@@ -507,9 +507,9 @@
         <translation>Elegir archivos</translation>
     </message>
     <message>
-        <source>Connecting to </source>
-        <extracomment>A short notice; the address and &quot;...&quot; follow.</extracomment>
-        <translation>Conectando con </translation>
+        <source>Connecting to %1...</source>
+        <extracomment>A short notice; %1 is the receiver&apos;s address.</extracomment>
+        <translation>Conectando con %1...</translation>
     </message>
 </context>
 <context>

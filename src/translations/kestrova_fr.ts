@@ -507,9 +507,9 @@
         <translation>Choisir des fichiers</translation>
     </message>
     <message>
-        <source>Connecting to </source>
-        <extracomment>A short notice; the address and &quot;...&quot; follow.</extracomment>
-        <translation>Connexion à </translation>
+        <source>Connecting to %1...</source>
+        <extracomment>A short notice; %1 is the receiver&apos;s address.</extracomment>
+        <translation>Connexion à %1...</translation>
     </message>
 </context>
 <context>

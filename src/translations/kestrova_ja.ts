@@ -504,9 +504,9 @@
         <translation>ファイルを選択</translation>
     </message>
     <message>
-        <source>Connecting to </source>
-        <extracomment>A short notice; the address and &quot;...&quot; follow.</extracomment>
-        <translation>接続中：</translation>
+        <source>Connecting to %1...</source>
+        <extracomment>A short notice; %1 is the receiver&apos;s address.</extracomment>
+        <translation>%1に接続中…</translation>
     </message>
 </context>
 <context>

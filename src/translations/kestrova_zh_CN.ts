@@ -504,9 +504,9 @@
         <translation>选择文件</translation>
     </message>
     <message>
-        <source>Connecting to </source>
-        <extracomment>A short notice; the address and &quot;...&quot; follow.</extracomment>
-        <translation>正在连接 </translation>
+        <source>Connecting to %1...</source>
+        <extracomment>A short notice; %1 is the receiver&apos;s address.</extracomment>
+        <translation>正在连接 %1…</translation>
     </message>
 </context>
 <context>

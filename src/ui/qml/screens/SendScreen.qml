@@ -218,7 +218,7 @@ Page {
         id: connectDialog
         objectName: "connectByIpDialog"
         discovery: page.discovery
-        //: A short notice; the address and "..." follow.
-        onConnecting: address => page.notices.show(qsTr("Connecting to ") + address + "...", 2000)
+        //: A short notice; %1 is the receiver's address.
+        onConnecting: address => page.notices.show(qsTr("Connecting to %1...").arg(address), 2000)
     }
 }
