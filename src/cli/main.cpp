@@ -120,18 +120,23 @@ int main(int argc, char *argv[]) {
         return usageError(parser,
                           QCoreApplication::translate("kestrova::cli", "a command is needed"));
     const QString commandName = arguments.takeFirst();
+    // receive and share: --accept or --ask for this run; neither follows the stored choice.
+    const bool acceptAndAsk = parser.isSet(accept) && parser.isSet(ask);
+    const std::optional<bool> askFirst =
+        parser.isSet(accept) || parser.isSet(ask) ? std::optional(parser.isSet(ask)) : std::nullopt;
+    const auto bothAnswers = [&] {
+        return usageError(parser, QCoreApplication::translate(
+                                      "kestrova::cli", "--accept and --ask exclude each other"));
+    };
 
     if (commandName == QLatin1String("receive")) {
         if (!arguments.isEmpty())
             return usageError(
                 parser, QCoreApplication::translate("kestrova::cli", "receive takes no files"));
-        if (parser.isSet(accept) && parser.isSet(ask))
-            return usageError(parser,
-                              QCoreApplication::translate("kestrova::cli",
-                                                          "--accept and --ask exclude each other"));
+        if (acceptAndAsk)
+            return bothAnswers();
         ReceiveCommand::Options options;
-        if (parser.isSet(accept) || parser.isSet(ask))
-            options.askFirst = parser.isSet(ask);
+        options.askFirst = askFirst;
         options.json = parser.isSet(json);
         options.once = parser.isSet(once);
         if (parser.isSet(folder))
@@ -205,14 +210,11 @@ int main(int argc, char *argv[]) {
     }
 
     if (commandName == QLatin1String("share")) {
-        if (parser.isSet(accept) && parser.isSet(ask))
-            return usageError(parser,
-                              QCoreApplication::translate("kestrova::cli",
-                                                          "--accept and --ask exclude each other"));
+        if (acceptAndAsk)
+            return bothAnswers();
         ShareCommand::Options options;
         options.files = arguments;
-        if (parser.isSet(accept) || parser.isSet(ask))
-            options.askFirst = parser.isSet(ask);
+        options.askFirst = askFirst;
         options.json = parser.isSet(json);
         ShareCommand command(options);
         return run(command);
