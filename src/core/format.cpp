@@ -1,6 +1,7 @@
 #include "format.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -49,18 +50,85 @@ QString fileCountText(qint64 count) {
                : QCoreApplication::translate("kestrova::Format", "%n files", nullptr, int(count));
 }
 
-bool isHiddenCharacter(QChar c) {
-    const char16_t code = c.unicode();
-    return code < 0x20 || (code >= 0x7F && code < 0xA0) || (code >= 0x200B && code <= 0x200F) ||
-           (code >= 0x2028 && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+namespace {
+
+struct CodePointRange {
+    char32_t first;
+    char32_t last;
+};
+
+// Unicode's Default_Ignorable_Code_Point: what a renderer shows as nothing when it has no
+// special use for it. Most are format characters as well; the fillers, variation selectors and
+// the ranges kept ignorable for characters still to come are not.
+constexpr std::array kDefaultIgnorable{
+    CodePointRange{0x00AD, 0x00AD},   CodePointRange{0x034F, 0x034F},
+    CodePointRange{0x061C, 0x061C},   CodePointRange{0x115F, 0x1160},
+    CodePointRange{0x17B4, 0x17B5},   CodePointRange{0x180B, 0x180F},
+    CodePointRange{0x200B, 0x200F},   CodePointRange{0x202A, 0x202E},
+    CodePointRange{0x2060, 0x206F},   CodePointRange{0x3164, 0x3164},
+    CodePointRange{0xFE00, 0xFE0F},   CodePointRange{0xFEFF, 0xFEFF},
+    CodePointRange{0xFFA0, 0xFFA0},   CodePointRange{0xFFF0, 0xFFF8},
+    CodePointRange{0x1BCA0, 0x1BCA3}, CodePointRange{0x1D173, 0x1D17A},
+    CodePointRange{0xE0000, 0xE0FFF},
+};
+
+bool isHiddenCharacter(char32_t codePoint) {
+    switch (QChar::category(codePoint)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        return std::any_of(kDefaultIgnorable.begin(), kDefaultIgnorable.end(),
+                           [codePoint](CodePointRange range) {
+                               return codePoint >= range.first && codePoint <= range.last;
+                           });
+    }
 }
 
-QString visibleText(QString text) {
-    for (QChar &c : text) {
-        if (isHiddenCharacter(c))
-            c = QChar::ReplacementCharacter;
+// The code point that starts at text[at], with the units it takes; a lone surrogate is a code
+// point of its own, which isHiddenCharacter counts as hidden.
+struct CodePoint {
+    char32_t value;
+    QStringView units;
+};
+
+CodePoint codePointAt(QStringView text, qsizetype at) {
+    const QChar unit = text[at];
+    if (unit.isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate())
+        return {QChar::surrogateToUcs4(unit, text[at + 1]), text.mid(at, 2)};
+    return {unit.unicode(), text.mid(at, 1)};
+}
+
+} // namespace
+
+bool holdsHiddenCharacter(QStringView text) {
+    for (qsizetype at = 0; at < text.size();) {
+        const CodePoint codePoint = codePointAt(text, at);
+        if (isHiddenCharacter(codePoint.value))
+            return true;
+        at += codePoint.units.size();
     }
-    return text;
+    return false;
+}
+
+QString visibleText(const QString &text) {
+    // Most text has nothing to replace and is handed on as it came.
+    if (!holdsHiddenCharacter(text))
+        return text;
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype at = 0; at < text.size();) {
+        const CodePoint codePoint = codePointAt(text, at);
+        if (isHiddenCharacter(codePoint.value))
+            shown.append(QChar::ReplacementCharacter);
+        else
+            shown.append(codePoint.units);
+        at += codePoint.units.size();
+    }
+    return shown;
 }
 
 QString peerDeviceName(const QString &name) {

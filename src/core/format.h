@@ -21,14 +21,17 @@ QString fixedPoint(double value, int decimals, const QLocale &locale = QLocale::
 // "1 file", "2 files", in the user's language.
 QString fileCountText(qint64 count);
 
-// Characters that change how the text around them reads without showing as themselves: control
-// characters (escape sequences among them), bidirectional embeddings, overrides and isolates,
-// zero-width characters, and the line and paragraph separators.
-bool isHiddenCharacter(QChar c);
+// Whether a text holds a code point that changes how the text around it reads without showing
+// as itself, so that two names can read alike: control characters (escape sequences among
+// them), format characters (bidirectional controls, zero-width joiners and spaces, tags, the
+// byte order mark), every other code point Unicode says to show as nothing (fillers, variation
+// selectors, the soft hyphen), the line and paragraph separators, and lone surrogates.
+bool holdsHiddenCharacter(QStringView text);
 
-// Text from a peer made safe to show: every hidden character is replaced by U+FFFD, so it can't
-// steer a terminal, fake another line or make "invoice<U+202E>fdp.exe" read "invoiceexe.pdf".
-QString visibleText(QString text);
+// Text from a peer made safe to show: every hidden code point is replaced by one U+FFFD, so it
+// can't steer a terminal, fake another line or make "invoice<U+202E>fdp.exe" read
+// "invoiceexe.pdf".
+QString visibleText(const QString &text);
 
 // Device names from peers are shown at most this many characters long.
 inline constexpr qsizetype kMaxPeerNameLength = 64;

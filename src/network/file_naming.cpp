@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace kestrova {
 
@@ -23,15 +24,14 @@ QString lastComponent(const QString &offered) {
 }
 
 bool holdsForbiddenCharacter(const QString &name) {
-    for (const QChar c : name) {
-        if (isHiddenCharacter(c))
-            return true;
+    if (holdsHiddenCharacter(name))
+        return true;
 #ifdef Q_OS_WIN
-        if (QStringView(u"<>:\"|?*").contains(c))
-            return true;
-#endif
-    }
+    return std::any_of(name.cbegin(), name.cend(),
+                       [](QChar c) { return QStringView(u"<>:\"|?*").contains(c); });
+#else
     return false;
+#endif
 }
 
 #ifdef Q_OS_WIN

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 
@@ -23,6 +24,23 @@ namespace {
 // Most file systems hold at most 255 bytes in one name.
 constexpr qsizetype kMaxNameBytes = 255;
 
+// Lines and paragraphs, controls, format characters and halves of characters.
+constexpr std::array kHiddenCategories{QChar::Separator_Line, QChar::Separator_Paragraph,
+                                       QChar::Other_Control, QChar::Other_Format,
+                                       QChar::Other_Surrogate};
+
+// By those categories, and the default-ignorable code points of other categories: fillers,
+// variation selectors and the ranges kept for ignorable characters still to come.
+bool readsAsNothing(uint u) {
+    const auto category = QChar::category(char32_t(u));
+    return std::find(kHiddenCategories.begin(), kHiddenCategories.end(), category) !=
+               kHiddenCategories.end() ||
+           u == 0x034F || u == 0x115F || u == 0x1160 || u == 0x17B4 || u == 0x17B5 ||
+           (u >= 0x180B && u <= 0x180F) || u == 0x2065 || u == 0x3164 ||
+           (u >= 0xFE00 && u <= 0xFE0F) || u == 0xFFA0 || (u >= 0xFFF0 && u <= 0xFFF8) ||
+           (u >= 0xE0000 && u <= 0xE0FFF);
+}
+
 void checkName(const QString &name) {
     require(!name.isEmpty() && name != QLatin1String(".") && name != QLatin1String(".."),
             "a name is never empty, \".\" or \"..\"");
@@ -31,14 +49,11 @@ void checkName(const QString &name) {
     require(std::none_of(name.cbegin(), name.cend(),
                          [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; }),
             "a name holds no NUL or control character");
-    // U+202E would make "invoice<U+202E>fdp.exe" read "invoiceexe.pdf".
-    require(std::none_of(name.cbegin(), name.cend(),
-                         [](QChar c) {
-                             const char16_t u = c.unicode();
-                             return (u >= 0x200B && u <= 0x200F) || (u >= 0x2028 && u <= 0x202E) ||
-                                    (u >= 0x2066 && u <= 0x2069);
-                         }),
-            "a name holds no character that hides or reorders what it reads as");
+    // U+202E would make "invoice<U+202E>fdp.exe" read "invoiceexe.pdf", U+2060 or a tag
+    // character "invoice.pdf" read as another "invoice.pdf".
+    const QList<uint> codePoints = name.toUcs4();
+    require(std::none_of(codePoints.cbegin(), codePoints.cend(), readsAsNothing),
+            "a name holds no code point that hides or reorders what it reads as");
     require(QFile::encodeName(name).size() <= kMaxNameBytes, "a name fits the file system");
     require(!(name.startsWith(kPartialFilePrefix, Qt::CaseInsensitive) &&
               name.endsWith(kPartialFileSuffix, Qt::CaseInsensitive)),

@@ -96,7 +96,9 @@ int main(int argc, char **argv) {
              datagramRecord(0x02, ipv4, announcement(QStringLiteral("p1"), QStringLiteral("A")))) &&
         seed("file_name", "plain", "\x01report.pdf") &&
         seed("file_name", "path-committed", "\x82../notes/archive.tar.gz") &&
-        seed("file_name", "hidden", QByteArray(1, '\0') + ".profile");
+        seed("file_name", "hidden", QByteArray(1, '\0') + ".profile") &&
+        // Four-byte characters that stay, a mutation away from the tags that read as nothing.
+        seed("file_name", "beyond-the-first-plane-committed", "\x81\U0001F44D\U0001F3FD.png");
     if (!written) {
         std::fprintf(stderr, "%s: cannot write the corpus in %s\n", argv[0], argv[1]);
         return 1;

@@ -210,6 +210,19 @@ void TstHostilePeers::addNameRows() const {
     named("name with a bidirectional isolate", "a\u2067b.txt", cannotStore("a\uFFFDb.txt"));
     named("name with a zero-width space", "a\u200Bb.txt", cannotStore("a\uFFFDb.txt"));
     named("name with a line separator", "a\u2028b.txt", cannotStore("a\uFFFDb.txt"));
+    // Each of these reads "invoice.pdf"; the reason shows where the hidden one is.
+    named("invoice.pdf with a word joiner", "invoice\u2060.pdf", cannotStore("invoice\uFFFD.pdf"));
+    named("invoice.pdf with a soft hyphen", "invoice.p\u00ADdf", cannotStore("invoice.p\uFFFDdf"));
+    named("invoice.pdf with an Arabic letter mark", "\u061Cinvoice.pdf",
+          cannotStore("\uFFFDinvoice.pdf"));
+    named("invoice.pdf with a Hangul filler", "invoice\u3164.pdf",
+          cannotStore("invoice\uFFFD.pdf"));
+    // A byte order mark that starts a string is dropped when the frame is read; inside one it
+    // stays.
+    named("invoice.pdf with a byte order mark", "invoice\uFEFF.pdf",
+          cannotStore("invoice\uFFFD.pdf"));
+    named("invoice.pdf with tag characters", "invoice.pdf\U000E0020\U000E007F",
+          cannotStore("invoice.pdf\uFFFD\uFFFD"));
     named("name of 300 bytes", std::string(300, 'n'), cannotStore(QString(300, u'n')));
     named("name of 300 bytes in 100 characters", QString(100, u'\u20AC').toStdString(),
           cannotStore(QString(100, u'\u20AC')));

@@ -72,6 +72,49 @@ void TstFileNaming::storableFileName_data() {
     refused("DEL", withChar(0x7F));
     refused("only a control character", QString(QChar(0x1B)));
 
+    // Code points that read as nothing, so "invoice<it>.pdf" reads "invoice.pdf": format
+    // characters and Unicode's default-ignorable code points, in and beyond the first plane.
+    for (const char32_t hidden : {
+             0x00AD,  // soft hyphen
+             0x034F,  // combining grapheme joiner
+             0x061C,  // Arabic letter mark
+             0x115F,  // Hangul choseong filler
+             0x180E,  // Mongolian vowel separator
+             0x200D,  // zero-width joiner
+             0x2060,  // word joiner
+             0x3164,  // Hangul filler
+             0xFE0F,  // variation selector 16
+             0xFEFF,  // zero-width no-break space, the byte order mark
+             0xFFA0,  // halfwidth Hangul filler
+             0xFFF9,  // interlinear annotation anchor
+             0x1D173, // musical symbol begin beam
+             0xE0001, // language tag
+             0xE0069, // tag letter i
+             0xE007F, // cancel tag
+             0xE01EF, // variation selector 256
+             0xE0FFF, // last of the ignorable range
+         }) {
+        QTest::addRow("U+%04X", uint(hidden))
+            << QStringLiteral("invoice") + QStringView(QChar::fromUcs4(hidden)).toString() +
+                   QStringLiteral(".pdf")
+            << false << QString();
+    }
+    // Emoji joined into one picture with U+200D are refused with it.
+    refused("emoji sequence with zero-width joiners", QStringLiteral("👩\u200D👩\u200D👧.png"));
+    // Half a character is no character.
+    refused("lone high surrogate", QStringLiteral("a") + QChar(0xD83D) + QStringLiteral("b.txt"));
+    refused("lone low surrogate", QStringLiteral("a") + QChar(0xDE00) + QStringLiteral("b.txt"));
+    refused("surrogates in the wrong order",
+            QStringLiteral("a") + QChar(0xDE00) + QChar(0xD83D) + QStringLiteral("b.txt"));
+    refused("high surrogate at the end", QStringLiteral("a.txt") + QChar(0xD83D));
+
+    // Letters and marks of every script, and emoji, stay.
+    for (const char *name : {"فاتورة.pdf", "חשבונית.pdf", "चालान.pdf", "청구서.pdf", "ใบแจ้งหนี้.pdf",
+                             "请求书.pdf", "Счёт.pdf", "ವಿಧಿಸಿದ.pdf", "😀.png", "👍🏽.png"}) {
+        QTest::addRow("kept %s", name)
+            << QString::fromUtf8(name) << true << QString::fromUtf8(name);
+    }
+
     // The limit is in UTF-8 bytes, not in characters or UTF-16 units.
     kept("255 bytes", QString(255, u'a'), QString(255, u'a'));
     refused("256 bytes", QString(256, u'a'));

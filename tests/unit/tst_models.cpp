@@ -72,6 +72,8 @@ private slots:
     void formatBytes();
     void formatFileSize_data();
     void formatFileSize();
+    void visibleText_data();
+    void visibleText();
 };
 
 void TstModels::deviceIdentityIsTheId() {
@@ -347,6 +349,40 @@ void TstModels::formatFileSize() {
     QFETCH(qint64, bytes);
     QFETCH(QString, text);
     QCOMPARE(kestrova::formatFileSize(bytes), text);
+}
+
+void TstModels::visibleText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+
+    const QString replaced(QChar::ReplacementCharacter);
+    const auto row = [](const char *name, const QString &text, const QString &shown) {
+        QTest::newRow(name) << text << shown;
+    };
+    row("letters of any script and emoji", QStringLiteral("Ünï 日本 فاتورة 😀👍🏽"),
+        QStringLiteral("Ünï 日本 فاتورة 😀👍🏽"));
+    row("terminal escape", QStringLiteral("\x1b[2J"), replaced + QStringLiteral("[2J"));
+    row("right-to-left override", QStringLiteral("a\u202Eb"), QStringLiteral("a\uFFFDb"));
+    for (const char32_t hidden : {0x00AD, 0x061C, 0x2060, 0x3164, 0xFE0F, 0xFEFF}) {
+        QTest::addRow("U+%04X", uint(hidden))
+            << QStringLiteral("a") + QStringView(QChar::fromUcs4(hidden)).toString() +
+                   QStringLiteral("b")
+            << QStringLiteral("a\uFFFDb");
+    }
+    // Beyond the first plane a code point takes two units and is replaced by one character.
+    row("tag characters", QStringLiteral("Ann\U000E0041\U000E007F"),
+        QStringLiteral("Ann") + replaced + replaced);
+    row("lone high surrogate", QStringLiteral("a") + QChar(0xD83D) + QStringLiteral("b"),
+        QStringLiteral("a\uFFFDb"));
+    row("lone low surrogate", QStringLiteral("a") + QChar(0xDE00), QStringLiteral("a\uFFFD"));
+    row("surrogates in the wrong order", QString(QChar(0xDE00)) + QChar(0xD83D),
+        replaced + replaced);
+}
+
+void TstModels::visibleText() {
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(kestrova::visibleText(text), shown);
 }
 
 QTEST_APPLESS_MAIN(TstModels)
