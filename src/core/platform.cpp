@@ -17,6 +17,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -40,6 +41,18 @@ int standardInput() {
 }
 
 #ifdef Q_OS_WIN
+
+// The local application data folder is the user's alone.
+QString privateDataFolder() {
+    const QString folder =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+            .filePath(QStringLiteral("kestrova"));
+    return QDir::isAbsolutePath(folder) && QDir().mkpath(folder) ? folder : QString();
+}
+
+QString userRuntimeFolder() {
+    return privateDataFolder();
+}
 
 QString userServerName(const QString &name) {
     // Pipe names are one namespace for the whole machine.
@@ -106,16 +119,47 @@ MoveResult moveNoReplace(const QString &from, const QString &to, QString *error)
 
 #else
 
+namespace {
+
+bool isFolderOfMine(const struct stat &info) {
+    return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid();
+}
+
+} // namespace
+
+QString privateDataFolder() {
+    // A relative XDG_DATA_HOME is to be ignored, as the base directory rules say.
+    QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (!QDir::isAbsolutePath(data))
+        data = QDir::homePath() + QStringLiteral("/.local/share");
+    const QString folder = QDir::cleanPath(data + QStringLiteral("/kestrova"));
+    if (!QDir::isAbsolutePath(folder) || !QDir().mkpath(data))
+        return {};
+    const QByteArray path = QFile::encodeName(folder);
+    ::mkdir(path.constData(), 0700);
+    struct stat info {};
+    if (::stat(path.constData(), &info) != 0 || !isFolderOfMine(info))
+        return {};
+    // Earlier versions made the folder with the default mode, which lets others look in.
+    if ((info.st_mode & 0777) != 0700 && ::chmod(path.constData(), 0700) != 0)
+        return {};
+    return folder;
+}
+
+QString userRuntimeFolder() {
+    // Qt would fall back to a folder under /tmp, or, when another user holds that, to none at
+    // all, which would put the lock and the socket wherever the program was started.
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    struct stat info {};
+    const bool usable = QDir::isAbsolutePath(runtime) &&
+                        ::stat(QFile::encodeName(runtime).constData(), &info) == 0 &&
+                        isFolderOfMine(info) && (info.st_mode & 0777) == 0700;
+    return usable ? QDir::cleanPath(runtime) : privateDataFolder();
+}
+
 QString userServerName(const QString &name) {
-    // Without a session's runtime folder (a login without one, over ssh) Qt would warn on every
-    // look-up and make one under /tmp; the user's own data folder is private as well.
-    const QString folder =
-        qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")
-            ? QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
-                  .filePath(QStringLiteral("kestrova"))
-            : QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    QDir().mkpath(folder);
-    return QDir(folder).filePath(name);
+    const QString folder = userRuntimeFolder();
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(name);
 }
 
 void allowOtherProcessToRaise() {}

@@ -19,8 +19,19 @@ QString homeFolder();
 // The computer's host name; empty when it can't be had.
 QString hostName();
 
-// The name of a local server only this user reaches: a socket in the user's runtime folder, or
-// on Windows a named pipe with the user's name in it.
+// The folder of Kestrova's own files among the user's data, which only the user reads and
+// writes: made if missing, and elsewhere than on Windows closed to mode 0700 and owned by the
+// user. Empty when it can't be had.
+QString privateDataFolder();
+
+// The folder for what a running program leaves for later launches (its lock, its socket): the
+// session's runtime folder when it is one (an absolute path to a folder of the user's own, mode
+// 0700), else privateDataFolder(), never a folder shared with other users. Empty when neither
+// can be had.
+QString userRuntimeFolder();
+
+// The name of a local server only this user reaches: a socket in userRuntimeFolder(), or on
+// Windows a named pipe with the user's name in it. Empty without a runtime folder.
 QString userServerName(const QString &name);
 
 // Lets the process that is asked next bring its window to the front. Windows only lets the

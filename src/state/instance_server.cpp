@@ -3,6 +3,7 @@
 #include "json_values.h"
 #include "platform.h"
 
+#include <QDir>
 #include <QLocalSocket>
 
 namespace kestrova {
@@ -34,7 +35,10 @@ std::optional<QStringList> offeredPaths(const QByteArray &line) {
 } // namespace
 
 InstanceChannel InstanceChannel::forWindow() {
-    return {platform::userServerName(QStringLiteral("kestrova.lock")),
+    const QString folder = platform::userRuntimeFolder();
+    if (folder.isEmpty())
+        return {};
+    return {QDir(folder).filePath(QStringLiteral("kestrova.lock")),
             platform::userServerName(QStringLiteral("kestrova.socket"))};
 }
 
@@ -52,6 +56,10 @@ InstanceServer::InstanceServer(const InstanceChannel &channel, QObject *parent)
 }
 
 InstanceServer::Claim InstanceServer::claim() {
+    if (m_channel.lockPath.isEmpty()) {
+        m_errorString = tr("no private folder for the lock could be made");
+        return Claim::Failed;
+    }
     if (!m_lock.tryLock(0)) {
         if (m_lock.error() == QLockFile::LockFailedError)
             return Claim::HeldElsewhere;

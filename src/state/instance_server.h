@@ -7,7 +7,8 @@
 namespace kestrova {
 
 // Where the running window hears from later launches: the lock that makes one window its
-// owner and the local server it listens on, both private to the user.
+// owner and the local server it listens on, both private to the user. Both are empty when the
+// user has no private folder for them.
 struct InstanceChannel {
     QString lockPath;
     QString serverName;

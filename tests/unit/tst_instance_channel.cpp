@@ -3,11 +3,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <optional>
+
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
 
 using namespace kestrova;
 using namespace std::chrono_literals;
@@ -38,7 +44,40 @@ qint64 deadProcessId() {
     return process.processId() ? process.processId() : 999999;
 }
 
+// Sets an environment variable, or unsets it, for as long as it lives.
+class ScopedVariable {
+public:
+    ScopedVariable(const char *name, const std::optional<QByteArray> &value)
+        : m_name(name)
+        , m_saved(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt) {
+        set(value);
+    }
+    ~ScopedVariable() { set(m_saved); }
+    ScopedVariable(const ScopedVariable &) = delete;
+    ScopedVariable &operator=(const ScopedVariable &) = delete;
+
+private:
+    void set(const std::optional<QByteArray> &value) {
+        if (value)
+            qputenv(m_name, *value);
+        else
+            qunsetenv(m_name);
+    }
+
+    const char *m_name;
+    std::optional<QByteArray> m_saved;
+};
+
+// What XDG_RUNTIME_DIR names.
+enum class Runtime { Private, Unset, Empty, Relative, File, OpenToOthers, SomeoneElses };
+
+constexpr QFile::Permissions kOthersAccess = QFile::ReadGroup | QFile::WriteGroup |
+                                             QFile::ExeGroup | QFile::ReadOther |
+                                             QFile::WriteOther | QFile::ExeOther;
+
 } // namespace
+
+Q_DECLARE_METATYPE(Runtime)
 
 class TstInstanceChannel : public QObject {
     Q_OBJECT
@@ -52,6 +91,8 @@ private slots:
     void probe();
     void aWindowThatNeverAnswersIsGivenUp();
     void aWindowThatStartsLateIsStillReached();
+    void theChannelStaysInAFolderOfTheUser_data();
+    void theChannelStaysInAFolderOfTheUser();
 };
 
 void TstInstanceChannel::aLaterLaunchFindsTheWindowAndRaisesIt() {
@@ -170,6 +211,84 @@ void TstInstanceChannel::aWindowThatStartsLateIsStillReached() {
 
     QCOMPARE(answerOf(client), std::optional(true));
     QCOMPARE(raised.size(), 1);
+}
+
+void TstInstanceChannel::theChannelStaysInAFolderOfTheUser_data() {
+    QTest::addColumn<Runtime>("runtime");
+    QTest::addColumn<bool>("earlierDataFolder");
+    QTest::addColumn<bool>("inRuntimeFolder");
+    QTest::newRow("runtime folder of the user") << Runtime::Private << false << true;
+    QTest::newRow("no runtime folder") << Runtime::Unset << false << false;
+    QTest::newRow("empty runtime folder") << Runtime::Empty << false << false;
+    QTest::newRow("relative runtime folder") << Runtime::Relative << false << false;
+    QTest::newRow("runtime folder is a file") << Runtime::File << false << false;
+    QTest::newRow("runtime folder open to others") << Runtime::OpenToOthers << false << false;
+    QTest::newRow("someone else's runtime folder") << Runtime::SomeoneElses << false << false;
+    // Made with the default mode by earlier versions.
+    QTest::newRow("data folder open to others") << Runtime::Unset << true << false;
+}
+
+// Without a usable runtime folder the lock and the socket go to the user's private data folder,
+// by absolute paths, so every launch meets the same window and nobody else reaches it.
+void TstInstanceChannel::theChannelStaysInAFolderOfTheUser() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows has no runtime folder; its server is a named pipe");
+#else
+    QFETCH(Runtime, runtime);
+    QFETCH(bool, earlierDataFolder);
+    QFETCH(bool, inRuntimeFolder);
+
+    const QTemporaryDir data;
+    const QTemporaryDir runtimeFolder(QDir::current().filePath(QStringLiteral("runtime-XXXXXX")));
+    QVERIFY(data.isValid() && runtimeFolder.isValid());
+    const QString dataFolder = data.filePath(QStringLiteral("kestrova"));
+    if (earlierDataFolder) {
+        QVERIFY(QDir().mkdir(dataFolder));
+        QVERIFY(QFile::setPermissions(dataFolder, QFile::permissions(dataFolder) | kOthersAccess));
+    }
+    std::optional<QByteArray> runtimeVariable = QFile::encodeName(runtimeFolder.path());
+    switch (runtime) {
+    case Runtime::Private:
+        break;
+    case Runtime::Unset:
+        runtimeVariable.reset();
+        break;
+    case Runtime::Empty:
+        runtimeVariable = QByteArray();
+        break;
+    case Runtime::Relative:
+        runtimeVariable = QFile::encodeName(QDir::current().relativeFilePath(runtimeFolder.path()));
+        break;
+    case Runtime::File: {
+        QFile file(runtimeFolder.filePath(QStringLiteral("file")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        runtimeVariable = QFile::encodeName(file.fileName());
+        break;
+    }
+    case Runtime::OpenToOthers:
+        QVERIFY(QFile::setPermissions(runtimeFolder.path(),
+                                      QFile::permissions(runtimeFolder.path()) | kOthersAccess));
+        break;
+    case Runtime::SomeoneElses:
+        if (::chown(QFile::encodeName(runtimeFolder.path()).constData(), 65534, 65534) != 0)
+            QSKIP("only root can give a folder to someone else");
+        break;
+    }
+    const ScopedVariable dataHome("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    const ScopedVariable runtimeDir("XDG_RUNTIME_DIR", runtimeVariable);
+
+    const InstanceChannel channel = InstanceChannel::forWindow();
+
+    const QString folder = inRuntimeFolder ? runtimeFolder.path() : dataFolder;
+    QCOMPARE(channel.lockPath, folder + QStringLiteral("/kestrova.lock"));
+    QCOMPARE(channel.serverName, folder + QStringLiteral("/kestrova.socket"));
+    const QFileInfo info(folder);
+    QCOMPARE(info.ownerId(), QFileInfo(data.path()).ownerId());
+    QCOMPARE(info.permissions() & kOthersAccess, QFile::Permissions());
+    InstanceServer window(channel);
+    QCOMPARE(window.claim(), InstanceServer::Claim::Claimed);
+    QVERIFY(QFileInfo(channel.serverName).exists());
+#endif
 }
 
 QTEST_GUILESS_MAIN(TstInstanceChannel)
