@@ -23,16 +23,19 @@ constexpr qint64 kMaxBytesInFlight = 4 * 1024 * 1024;
 } // namespace
 
 ShareUpload::ShareUpload(QString peerAddress, QList<FileMeta> files, QStringList storedNames,
-                         QString folder, WorkerThreads &threads, QObject *parent)
+                         QString folder, WorkerThreads &threads, WriteThrottle throttle,
+                         QObject *parent)
     : QObject(parent)
     , m_peerAddress(std::move(peerAddress))
     , m_files(std::move(files))
     , m_storedNames(std::move(storedNames))
     , m_folder(std::move(folder))
     , m_totalBytes(totalSize(m_files).value_or(0))
-    , m_disk(std::make_unique<ReceiveDisk>(threads, WriteThrottle())) {
+    , m_disk(std::make_unique<ReceiveDisk>(threads, std::move(throttle))) {
     connect(m_disk.get(), &ReceiveDisk::written, this, &ShareUpload::onWritten);
     connect(m_disk.get(), &ReceiveDisk::digested, this, [this](const QByteArray &hex) {
+        if (m_ended)
+            return;
         m_digest = hex;
         m_disk->commit(m_storedNames.at(m_index));
     });
@@ -105,9 +108,11 @@ void ShareUpload::onWritten(qint64 bytes) {
 
 // The browser hears the file arrived once it has its name and is on disk.
 void ShareUpload::onCommitted(const QString &path) {
+    // An upload that ended after asking for the name hears of it before its outcome: the file
+    // is stored all the same, and reported so.
+    emit fileStored(m_index, path);
     if (m_ended)
         return;
-    emit fileStored(m_index, path);
     if (m_exchange)
         respondJson(*m_exchange, 200,
                     Json{{"name", json::fromQString(QFileInfo(path).fileName())},

@@ -2,6 +2,7 @@
 
 #include "models.h"
 #include "progress_pacer.h"
+#include "receive_disk.h"
 
 #include <QObject>
 #include <QPointer>
@@ -11,7 +12,6 @@
 namespace kestrova {
 
 class HttpExchange;
-class ReceiveDisk;
 class WorkerThreads;
 
 // Files a browser sends after offering them, one request each, in the order offered. Each is
@@ -26,7 +26,7 @@ class ShareUpload : public QObject {
 public:
     // storedNames are the names the files are stored under, by position; folder is where.
     ShareUpload(QString peerAddress, QList<FileMeta> files, QStringList storedNames, QString folder,
-                WorkerThreads &threads, QObject *parent);
+                WorkerThreads &threads, WriteThrottle throttle, QObject *parent);
     ~ShareUpload() override;
 
     [[nodiscard]] const QString &peerAddress() const { return m_peerAddress; }
@@ -36,7 +36,8 @@ public:
     // The next file's bytes: its request's body, of exactly its offered size.
     void receive(HttpExchange *exchange);
     // Ends the upload at once: the file arriving is removed, those stored stay, and the
-    // outcome is cancelled.
+    // outcome is cancelled. A file already taking its name is stored and reported before the
+    // outcome.
     void cancel();
 
 signals:
