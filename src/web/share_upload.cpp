@@ -55,12 +55,13 @@ ShareUpload::ShareUpload(QString peerAddress, QList<FileMeta> files, QStringList
 ShareUpload::~ShareUpload() = default;
 
 bool ShareUpload::awaits(qsizetype index) const {
-    return !m_ended && !m_exchange && index == m_index;
+    return !m_ended && !m_arriving && index == m_index;
 }
 
 void ShareUpload::receive(HttpExchange *exchange) {
     const FileMeta &file = m_files.at(m_index);
     m_exchange = exchange;
+    m_arriving = true;
     m_nextFileTimer.stop();
     if (exchange->request().contentLength != file.size) {
         const QString reason = QStringLiteral("The browser sent %1 bytes for \"%2\"; it offered %3")
@@ -70,9 +71,13 @@ void ShareUpload::receive(HttpExchange *exchange) {
         return fail(TransferError(TransferError::Kind::Format, reason).text());
     }
     connect(exchange, &HttpExchange::bodyReceived, this, &ShareUpload::onBody);
-    connect(exchange, &HttpExchange::bodyComplete, this, [this] { m_disk->finish(); });
     connect(exchange, &HttpExchange::aborted, this, [this](const QString &reason) {
         fail(TransferError(TransferError::Kind::Connection, reason).text());
+    });
+    // Every byte of the file is in: it is stored whether or not the browser waits for the answer.
+    connect(exchange, &HttpExchange::bodyComplete, this, [this, exchange] {
+        disconnect(exchange, &HttpExchange::aborted, this, nullptr);
+        m_disk->finish();
     });
     m_fileWritten = 0;
     m_disk->open(m_folder, m_storedNames.at(m_index));
@@ -118,6 +123,7 @@ void ShareUpload::onCommitted(const QString &path) {
                     Json{{"name", json::fromQString(QFileInfo(path).fileName())},
                          {"sha256", m_digest.toStdString()}});
     m_exchange = nullptr;
+    m_arriving = false;
     if (++m_index == m_files.size())
         return end({TransferResult::Success, std::nullopt, m_folder});
     m_nextFileTimer.start();

@@ -464,16 +464,20 @@ void ShareServerTest::uploadCutShortLeavesNothing() {
 }
 
 void ShareServerTest::uploadEndedAsItsFileIsStored_data() {
+    QTest::addColumn<bool>("browserLeaves"); // or the upload is cancelled
     QTest::addColumn<DiskStep>("heldAt");
     QTest::addColumn<TransferResult>("result");
     QTest::addColumn<bool>("stored");
+    QTest::newRow("the browser leaves as its file is made durable")
+        << true << DiskStep::Sync << TransferResult::Success << true;
     QTest::newRow("cancelled as the file is made durable")
-        << DiskStep::Sync << TransferResult::Cancelled << false;
+        << false << DiskStep::Sync << TransferResult::Cancelled << false;
     QTest::newRow("cancelled as the file takes its name")
-        << DiskStep::Name << TransferResult::Cancelled << true;
+        << false << DiskStep::Name << TransferResult::Cancelled << true;
 }
 
 void ShareServerTest::uploadEndedAsItsFileIsStored() {
+    QFETCH(bool, browserLeaves);
     QFETCH(DiskStep, heldAt);
     QFETCH(TransferResult, result);
     QFETCH(bool, stored);
@@ -500,7 +504,16 @@ void ShareServerTest::uploadEndedAsItsFileIsStored() {
     browser->request("PUT", "/api/uploads/" + id + "/0", token, "held");
     QTRY_VERIFY(diskHeld);
 
-    upload->cancel();
+    if (browserLeaves) {
+        browser.reset();
+        // Answered once the share has seen the first connection end: the file still being
+        // stored is not taken a second time.
+        HttpClient again(share.port());
+        again.request("PUT", "/api/uploads/" + id + "/0", token, "held");
+        QCOMPARE(again.reply()->status, 409);
+    } else {
+        upload->cancel();
+    }
     diskMayGo.release();
 
     QTRY_COMPARE(completed.size(), 1);
