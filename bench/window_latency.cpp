@@ -200,7 +200,7 @@ int runBenchmark(const Options &options, const QString &home, const QString &fol
     for (std::size_t i = 0; i < cases.size(); ++i) {
         if (i == 2)
             // A disk that takes 20 MB/s: each write first sleeps as long as it would take there.
-            receiver.server().setWriteThrottle([](qint64 bytes) {
+            receiver.server().setWriteThrottle([](kestrova::DiskStep, qint64 bytes) {
                 std::this_thread::sleep_for(std::chrono::duration<double>(
                     static_cast<double>(bytes) / kSlowDiskBytesPerSecond));
             });

@@ -27,22 +27,26 @@ public:
         if (!m_file)
             return;
         attempt([&] {
-            if (m_throttle)
-                m_throttle(bytes.size());
+            pace(DiskStep::Write, bytes.size());
             m_file->write(bytes);
         });
         emit written(bytes.size());
     }
 
     void finish() {
-        if (m_file)
-            emit digested(m_file->digestHex());
+        if (!m_file)
+            return;
+        attempt([&] {
+            pace(DiskStep::Sync, 0);
+            emit digested(m_file->finish());
+        });
     }
 
     void commit(const QString &name) {
         if (!m_file)
             return;
         attempt([&] {
+            pace(DiskStep::Name, 0);
             const QString path = m_file->commit(name);
             m_file.reset();
             emit committed(path);
@@ -62,6 +66,11 @@ signals:
     void failed(const QString &reason);
 
 private:
+    void pace(DiskStep step, qint64 bytes) const {
+        if (m_throttle)
+            m_throttle(step, bytes);
+    }
+
     template<typename Step> void attempt(Step step) {
         try {
             step();

@@ -8,15 +8,26 @@ namespace kestrova {
 
 class WorkerThreads;
 
-// Runs on the disk thread before each write of a received file, with the write's size: a way
-// for tests and benchmarks to stand in a slow disk. None writes at once.
-using WriteThrottle = std::function<void(qint64 bytes)>;
+// What the disk thread does to a received file, in this order: its writes, making it durable,
+// giving it its name.
+enum class DiskStep { Write, Sync, Name };
+
+// Runs on the disk thread before each step, with the bytes a write puts down (none for the
+// other steps): a way for tests and benchmarks to stand in a slow disk. None takes each step
+// at once.
+using WriteThrottle = std::function<void(DiskStep step, qint64 bytes)>;
 
 // A receive session's disk, on a thread beside the event loop: creates each file under a
 // temporary name, writes and hashes its bytes, makes it durable and gives it its name, in the
 // order it is told, and answers by signals on the session's thread. Bytes handed over and not
 // yet written count as in flight, so the session can hold the peer back instead of memory
 // growing. After a failure it does nothing more until the next file is opened.
+//
+// commit() and discard() are exclusive through that order alone: whichever comes first settles
+// the file, and the other finds none. The long wait, making the file durable, ends before
+// digested(), so a discard asked for until then comes first and the file is removed; one asked
+// for after commit() is answered by committed() before discarded(): the file is stored, and
+// said so.
 class ReceiveDisk : public QObject {
     Q_OBJECT
 
@@ -27,7 +38,7 @@ public:
 
     void open(const QString &folder, const QString &displayName);
     void write(const QByteArray &bytes);
-    // Once every byte is written: digested().
+    // Once every byte is written and durable: digested().
     void finish();
     // The first free name of the numbering rule, never replacing a file: committed().
     void commit(const QString &name);

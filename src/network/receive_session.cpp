@@ -374,9 +374,11 @@ void ReceiveSession::onDigested(const QByteArray &hex) {
 }
 
 void ReceiveSession::onCommitted(const QString &path) {
+    // A session that ended after asking for the name hears of it before its outcome: the file
+    // is stored all the same, and reported so.
+    emit fileStored(m_fileIndex, path);
     if (m_step != Step::Verifying)
         return;
-    emit fileStored(m_fileIndex, path);
     send(protocol::verdictToJson(true));
     beginNextFile();
     if (m_peerGone)

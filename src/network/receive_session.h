@@ -47,7 +47,8 @@ public:
 
     void start();
     // Ends the session at once: the connection is closed, the file being written is removed,
-    // the files already stored stay, and the outcome is cancelled. Nothing once it has ended.
+    // the files already stored stay, and the outcome is cancelled. A file already taking its
+    // name is stored and reported before the outcome. Nothing once it has ended.
     void cancel();
 
 signals:

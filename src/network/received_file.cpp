@@ -60,16 +60,16 @@ void ReceivedFile::write(QByteArrayView bytes) {
     }
 }
 
-QByteArray ReceivedFile::digestHex() {
-    return m_hasher.finalHex();
-}
-
-QString ReceivedFile::commit(const QString &name) {
+QByteArray ReceivedFile::finish() {
     if (!platform::syncFile(m_file))
         fail(QCoreApplication::translate("kestrova::ReceivedFile", "Cannot save %1")
                  .arg(m_displayName),
              m_file.errorString());
     m_file.close();
+    return m_hasher.finalHex();
+}
+
+QString ReceivedFile::commit(const QString &name) {
     // Each attempt takes a name only if it is free at that instant, so a file that exists,
     // or one another session stores at the same moment, is never replaced.
     for (qint64 attempt = 0;; ++attempt) {

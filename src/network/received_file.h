@@ -19,10 +19,11 @@ public:
     ReceivedFile &operator=(const ReceivedFile &) = delete;
 
     void write(QByteArrayView bytes);
-    // Ends the digest of everything written: 64 lower-case hexadecimal digits.
-    QByteArray digestHex();
-    // Makes the bytes durable and gives them the first free name of the numbering rule
-    // without replacing any file. Gives the final path.
+    // Makes the bytes durable and ends the digest of everything written: 64 lower-case
+    // hexadecimal digits.
+    QByteArray finish();
+    // Gives the finished bytes the first free name of the numbering rule without replacing any
+    // file. Gives the final path.
     QString commit(const QString &name);
     void discard();
 

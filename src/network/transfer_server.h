@@ -32,7 +32,7 @@ public:
 
     // What connections may hold until their request is answered; set before start().
     void setRequestLimits(const RequestBudget::Limits &limits) { m_budget.setLimits(limits); }
-    // Runs before each write of a received file, on its disk thread; for sessions started
+    // Runs before each disk step of a received file, on its disk thread; for sessions started
     // afterwards.
     void setWriteThrottle(WriteThrottle throttle) { m_writeThrottle = std::move(throttle); }
     // Where sessions accepted from now on store their files; empty for the default folder.

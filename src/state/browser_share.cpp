@@ -122,10 +122,7 @@ QStringList BrowserShare::links() const {
 template<typename Job> void BrowserShare::follow(Job *job, Transfer *transfer) {
     connect(job, &Job::progressed, transfer, &Transfer::setProgress);
     connect(job, &Job::completed, transfer, &Transfer::setComplete);
-    transfer->setCanceller([job = QPointer<Job>(job)] {
-        if (job)
-            job->cancel();
-    });
+    transfer->setCanceller(job);
 }
 
 void BrowserShare::followDownload(ShareDownload *download) {

@@ -105,10 +105,7 @@ void IncomingRequestHandler::begin(const IncomingRequest &request, const Incomin
     connect(session, &ReceiveSession::progressed, transfer, &Transfer::setProgress);
     connect(session, &ReceiveSession::completed, transfer, &Transfer::setComplete);
     connect(session, &ReceiveSession::fileStored, transfer, &Transfer::setStoredPath);
-    transfer->setCanceller([session = QPointer<ReceiveSession>(session)] {
-        if (session)
-            session->cancel();
-    });
+    transfer->setCanceller(session);
 }
 
 qsizetype IncomingRequestHandler::indexOf(quint64 id) const {

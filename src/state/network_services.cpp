@@ -77,10 +77,7 @@ Transfer *NetworkServices::send(const QList<FileEntry> &files, const Device &tar
         },
         localDevice(settings), target);
     connect(session, &SendSession::awaitingAnswer, transfer, &Transfer::setAwaitingAnswer);
-    transfer->setCanceller([session = QPointer<SendSession>(session)] {
-        if (session)
-            session->cancel();
-    });
+    transfer->setCanceller(session);
     return transfer;
 }
 

@@ -66,9 +66,10 @@ int Transfer::storedFileCount() const {
 void Transfer::cancel() {
     if (m_phase == Phase::Done)
         return;
-    // The session reports the cancel itself, before this returns.
-    if (const auto cancelSession = std::exchange(m_cancel, nullptr))
-        cancelSession();
+    // A receive's disk may be naming a file as the cancel comes; the session's outcome follows
+    // what the disk did.
+    if (m_cancel && m_cancel())
+        return;
     setComplete({TransferResult::Cancelled, std::nullopt, std::nullopt});
 }
 

@@ -4,6 +4,7 @@
 #include "transfer_record.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QVariantList>
 #include <QVariantMap>
 #include <functional>
@@ -42,15 +43,24 @@ public:
     // A send starts connecting; a receive starts once its request was accepted.
     Transfer(bool incoming, Device peer, QList<FileMeta> files, QObject *parent = nullptr);
 
-    // How cancel() reaches the session; without one, or once the session has gone, a cancel
-    // ends the transfer itself.
-    void setCanceller(std::function<void()> cancel) { m_cancel = std::move(cancel); }
+    // How cancel() reaches the session, which then reports the outcome itself once it knows
+    // what it stored. Without one, or once the session has gone, a cancel ends the transfer
+    // itself.
+    template<typename Session> void setCanceller(Session *session) {
+        m_cancel = [session = QPointer<Session>(session)] {
+            if (!session)
+                return false;
+            session->cancel();
+            return true;
+        };
+    }
     void setAwaitingAnswer();
     void setProgress(const TransferProgress &progress);
     void setComplete(const TransferComplete &complete);
     void setStoredPath(qint64 index, const QString &path);
 
-    // Ends the transfer at once; its outcome is cancelled unless it had already ended.
+    // Ends the transfer: its outcome is cancelled unless it had already ended. Files that were
+    // being stored as it came are reported stored or are removed before it ends.
     Q_INVOKABLE void cancel();
 
     [[nodiscard]] bool isIncoming() const { return m_incoming; }
@@ -88,7 +98,8 @@ private:
     bool m_awaitingAnswer = false;
     std::optional<TransferProgress> m_progress;
     std::optional<TransferComplete> m_outcome;
-    std::function<void()> m_cancel;
+    // Whether the session took the cancel.
+    std::function<bool()> m_cancel;
     qint64 m_startedAt;
     qint64 m_finishedAt = 0;
 };

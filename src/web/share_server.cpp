@@ -334,7 +334,7 @@ void ShareServer::offer(HttpExchange &exchange, const QByteArray &token, const Q
 
     const QString id = QString::fromLatin1(newToken().left(16));
     auto *upload = new ShareUpload(exchange.peerAddress(), files, storedNames, getDownloadsDir(),
-                                   m_diskThreads, this);
+                                   m_diskThreads, m_writeThrottle, this);
     m_uploads.insert(id, {upload, token});
     connect(upload, &ShareUpload::completed, this, [this, id] { m_uploads.remove(id); });
     emit uploadStarted(upload);

@@ -2,6 +2,7 @@
 
 #include "http_server.h"
 #include "models.h"
+#include "receive_disk.h"
 #include "worker_threads.h"
 
 #include <QHash>
@@ -56,6 +57,8 @@ public:
     void setFiles(const QList<FileEntry> &files) { m_files = files; }
     void setDeviceName(const QString &name) { m_deviceName = name; }
     void setShortage(Shortage shortage) { m_shortage = std::move(shortage); }
+    // The uploads' disk, as slow as tests and benchmarks need.
+    void setWriteThrottle(WriteThrottle throttle) { m_writeThrottle = std::move(throttle); }
 
     // The knocking browser is let in, or told no; nothing once it has left.
     void answer(quint64 knock, bool accepted);
@@ -95,6 +98,7 @@ private:
     QList<FileEntry> m_files;
     QString m_deviceName;
     Shortage m_shortage;
+    WriteThrottle m_writeThrottle;
     QHash<QByteArray, QString> m_browsers; // token: address
     QHash<quint64, Knock> m_knocks;
     quint64 m_nextKnock = 0;

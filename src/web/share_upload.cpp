@@ -23,16 +23,19 @@ constexpr qint64 kMaxBytesInFlight = 4 * 1024 * 1024;
 } // namespace
 
 ShareUpload::ShareUpload(QString peerAddress, QList<FileMeta> files, QStringList storedNames,
-                         QString folder, WorkerThreads &threads, QObject *parent)
+                         QString folder, WorkerThreads &threads, WriteThrottle throttle,
+                         QObject *parent)
     : QObject(parent)
     , m_peerAddress(std::move(peerAddress))
     , m_files(std::move(files))
     , m_storedNames(std::move(storedNames))
     , m_folder(std::move(folder))
     , m_totalBytes(totalSize(m_files).value_or(0))
-    , m_disk(std::make_unique<ReceiveDisk>(threads, WriteThrottle())) {
+    , m_disk(std::make_unique<ReceiveDisk>(threads, std::move(throttle))) {
     connect(m_disk.get(), &ReceiveDisk::written, this, &ShareUpload::onWritten);
     connect(m_disk.get(), &ReceiveDisk::digested, this, [this](const QByteArray &hex) {
+        if (m_ended)
+            return;
         m_digest = hex;
         m_disk->commit(m_storedNames.at(m_index));
     });
@@ -52,12 +55,13 @@ ShareUpload::ShareUpload(QString peerAddress, QList<FileMeta> files, QStringList
 ShareUpload::~ShareUpload() = default;
 
 bool ShareUpload::awaits(qsizetype index) const {
-    return !m_ended && !m_exchange && index == m_index;
+    return !m_ended && !m_arriving && index == m_index;
 }
 
 void ShareUpload::receive(HttpExchange *exchange) {
     const FileMeta &file = m_files.at(m_index);
     m_exchange = exchange;
+    m_arriving = true;
     m_nextFileTimer.stop();
     if (exchange->request().contentLength != file.size) {
         const QString reason = QStringLiteral("The browser sent %1 bytes for \"%2\"; it offered %3")
@@ -67,9 +71,13 @@ void ShareUpload::receive(HttpExchange *exchange) {
         return fail(TransferError(TransferError::Kind::Format, reason).text());
     }
     connect(exchange, &HttpExchange::bodyReceived, this, &ShareUpload::onBody);
-    connect(exchange, &HttpExchange::bodyComplete, this, [this] { m_disk->finish(); });
     connect(exchange, &HttpExchange::aborted, this, [this](const QString &reason) {
         fail(TransferError(TransferError::Kind::Connection, reason).text());
+    });
+    // Every byte of the file is in: it is stored whether or not the browser waits for the answer.
+    connect(exchange, &HttpExchange::bodyComplete, this, [this, exchange] {
+        disconnect(exchange, &HttpExchange::aborted, this, nullptr);
+        m_disk->finish();
     });
     m_fileWritten = 0;
     m_disk->open(m_folder, m_storedNames.at(m_index));
@@ -105,14 +113,17 @@ void ShareUpload::onWritten(qint64 bytes) {
 
 // The browser hears the file arrived once it has its name and is on disk.
 void ShareUpload::onCommitted(const QString &path) {
+    // An upload that ended after asking for the name hears of it before its outcome: the file
+    // is stored all the same, and reported so.
+    emit fileStored(m_index, path);
     if (m_ended)
         return;
-    emit fileStored(m_index, path);
     if (m_exchange)
         respondJson(*m_exchange, 200,
                     Json{{"name", json::fromQString(QFileInfo(path).fileName())},
                          {"sha256", m_digest.toStdString()}});
     m_exchange = nullptr;
+    m_arriving = false;
     if (++m_index == m_files.size())
         return end({TransferResult::Success, std::nullopt, m_folder});
     m_nextFileTimer.start();

@@ -72,6 +72,7 @@ QString committed(const QString &folder, const QString &name) {
     try {
         ReceivedFile file(folder, name);
         file.write("x");
+        file.finish();
         return QFileInfo(file.commit(name)).fileName();
     } catch (const TransferError &error) {
         require(false, error.what());

@@ -1,6 +1,7 @@
 #include "download_folder.h"
 #include "format.h"
 #include "network_services.h"
+#include "receive_disk.h"
 #include "test_peer.h"
 
 #include <QDir>
@@ -20,6 +21,8 @@ using AnsweredBy = IncomingRequestHandler::AnsweredBy;
 
 } // namespace
 
+Q_DECLARE_METATYPE(kestrova::DiskStep)
+
 class TstIncomingRequests : public QObject {
     Q_OBJECT
 
@@ -38,6 +41,8 @@ private slots:
     void theSwitchAffectsTheNextRequestOnly();
     void aRequestMustFitInTheFreeSpace_data();
     void aRequestMustFitInTheFreeSpace();
+    void aCancelAsAFileIsStoredKeepsTheHistoryTrue_data();
+    void aCancelAsAFileIsStoredKeepsTheHistoryTrue();
     void shutDownStopsDiscoveryBeforeTheServer();
 
 private:
@@ -373,6 +378,42 @@ void TstIncomingRequests::aRequestMustFitInTheFreeSpace() {
     } else if (!accepted) {
         QCOMPARE(latest(), nullptr);
     }
+}
+
+void TstIncomingRequests::aCancelAsAFileIsStoredKeepsTheHistoryTrue_data() {
+    QTest::addColumn<DiskStep>("cancelAt");
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("while the file is made durable") << DiskStep::Sync << false;
+    QTest::newRow("as the file takes its name") << DiskStep::Name << true;
+}
+
+void TstIncomingRequests::aCancelAsAFileIsStoredKeepsTheHistoryTrue() {
+    QFETCH(DiskStep, cancelAt);
+    QFETCH(bool, stored);
+    m_settings->build();
+    QVERIFY(m_settings->updateAskBefore(false));
+    makeServices();
+    // The user cancels, as the window does, while the disk thread takes that step.
+    m_services->server().setWriteThrottle([this, cancelAt](DiskStep step, qint64) {
+        if (step == cancelAt)
+            QMetaObject::invokeMethod(
+                this, [this] { latest()->cancel(); }, Qt::QueuedConnection);
+    });
+    const OfferedFile file{QStringLiteral("late.txt"), "late"};
+    TestPeer peer(m_services->server().serverPort());
+    peer.sendFrame(handshakeFor({file}));
+    QCOMPARE(peer.readFramePayload(), kAccepted);
+    peer.sendFile(0, file);
+
+    QTRY_COMPARE(m_transfer->history()->records().size(), 1);
+    const TransferRecord record = m_transfer->history()->records().first();
+    QCOMPARE(record.result, TransferResult::Cancelled);
+    const QString path = QDir(downloadFolderPath()).filePath(file.name);
+    QCOMPARE(record.files.first().storedPath, stored ? path : QString());
+    QCOMPARE(latest()->storedFileCount(), stored ? 1 : 0);
+    // Whatever the history says, the folder says too: no file it does not name, no partial one.
+    QCOMPARE(QDir(downloadFolderPath()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             stored ? QStringList{file.name} : QStringList());
 }
 
 void TstIncomingRequests::shutDownStopsDiscoveryBeforeTheServer() {

@@ -533,7 +533,7 @@ void TransferServerTest::theDiskSettlesBeforeTheOutcome() {
     QFETCH(QString, ending);
     QFETCH(TransferResult, result);
     ServerFixture fixture;
-    fixture.server().setWriteThrottle([](qint64) { QThread::msleep(20); });
+    fixture.server().setWriteThrottle([](DiskStep, qint64) { QThread::msleep(20); });
     QPointer<ReceiveSession> session;
     fixture.server().onIncoming = [&](const IncomingRequest &, IncomingReply reply) {
         session = reply.session();

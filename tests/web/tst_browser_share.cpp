@@ -219,9 +219,11 @@ void BrowserShareTest::cancellingAnUploadLeavesNoFile() {
     Transfer *upload = m_transfer->transfers()->transfers().front();
     QTRY_VERIFY(!m_home->downloadedFiles().isEmpty());
     upload->cancel();
-    QCOMPARE(upload->outcome()->result, TransferResult::Cancelled);
     QTRY_VERIFY(client.isClosed());
-    QTRY_COMPARE(m_home->downloadedFiles(), QStringList());
+    // The outcome waits for the disk: when it comes, the partial file is gone.
+    QTRY_VERIFY(upload->outcome());
+    QCOMPARE(upload->outcome()->result, TransferResult::Cancelled);
+    QCOMPARE(m_home->downloadedFiles(), QStringList());
 }
 
 void BrowserShareTest::stoppingForgetsEveryBrowser() {

@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -105,8 +107,12 @@ private slots:
     void offerRefused_data();
     void offerRefused();
     void uploadCutShortLeavesNothing();
+    void uploadEndedAsItsFileIsStored_data();
+    void uploadEndedAsItsFileIsStored();
     void uploadsPerBrowserBounded();
 };
+
+Q_DECLARE_METATYPE(kestrova::DiskStep)
 
 void ShareServerTest::initTestCase() {
     qRegisterMetaType<ShareDownload *>();
@@ -455,6 +461,65 @@ void ShareServerTest::uploadCutShortLeavesNothing() {
     QCOMPARE(outcome.result, TransferResult::Error);
     QVERIFY(outcome.reason->startsWith(QStringLiteral("Connection error")));
     QCOMPARE(share.downloadEntries(), QStringList());
+}
+
+void ShareServerTest::uploadEndedAsItsFileIsStored_data() {
+    QTest::addColumn<bool>("browserLeaves"); // or the upload is cancelled
+    QTest::addColumn<DiskStep>("heldAt");
+    QTest::addColumn<TransferResult>("result");
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("the browser leaves as its file is made durable")
+        << true << DiskStep::Sync << TransferResult::Success << true;
+    QTest::newRow("cancelled as the file is made durable")
+        << false << DiskStep::Sync << TransferResult::Cancelled << false;
+    QTest::newRow("cancelled as the file takes its name")
+        << false << DiskStep::Name << TransferResult::Cancelled << true;
+}
+
+void ShareServerTest::uploadEndedAsItsFileIsStored() {
+    QFETCH(bool, browserLeaves);
+    QFETCH(DiskStep, heldAt);
+    QFETCH(TransferResult, result);
+    QFETCH(bool, stored);
+    // The disk thread waits at that step until the upload has ended.
+    QSemaphore diskMayGo;
+    std::atomic<bool> diskHeld = false;
+    ShareFixture share;
+    const auto releaseTheDisk = qScopeGuard([&] { diskMayGo.release(); });
+    share.server.setWriteThrottle([&](DiskStep step, qint64) {
+        if (step != heldAt)
+            return;
+        diskHeld = true;
+        diskMayGo.acquire();
+    });
+    QVERIFY(share.start());
+    QSignalSpy started(&share.server, &ShareServer::uploadStarted);
+    auto browser = std::make_unique<HttpClient>(share.port());
+    const QByteArray token = share.letIn(*browser);
+    browser->request("POST", "/api/uploads", token, offerJson({{"held.txt", 4}}));
+    const QByteArray id = browser->reply()->body.mid(7, 16);
+    auto *upload = started.front().front().value<ShareUpload *>();
+    QSignalSpy storedSpy(upload, &ShareUpload::fileStored);
+    QSignalSpy completed(upload, &ShareUpload::completed);
+    browser->request("PUT", "/api/uploads/" + id + "/0", token, "held");
+    QTRY_VERIFY(diskHeld);
+
+    if (browserLeaves) {
+        browser.reset();
+        // Answered once the share has seen the first connection end: the file still being
+        // stored is not taken a second time.
+        HttpClient again(share.port());
+        again.request("PUT", "/api/uploads/" + id + "/0", token, "held");
+        QCOMPARE(again.reply()->status, 409);
+    } else {
+        upload->cancel();
+    }
+    diskMayGo.release();
+
+    QTRY_COMPARE(completed.size(), 1);
+    QCOMPARE(completed.front().front().value<TransferComplete>().result, result);
+    QCOMPARE(storedSpy.size(), stored ? 1 : 0);
+    QCOMPARE(share.downloadEntries(), stored ? QStringList{"held.txt"} : QStringList());
 }
 
 void ShareServerTest::uploadsPerBrowserBounded() {
