@@ -72,8 +72,12 @@ void HttpConnection::readHeads() {
         if (room > 0)
             m_input.append(m_socket->read(room));
         const HttpRequestParser::Result result = m_parser.parse(m_input);
-        if (result == HttpRequestParser::Result::NeedMore)
+        // No readyRead comes for bytes already buffered: what the parser let go of (empty
+        // lines before a head) makes room for them now.
+        if (result == HttpRequestParser::Result::NeedMore && m_socket->bytesAvailable() == 0)
             break;
+        if (result == HttpRequestParser::Result::NeedMore)
+            continue;
         if (result == HttpRequestParser::Result::Failed) {
             refuse(m_parser.failureStatus());
             break;

@@ -50,6 +50,8 @@ private slots:
     void idleConnectionsAreClosed();
     void requestsOnOneConnectionAreAnsweredInOrder();
     void aBadHeadIsAnsweredThenClosed();
+    void bufferedBytesAreRead_data();
+    void bufferedBytesAreRead();
     void aDeviceHoldsOnlySoManyConnections();
 };
 
@@ -108,6 +110,31 @@ void HttpServerTest::aBadHeadIsAnsweredThenClosed() {
     QVERIFY(reply);
     QCOMPARE(reply->status, 501);
     QTRY_VERIFY(client.isClosed());
+}
+
+void HttpServerTest::bufferedBytesAreRead_data() {
+    QTest::addColumn<QByteArray>("sent");
+    QTest::addColumn<int>("status");
+
+    const QByteArray emptyLines = QByteArray("\r\n").repeated(6 * 1024);
+    QTest::newRow("over 16 KiB of empty lines")
+        << emptyLines + emptyLines + "GET / HTTP/1.1\r\nHost: h\r\n\r\n"
+        << 400;
+    QTest::newRow("empty lines before a long head")
+        << emptyLines + "GET / HTTP/1.1\r\nHost: h\r\nX-Pad: " + QByteArray(8000, 'p') + "\r\n\r\n"
+        << 200;
+}
+
+// All of it arrives at once: no further bytes come to wake the connection.
+void HttpServerTest::bufferedBytesAreRead() {
+    QFETCH(QByteArray, sent);
+    EchoServer echo;
+    QVERIFY(echo.start());
+    HttpClient client(echo.port());
+    client.send(sent);
+    const std::optional<HttpReply> reply = client.reply();
+    QVERIFY(reply);
+    QTEST(reply->status, "status");
 }
 
 void HttpServerTest::aDeviceHoldsOnlySoManyConnections() {
