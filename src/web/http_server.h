@@ -13,7 +13,10 @@ namespace kestrova {
 
 // Listens for browsers on a set of addresses and runs one HttpConnection per connection. A
 // device may hold a few connections at once, as browsers open them, and all devices together a
-// bounded number; connections past either bound are closed as they arrive.
+// bounded number. A newcomer past the bound for all takes the place of the connection that has
+// waited longest for a request without being vouched for; when there is none, and past a
+// device's own bound, it is closed as it arrives. Connections vouched for are never displaced,
+// so nobody can keep a browser let in out by opening connections.
 class HttpServer : public QObject {
     Q_OBJECT
 
@@ -39,6 +42,8 @@ public:
 
 private:
     void accept(QTcpServer *listener);
+    // Closes the longest idle connection nobody vouched for; false when there is none.
+    bool makeRoom();
 
     HttpConnection::Handler m_handler;
     std::chrono::milliseconds m_idleLimit = HttpConnection::kIdleLimit;

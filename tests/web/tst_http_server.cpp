@@ -11,7 +11,8 @@ using test::HttpReply;
 namespace {
 
 // Answers GET with the path it was asked for; reads a PUT's body whole before answering; keeps
-// what the last aborted exchange was told.
+// what the last aborted exchange was told. Vouches for every connection but those of strangers,
+// whose paths start with /stranger.
 class EchoServer {
 public:
     EchoServer()
@@ -27,6 +28,8 @@ public:
 
 private:
     void handle(HttpExchange *exchange) {
+        if (!exchange->request().path.startsWith("/stranger"))
+            exchange->vouch();
         if (exchange->request().method != "PUT")
             return exchange->respond(HttpResponse(200), exchange->request().path);
         auto body = std::make_shared<QByteArray>();
@@ -52,7 +55,11 @@ private slots:
     void aBadHeadIsAnsweredThenClosed();
     void bufferedBytesAreRead_data();
     void bufferedBytesAreRead();
+    void onlyConnectionsVouchedForStayOpen_data();
+    void onlyConnectionsVouchedForStayOpen();
     void aDeviceHoldsOnlySoManyConnections();
+    void aFullTableMakesRoomForNewcomers_data();
+    void aFullTableMakesRoomForNewcomers();
 };
 
 void HttpServerTest::idleConnectionsAreClosed_data() {
@@ -137,6 +144,31 @@ void HttpServerTest::bufferedBytesAreRead() {
     QTEST(reply->status, "status");
 }
 
+void HttpServerTest::onlyConnectionsVouchedForStayOpen_data() {
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("vouched for") << QByteArray("/a") << true;
+    QTest::newRow("a stranger's") << QByteArray("/stranger") << false;
+}
+
+void HttpServerTest::onlyConnectionsVouchedForStayOpen() {
+    QFETCH(QByteArray, path);
+    QFETCH(bool, kept);
+    EchoServer echo;
+    QVERIFY(echo.start());
+    HttpClient client(echo.port());
+    client.request("GET", path);
+    const std::optional<HttpReply> reply = client.reply();
+    QVERIFY(reply);
+    QCOMPARE(reply->field("connection"), kept ? "keep-alive" : "close");
+    if (kept) {
+        client.request("GET", path);
+        QCOMPARE(client.reply()->body, path);
+    } else {
+        QTRY_VERIFY(client.isClosed());
+    }
+}
+
 void HttpServerTest::aDeviceHoldsOnlySoManyConnections() {
     EchoServer echo;
     QVERIFY(echo.start());
@@ -149,6 +181,40 @@ void HttpServerTest::aDeviceHoldsOnlySoManyConnections() {
     QCOMPARE(other.reply()->status, 200);
     clients.front()->request("GET", "/");
     QCOMPARE(clients.front()->reply()->status, 200);
+}
+
+void HttpServerTest::aFullTableMakesRoomForNewcomers_data() {
+    QTest::addColumn<bool>("vouched");
+    QTest::newRow("idle strangers give way") << false;
+    QTest::newRow("browsers vouched for keep theirs") << true;
+}
+
+// Four addresses of one host fill every slot, silent or with a request vouched for.
+void HttpServerTest::aFullTableMakesRoomForNewcomers() {
+    QFETCH(bool, vouched);
+    EchoServer echo;
+    echo.server.setIdleLimit(HttpConnection::kIdleLimit);
+    QVERIFY(echo.start());
+    std::vector<std::unique_ptr<HttpClient>> held;
+    for (int i = 0; i < HttpServer::kMaxConnections; ++i) {
+        const int address = 2 + i / HttpServer::kMaxConnectionsPerAddress;
+        held.push_back(std::make_unique<HttpClient>(
+            echo.port(), QHostAddress(QStringLiteral("127.0.0.%1").arg(address))));
+        if (vouched) {
+            held.back()->request("GET", "/held");
+            QVERIFY(held.back()->reply());
+        }
+        // Taken in turn, the oldest first; the listener's backlog stays short.
+        QCoreApplication::processEvents();
+    }
+    HttpClient newcomer(echo.port(), QHostAddress(QStringLiteral("127.0.0.9")));
+    newcomer.request("GET", "/stranger");
+    const std::optional<HttpReply> reply = newcomer.reply();
+    QCOMPARE(reply.has_value(), !vouched);
+    // The connection waiting longest went; the others stay.
+    QTRY_COMPARE(held.front()->isClosed(), !vouched);
+    held[1]->request("GET", "/held");
+    QVERIFY(held[1]->reply());
 }
 
 QTEST_GUILESS_MAIN(HttpServerTest)
