@@ -59,7 +59,7 @@ void HttpServer::accept(QTcpServer *listener) {
     while (QTcpSocket *socket = listener->nextPendingConnection()) {
         const QString address = protocol::normalisedAddress(socket->peerAddress().toString());
         if (m_connectionsByAddress.value(address) >= kMaxConnectionsPerAddress ||
-            (m_connections >= kMaxConnections && !makeRoom())) {
+            (m_connections >= kMaxConnections && !makeRoom(address))) {
             delete socket;
             continue;
         }
@@ -75,15 +75,24 @@ void HttpServer::accept(QTcpServer *listener) {
     }
 }
 
-bool HttpServer::makeRoom() {
-    HttpConnection *oldest = nullptr;
-    for (HttpConnection *connection : findChildren<HttpConnection *>(Qt::FindDirectChildrenOnly))
-        if (connection->isIdle() && !connection->isVouched() &&
-            (!oldest || connection->idleSince() < oldest->idleSince()))
-            oldest = connection;
-    if (!oldest)
+bool HttpServer::makeRoom(const QString &address) {
+    HttpConnection *chosen = nullptr;
+    // Only a place that leaves the addresses more even is taken: a host's own connections,
+    // coming back as they are displaced, can't take each other's places without end.
+    int chosenShare = m_connectionsByAddress.value(address) + 1;
+    for (HttpConnection *connection : findChildren<HttpConnection *>(Qt::FindDirectChildrenOnly)) {
+        if (!connection->isIdle() || connection->isVouched())
+            continue;
+        const int share = m_connectionsByAddress.value(connection->peerAddress());
+        if (share > chosenShare ||
+            (chosen && share == chosenShare && connection->idleSince() < chosen->idleSince())) {
+            chosen = connection;
+            chosenShare = share;
+        }
+    }
+    if (!chosen)
         return false;
-    oldest->abort();
+    chosen->abort();
     return true;
 }
 

@@ -185,19 +185,27 @@ void HttpServerTest::aDeviceHoldsOnlySoManyConnections() {
 
 void HttpServerTest::aFullTableMakesRoomForNewcomers_data() {
     QTest::addColumn<bool>("vouched");
-    QTest::newRow("idle strangers give way") << false;
-    QTest::newRow("browsers vouched for keep theirs") << true;
+    QTest::addColumn<bool>("loneFirst");
+    QTest::addColumn<int>("displaced"); // the held connection closed; -1: none
+
+    QTest::newRow("idle strangers give way") << false << false << 0;
+    QTest::newRow("the busiest address gives way first") << false << true << 1;
+    QTest::newRow("browsers vouched for keep theirs") << true << false << -1;
 }
 
-// Four addresses of one host fill every slot, silent or with a request vouched for.
+// Four addresses of one host fill every slot, silent or with a request vouched for; a device
+// of its own may have come first.
 void HttpServerTest::aFullTableMakesRoomForNewcomers() {
     QFETCH(bool, vouched);
+    QFETCH(bool, loneFirst);
+    QFETCH(int, displaced);
     EchoServer echo;
     echo.server.setIdleLimit(HttpConnection::kIdleLimit);
     QVERIFY(echo.start());
     std::vector<std::unique_ptr<HttpClient>> held;
     for (int i = 0; i < HttpServer::kMaxConnections; ++i) {
-        const int address = 2 + i / HttpServer::kMaxConnectionsPerAddress;
+        const int host = i - (loneFirst ? 1 : 0);
+        const int address = host < 0 ? 9 : 2 + host / HttpServer::kMaxConnectionsPerAddress;
         held.push_back(std::make_unique<HttpClient>(
             echo.port(), QHostAddress(QStringLiteral("127.0.0.%1").arg(address))));
         if (vouched) {
@@ -207,14 +215,16 @@ void HttpServerTest::aFullTableMakesRoomForNewcomers() {
         // Taken in turn, the oldest first; the listener's backlog stays short.
         QCoreApplication::processEvents();
     }
-    HttpClient newcomer(echo.port(), QHostAddress(QStringLiteral("127.0.0.9")));
+    HttpClient newcomer(echo.port(), QHostAddress(QStringLiteral("127.0.0.8")));
     newcomer.request("GET", "/stranger");
-    const std::optional<HttpReply> reply = newcomer.reply();
-    QCOMPARE(reply.has_value(), !vouched);
-    // The connection waiting longest went; the others stay.
-    QTRY_COMPARE(held.front()->isClosed(), !vouched);
-    held[1]->request("GET", "/held");
-    QVERIFY(held[1]->reply());
+    QCOMPARE(newcomer.reply().has_value(), displaced >= 0);
+    if (displaced >= 0)
+        QTRY_VERIFY(held[displaced]->isClosed());
+    for (int i = 0; i < HttpServer::kMaxConnections; ++i)
+        QVERIFY(i == displaced || !held[i]->isClosed());
+    const int kept = displaced == 0 ? 1 : 0;
+    held[kept]->request("GET", "/held");
+    QVERIFY(held[kept]->reply());
 }
 
 QTEST_GUILESS_MAIN(HttpServerTest)
