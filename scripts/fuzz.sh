@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-45}"
-targets=(frames handshake announcement discovery file_name http)
+targets=(frames handshake announcement discovery file_name http http_connection)
 
 cmake -S . -B build-fuzz -G Ninja -DKESTROVA_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

@@ -97,11 +97,21 @@ bool ShareCommand::start() {
                     else
                         consent->decline();
                 });
-        connect(consent, &BrowserConsent::questionChanged, this, [this, consent] {
+        const auto askAgain = [this, consent] {
             m_question->withdraw();
             if (consent->isAnswerPending())
                 //: The answer is read as y or n: keep "[y/N]" as it is.
                 m_question->ask(tr("Let the browser at %1 in? [y/N] ").arg(consent->address()));
+        };
+        connect(consent, &BrowserConsent::questionChanged, this, askAgain);
+        connect(consent, &BrowserConsent::crowdedChanged, this, [this, consent, askAgain] {
+            if (!consent->isCrowded())
+                return;
+            m_question->withdraw();
+            writeLine(m_options.json ? stderr : stdout,
+                      tr("Many browsers are asking to connect at once: let in only a browser "
+                         "whose address you know."));
+            askAgain();
         });
     }
     printSharing(files, askFirst);

@@ -12,12 +12,8 @@ BrowserConsent::BrowserConsent(ShareServer &server, std::function<bool()> asksFi
     , m_answerLimit(answerLimit) {
     connect(&server, &ShareServer::knocked, this, &BrowserConsent::onKnocked);
     connect(&server, &ShareServer::knockWithdrawn, this, [this](quint64 knock) {
-        const qsizetype index = indexOf(knock);
-        if (index < 0)
-            return;
-        m_waiting.takeAt(index).deadline->deleteLater();
-        if (index == 0)
-            emit questionChanged();
+        if (const qsizetype index = indexOf(knock); index >= 0)
+            remove(index);
     });
 }
 
@@ -53,16 +49,27 @@ void BrowserConsent::onKnocked(quint64 knock, const QString &address) {
     m_waiting.append({knock, address, deadline});
     if (m_waiting.size() == 1)
         emit questionChanged();
+    if (!m_crowded && m_waiting.size() >= ShareServer::kMaxWaitingBrowsers) {
+        m_crowded = true;
+        emit crowdedChanged();
+    }
 }
 
 // The question is gone from the state before the browser hears its answer.
 void BrowserConsent::settle(qsizetype index, bool accepted, bool byUser) {
-    const Waiting settled = m_waiting.takeAt(index);
-    settled.deadline->deleteLater();
-    if (index == 0)
-        emit questionChanged();
+    const Waiting settled = m_waiting.at(index);
+    remove(index);
     m_server.answer(settled.knock, accepted);
     emit answered(settled.address, accepted, byUser);
+}
+
+void BrowserConsent::remove(qsizetype index) {
+    m_waiting.takeAt(index).deadline->deleteLater();
+    if (index == 0)
+        emit questionChanged();
+    // Crowded lasts until the queue is empty: a host that fills it keeps knocking.
+    if (m_waiting.isEmpty() && std::exchange(m_crowded, false))
+        emit crowdedChanged();
 }
 
 qsizetype BrowserConsent::indexOf(quint64 knock) const {

@@ -21,6 +21,9 @@ class BrowserConsent : public QObject {
     Q_PROPERTY(bool answerPending READ isAnswerPending NOTIFY questionChanged)
     // "A browser at ADDRESS wants to connect"; empty while nothing is asked.
     Q_PROPERTY(QString address READ address NOTIFY questionChanged)
+    // True while as many browsers wait as the share lets wait: a host may be knocking from many
+    // addresses to keep others out, and the one to let in may be further back.
+    Q_PROPERTY(bool crowded READ isCrowded NOTIFY crowdedChanged)
 
 public:
     static constexpr std::chrono::milliseconds kAnswerLimit{25000};
@@ -36,9 +39,11 @@ public:
 
     [[nodiscard]] bool isAnswerPending() const { return !m_waiting.isEmpty(); }
     [[nodiscard]] QString address() const;
+    [[nodiscard]] bool isCrowded() const { return m_crowded; }
 
 signals:
     void questionChanged();
+    void crowdedChanged();
     // byUser is false for the time limit and for browsers let in without asking.
     void answered(const QString &address, bool accepted, bool byUser);
 
@@ -53,12 +58,15 @@ private:
     // The browser at that position gets its answer and leaves the queue.
     void settle(qsizetype index, bool accepted, bool byUser);
     [[nodiscard]] qsizetype indexOf(quint64 knock) const;
+    // Takes the browser at that position off the queue, telling who shows it.
+    void remove(qsizetype index);
 
     ShareServer &m_server;
     std::function<bool()> m_asksFirst;
     std::chrono::milliseconds m_answerLimit;
     // The first is the one on show.
     QList<Waiting> m_waiting;
+    bool m_crowded = false;
 };
 
 } // namespace kestrova

@@ -4,6 +4,7 @@
 #include "socket_closing.h"
 
 #include <QTcpSocket>
+#include <chrono>
 
 namespace kestrova {
 
@@ -15,6 +16,10 @@ constexpr qint64 kSendBufferBytes = 2 * 1024 * 1024;
 // A body its handler did not want is dropped up to this size; past it the connection closes.
 constexpr qint64 kDiscardLimit = 64 * 1024;
 
+qint64 now() {
+    return std::chrono::steady_clock::now().time_since_epoch().count();
+}
+
 } // namespace
 
 HttpConnection::HttpConnection(QTcpSocket *socket, Handler handler,
@@ -22,7 +27,8 @@ HttpConnection::HttpConnection(QTcpSocket *socket, Handler handler,
     : QObject(parent)
     , m_socket(socket)
     , m_handler(std::move(handler))
-    , m_peerAddress(protocol::normalisedAddress(socket->peerAddress().toString())) {
+    , m_peerAddress(protocol::normalisedAddress(socket->peerAddress().toString()))
+    , m_idleSince(now()) {
     m_socket->setParent(this);
     m_socket->setReadBufferSize(kReadBufferBytes);
     m_timer.setSingleShot(true);
@@ -72,8 +78,12 @@ void HttpConnection::readHeads() {
         if (room > 0)
             m_input.append(m_socket->read(room));
         const HttpRequestParser::Result result = m_parser.parse(m_input);
-        if (result == HttpRequestParser::Result::NeedMore)
+        // No readyRead comes for bytes already buffered: what the parser let go of (empty
+        // lines before a head) makes room for them now.
+        if (result == HttpRequestParser::Result::NeedMore && m_socket->bytesAvailable() == 0)
             break;
+        if (result == HttpRequestParser::Result::NeedMore)
+            continue;
         if (result == HttpRequestParser::Result::Failed) {
             refuse(m_parser.failureStatus());
             break;
@@ -134,6 +144,7 @@ void HttpConnection::startResponse(const HttpExchange *exchange, const HttpRespo
     if (exchange != m_exchange || m_step != Step::Exchange || m_responseStarted)
         return;
     m_responseStarted = true;
+    m_keepAlive = m_keepAlive && m_vouched;
     if (m_bodyRemaining > 0 && !m_bodyWanted) {
         m_discardingBody = m_bodyRemaining <= kDiscardLimit;
         m_bodyWanted = m_discardingBody;
@@ -188,6 +199,11 @@ void HttpConnection::abortExchange(const HttpExchange *exchange) {
     end(QString(), false);
 }
 
+void HttpConnection::vouch(const HttpExchange *exchange) {
+    if (exchange == m_exchange)
+        m_vouched = true;
+}
+
 void HttpConnection::onBytesWritten(qint64 bytes) {
     m_unsent -= bytes;
     const qint64 headPart = std::min(bytes, m_headUnsent);
@@ -216,6 +232,7 @@ void HttpConnection::finishExchangeIfDone() {
     if (!m_keepAlive)
         return end(QString(), true);
     m_step = Step::Head;
+    m_idleSince = now();
     m_timer.start();
     readHeads();
 }

@@ -14,9 +14,11 @@ class QTcpSocket;
 namespace kestrova {
 
 // One browser connection: reads request heads, hands each to the handler as an exchange, and
-// carries its body and its answer with bounded buffers both ways, one request at a time, the
-// connection kept open between them. An idle connection, or one whose head does not arrive
-// whole, is closed after 30 s; so is one whose body or reading of the answer stalls that long.
+// carries its body and its answer with bounded buffers both ways, one request at a time. A
+// connection is kept open between requests only once its handler vouched for it; any other is
+// closed after its first answer, so a browser nobody let in holds no connection for long. An idle
+// connection, or one whose head does not arrive whole, is closed after 30 s; so is one whose body
+// or reading of the answer stalls that long.
 class HttpConnection : public QObject {
     Q_OBJECT
 
@@ -33,6 +35,11 @@ public:
 
     void start();
     [[nodiscard]] const QString &peerAddress() const { return m_peerAddress; }
+    [[nodiscard]] bool isVouched() const { return m_vouched; }
+    // Waiting for a request head, with no exchange running.
+    [[nodiscard]] bool isIdle() const { return m_step == Step::Head; }
+    // Since when it waits for its next head; the earliest idle is the first to give way.
+    [[nodiscard]] qint64 idleSince() const { return m_idleSince; }
     // Ends the connection at once, and with it its exchange.
     void abort();
 
@@ -58,6 +65,7 @@ private:
     void readBody(const HttpExchange *exchange);
     void setBodyPaused(const HttpExchange *exchange, bool paused);
     void abortExchange(const HttpExchange *exchange);
+    void vouch(const HttpExchange *exchange);
     void finishExchangeIfDone();
     // The stall limit runs while the peer owes body bytes or has answer bytes to take.
     void watch();
@@ -74,6 +82,8 @@ private:
     Step m_step = Step::Head;
     QPointer<HttpExchange> m_exchange;
     bool m_readingHeads = false;
+    bool m_vouched = false;
+    qint64 m_idleSince = 0;
 
     qint64 m_bodyRemaining = 0;
     bool m_bodyWanted = false;

@@ -38,6 +38,10 @@ void HttpExchange::setBodyPaused(bool paused) {
     m_connection.setBodyPaused(this, paused);
 }
 
+void HttpExchange::vouch() {
+    m_connection.vouch(this);
+}
+
 void HttpExchange::abort() {
     m_connection.abortExchange(this);
 }

@@ -35,6 +35,10 @@ public:
     void readBody();
     void setBodyPaused(bool paused);
 
+    // The browser behind the request was let in: its connection stays open between requests
+    // and never gives way to a newcomer. Called before the answer starts.
+    void vouch();
+
     // Ends the connection at once; nothing more is sent or reported.
     void abort();
 

@@ -74,6 +74,9 @@ HttpRequestParser::Result HttpRequestParser::parse(QByteArray &input) {
     if (emptyLines > 0) {
         input.remove(0, emptyLines);
         m_scanned = 0;
+        m_emptyLineBytes += emptyLines;
+        if (m_emptyLineBytes > kMaxHeadBytes)
+            return fail(400);
     }
     const qsizetype lineEnd = input.indexOf(kLineEnd);
     if (lineEnd > kMaxRequestLine || (lineEnd < 0 && input.size() > kMaxRequestLine))
@@ -100,6 +103,7 @@ HttpRequestParser::Result HttpRequestParser::parse(QByteArray &input) {
         status = readFraming();
     input.remove(0, end + kHeadEnd.size());
     m_scanned = 0;
+    m_emptyLineBytes = 0;
     return status == 0 ? Result::Complete : fail(status);
 }
 

@@ -17,7 +17,8 @@ public:
     enum class Result { NeedMore, Complete, Failed };
 
     // Complete takes the head off input, leaving what follows it (its body, the next request).
-    // NeedMore leaves input as it was, but for empty lines sent before a request.
+    // NeedMore leaves input as it was, but for empty lines sent before a request; more than a
+    // head's bound of them fail with 400.
     Result parse(QByteArray &input);
 
     [[nodiscard]] const HttpRequest &request() const { return m_request; }
@@ -38,6 +39,8 @@ private:
     int m_failureStatus = 0;
     // Bytes already searched for the head's end without finding it.
     qsizetype m_scanned = 0;
+    // Empty lines taken before the head now awaited.
+    qsizetype m_emptyLineBytes = 0;
 };
 
 } // namespace kestrova

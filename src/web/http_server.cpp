@@ -1,5 +1,7 @@
 #include "http_server.h"
 
+#include "protocol.h"
+
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -55,13 +57,13 @@ quint16 HttpServer::serverPort() const {
 
 void HttpServer::accept(QTcpServer *listener) {
     while (QTcpSocket *socket = listener->nextPendingConnection()) {
-        auto *connection = new HttpConnection(socket, m_handler, m_idleLimit, this);
-        const QString address = connection->peerAddress();
-        if (m_connections >= kMaxConnections ||
-            m_connectionsByAddress.value(address) >= kMaxConnectionsPerAddress) {
-            delete connection;
+        const QString address = protocol::normalisedAddress(socket->peerAddress().toString());
+        if (m_connectionsByAddress.value(address) >= kMaxConnectionsPerAddress ||
+            (m_connections >= kMaxConnections && !makeRoom(address))) {
+            delete socket;
             continue;
         }
+        auto *connection = new HttpConnection(socket, m_handler, m_idleLimit, this);
         ++m_connections;
         ++m_connectionsByAddress[address];
         connect(connection, &HttpConnection::ended, this, [this, address] {
@@ -71,6 +73,27 @@ void HttpServer::accept(QTcpServer *listener) {
         });
         connection->start();
     }
+}
+
+bool HttpServer::makeRoom(const QString &address) {
+    HttpConnection *chosen = nullptr;
+    // Only a place that leaves the addresses more even is taken: a host's own connections,
+    // coming back as they are displaced, can't take each other's places without end.
+    int chosenShare = m_connectionsByAddress.value(address) + 1;
+    for (HttpConnection *connection : findChildren<HttpConnection *>(Qt::FindDirectChildrenOnly)) {
+        if (!connection->isIdle() || connection->isVouched())
+            continue;
+        const int share = m_connectionsByAddress.value(connection->peerAddress());
+        if (share > chosenShare ||
+            (chosen && share == chosenShare && connection->idleSince() < chosen->idleSince())) {
+            chosen = connection;
+            chosenShare = share;
+        }
+    }
+    if (!chosen)
+        return false;
+    chosen->abort();
+    return true;
 }
 
 } // namespace kestrova

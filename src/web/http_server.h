@@ -13,7 +13,13 @@ namespace kestrova {
 
 // Listens for browsers on a set of addresses and runs one HttpConnection per connection. A
 // device may hold a few connections at once, as browsers open them, and all devices together a
-// bounded number; connections past either bound are closed as they arrive.
+// bounded number. A newcomer past the bound for all takes the place of a connection waiting for
+// a request without being vouched for: one of the address holding the most connections, the
+// one waiting longest of those, so a host filling the table from a few addresses gives way
+// first, and only when that address holds more than the newcomer's would. When there is none,
+// and past a device's own bound, the newcomer is closed as it arrives.
+// Connections vouched for are never displaced, so nobody can keep a browser let in out by
+// opening connections.
 class HttpServer : public QObject {
     Q_OBJECT
 
@@ -39,6 +45,9 @@ public:
 
 private:
     void accept(QTcpServer *listener);
+    // Closes an idle connection nobody vouched for, as the class says, for a newcomer from that
+    // address; false when there is none.
+    bool makeRoom(const QString &address);
 
     HttpConnection::Handler m_handler;
     std::chrono::milliseconds m_idleLimit = HttpConnection::kIdleLimit;

@@ -1,5 +1,6 @@
 #include "share_server.h"
 
+#include "browser_tokens.h"
 #include "byte_range.h"
 #include "download_folder.h"
 #include "file_naming.h"
@@ -14,7 +15,6 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QUrl>
 #include <array>
 
@@ -28,7 +28,10 @@ constexpr QByteArrayView kUploadsPath("/api/uploads");
 constexpr QByteArrayView kUploadPrefix("/api/uploads/");
 constexpr qint64 kMaxOfferBytes = 256 * 1024;
 constexpr qsizetype kMaxOfferedFiles = 1000;
-constexpr qsizetype kTokenBytes = 32;
+// How long an address whose knock was declined, or not answered in time, waits to knock again.
+constexpr qint64 kKnockAgainAfterMs = 30000;
+// How often tokens unused for too long are looked for.
+constexpr std::chrono::minutes kForgetInterval{1};
 
 struct PageFile {
     QByteArrayView path;
@@ -85,13 +88,6 @@ bool allows(HttpExchange &exchange, std::initializer_list<QByteArrayView> method
     return false;
 }
 
-QByteArray newToken() {
-    std::array<quint32, kTokenBytes / sizeof(quint32)> words{};
-    QRandomGenerator::system()->fillRange(words.data(), words.size());
-    return QByteArray(reinterpret_cast<const char *>(words.data()), kTokenBytes)
-        .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
-}
-
 // The value of one cookie of the Cookie field; empty when it is not there.
 QByteArray cookie(const HttpRequest &request, QByteArrayView name) {
     const QByteArray field = request.header("cookie").value_or(QByteArray());
@@ -135,7 +131,10 @@ void collectBody(HttpExchange &exchange, const std::function<void(const QByteArr
 
 ShareServer::ShareServer(QObject *parent)
     : QObject(parent)
-    , m_http([this](HttpExchange *exchange) { route(exchange); }) {}
+    , m_http([this](HttpExchange *exchange) { route(exchange); }) {
+    m_forgetTimer.setInterval(kForgetInterval);
+    connect(&m_forgetTimer, &QTimer::timeout, this, &ShareServer::forgetUnusedBrowsers);
+}
 
 // What runs goes first: its disks are waited for.
 ShareServer::~ShareServer() {
@@ -145,7 +144,10 @@ ShareServer::~ShareServer() {
 }
 
 bool ShareServer::start(const QList<QHostAddress> &addresses, quint16 port) {
-    return m_http.listen(addresses, port);
+    if (!m_http.listen(addresses, port))
+        return false;
+    m_forgetTimer.start();
+    return true;
 }
 
 void ShareServer::stop() {
@@ -154,7 +156,9 @@ void ShareServer::stop() {
     for (ShareUpload *upload : findChildren<ShareUpload *>(Qt::FindDirectChildrenOnly))
         upload->cancel();
     m_http.close();
+    m_forgetTimer.stop();
     m_browsers.clear();
+    m_turnedAway.clear();
     emit browsersChanged();
 }
 
@@ -162,10 +166,12 @@ void ShareServer::answer(quint64 knock, bool accepted) {
     const Knock waiting = m_knocks.take(knock);
     if (!waiting.exchange)
         return;
-    if (!accepted)
+    if (!accepted) {
+        turnAway(waiting.address);
         return respondJson(*waiting.exchange, 200, sessionJson("declined"));
-    const QByteArray token = newToken();
-    m_browsers.insert(token, waiting.address);
+    }
+    const QByteArray token = m_browsers.letIn(waiting.address);
+    waiting.exchange->vouch();
     waiting.exchange->respond(
         shareResponse(200, "application/json")
             .set("Set-Cookie", kCookieName + '=' + token + "; Path=/; HttpOnly; SameSite=Strict"),
@@ -180,6 +186,9 @@ void ShareServer::route(HttpExchange *exchange) {
     if (!isSameOrigin(request))
         return respondError(*exchange, 403, QStringLiteral("Not from the share's own page"));
 
+    const QByteArray token = admittedToken(*exchange);
+    if (!token.isEmpty())
+        exchange->vouch();
     if (const PageFile *file = pageFileAt(request.path)) {
         if (allows(*exchange, {"GET", "HEAD"}))
             exchange->respond(shareResponse(200, file->contentType.toByteArray()),
@@ -189,12 +198,12 @@ void ShareServer::route(HttpExchange *exchange) {
     if (request.path == "/api/session") {
         if (!allows(*exchange, {"GET", "POST"}))
             return;
+        if (!token.isEmpty())
+            return respondJson(*exchange, 200, sessionJson("accepted"));
         if (request.method == "POST")
             return knock(*exchange);
-        return respondJson(*exchange, 200,
-                           sessionJson(tokenOf(*exchange).isEmpty() ? "none" : "accepted"));
+        return respondJson(*exchange, 200, sessionJson("none"));
     }
-    const QByteArray token = tokenOf(*exchange);
     if (token.isEmpty())
         return respondError(*exchange, 403,
                             QStringLiteral("This browser has not been let in to the share"));
@@ -242,14 +251,14 @@ void ShareServer::routeBrowser(HttpExchange &exchange, const QByteArray &token) 
 }
 
 void ShareServer::knock(HttpExchange &exchange) {
-    if (!tokenOf(exchange).isEmpty())
-        return respondJson(exchange, 200, sessionJson("accepted"));
     const QString address = exchange.peerAddress();
+    if (isTurnedAway(address))
+        return respondJson(exchange, 429, sessionJson("declined"));
     for (const Knock &waiting : std::as_const(m_knocks))
         if (waiting.address == address)
             return respondJson(exchange, 429, sessionJson("busy"));
     if (m_knocks.size() >= kMaxWaitingBrowsers)
-        return respondJson(exchange, 503, sessionJson("busy"));
+        displaceWaitingKnock();
     const quint64 id = m_nextKnock++;
     m_knocks.insert(id, {&exchange, address});
     connect(&exchange, &HttpExchange::aborted, this, [this, id] {
@@ -365,15 +374,48 @@ void ShareServer::receiveFile(HttpExchange &exchange, const QByteArray &token,
     upload.upload->receive(&exchange);
 }
 
+// The oldest knock is the question on show and stays; the next oldest gives way and is told to
+// knock again, so a few hosts that knock again and again can't keep a newcomer out of the queue.
+void ShareServer::displaceWaitingKnock() {
+    static_assert(kMaxWaitingBrowsers >= 2);
+    const auto displaced = std::next(m_knocks.begin());
+    const quint64 id = displaced.key();
+    const QPointer<HttpExchange> exchange = displaced->exchange;
+    m_knocks.erase(displaced);
+    emit knockWithdrawn(id);
+    if (exchange)
+        respondJson(*exchange, 503, sessionJson("busy"));
+}
+
+bool ShareServer::isTurnedAway(const QString &address) const {
+    const auto until = m_turnedAway.constFind(address);
+    return until != m_turnedAway.cend() && *until > BrowserTokens::steadyClock();
+}
+
+// Only knocks that waited are turned away, at most one per address and time limit, so the list
+// stays short; the addresses whose wait is over go as a new one comes.
+void ShareServer::turnAway(const QString &address) {
+    const qint64 now = BrowserTokens::steadyClock();
+    m_turnedAway.removeIf([now](QHash<QString, qint64>::iterator until) { return *until <= now; });
+    m_turnedAway.insert(address, now + kKnockAgainAfterMs);
+}
+
+// A running upload is use of its browser's token.
+void ShareServer::forgetUnusedBrowsers() {
+    for (const Upload &upload : std::as_const(m_uploads))
+        if (upload.upload)
+            m_browsers.admits(upload.token, upload.upload->peerAddress());
+    if (m_browsers.forgetUnused())
+        emit browsersChanged();
+}
+
 Json ShareServer::sessionJson(const char *state) const {
     return Json{{"state", state}, {"device", json::fromQString(m_deviceName)}};
 }
 
-QByteArray ShareServer::tokenOf(const HttpExchange &exchange) const {
+QByteArray ShareServer::admittedToken(const HttpExchange &exchange) {
     const QByteArray token = cookie(exchange.request(), kCookieName);
-    const auto browser = m_browsers.constFind(token);
-    return browser != m_browsers.cend() && *browser == exchange.peerAddress() ? token
-                                                                              : QByteArray();
+    return m_browsers.admits(token, exchange.peerAddress()) ? token : QByteArray();
 }
 
 int ShareServer::uploadsOf(const QByteArray &token) const {

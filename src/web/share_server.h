@@ -1,13 +1,16 @@
 #pragma once
 
+#include "browser_tokens.h"
 #include "http_server.h"
 #include "models.h"
 #include "receive_disk.h"
 #include "worker_threads.h"
 
 #include <QHash>
+#include <QMap>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <functional>
 
 namespace kestrova {
@@ -20,7 +23,9 @@ class ShareUpload;
 //
 // A browser knocks (POST /api/session) and its request waits until answer() lets it in or not;
 // a browser let in gets an unguessable token in a cookie that scripts can't read and other
-// sites can't send, tied to its address. Every request but the page's own files and the knock
+// sites can't send, tied to its address (see BrowserTokens). An address turned away waits
+// 30 s before it may knock again; a knock that finds the queue full takes the place of the
+// oldest waiting one but the one on show. Every request but the page's own files and the knock
 // needs it, or is refused with 403. Files are named by their identifier, never by a path. A
 // request's host must be an address, so a name another site controls can't reach the share,
 // and a request that changes anything must come from the share's own page.
@@ -34,7 +39,7 @@ public:
     static constexpr quint16 kPort = 52527;
     // Offers a browser may have running at once.
     static constexpr int kMaxUploadsPerBrowser = 3;
-    // Browsers whose knock waits at once; more are told to come back later.
+    // Browsers whose knock waits at once.
     static constexpr int kMaxWaitingBrowsers = 8;
     static inline const QByteArray kCookieName = "kestrova_session";
 
@@ -52,6 +57,7 @@ public:
     [[nodiscard]] bool isRunning() const { return m_http.isListening(); }
     [[nodiscard]] quint16 serverPort() const { return m_http.serverPort(); }
     [[nodiscard]] const QString &errorString() const { return m_http.errorString(); }
+    // Browsers let in and not yet forgotten.
     [[nodiscard]] int browserCount() const { return static_cast<int>(m_browsers.size()); }
 
     void setFiles(const QList<FileEntry> &files) { m_files = files; }
@@ -84,12 +90,16 @@ private:
     void route(HttpExchange *exchange);
     void routeBrowser(HttpExchange &exchange, const QByteArray &token);
     void knock(HttpExchange &exchange);
+    void displaceWaitingKnock();
+    [[nodiscard]] bool isTurnedAway(const QString &address) const;
+    void turnAway(const QString &address);
+    void forgetUnusedBrowsers();
     void sendFile(HttpExchange &exchange, const QString &id);
     void offer(HttpExchange &exchange, const QByteArray &token, const QByteArray &body);
     void receiveFile(HttpExchange &exchange, const QByteArray &token, QByteArrayView target);
     [[nodiscard]] Json sessionJson(const char *state) const;
-    // The token of the browser the request comes from; empty when it was not let in.
-    [[nodiscard]] QByteArray tokenOf(const HttpExchange &exchange) const;
+    // The token of the browser the request comes from, renewed; empty when it was not let in.
+    QByteArray admittedToken(const HttpExchange &exchange);
     [[nodiscard]] int uploadsOf(const QByteArray &token) const;
 
     // Declared before what runs on it: its threads are waited for last.
@@ -99,8 +109,11 @@ private:
     QString m_deviceName;
     Shortage m_shortage;
     WriteThrottle m_writeThrottle;
-    QHash<QByteArray, QString> m_browsers; // token: address
-    QHash<quint64, Knock> m_knocks;
+    BrowserTokens m_browsers;
+    QTimer m_forgetTimer;
+    // In order of arrival, as they are asked.
+    QMap<quint64, Knock> m_knocks;
+    QHash<QString, qint64> m_turnedAway; // address: when it may knock again
     quint64 m_nextKnock = 0;
     QHash<QString, Upload> m_uploads;
 };

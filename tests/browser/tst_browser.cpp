@@ -44,8 +44,9 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void acceptedBrowserDownloadsAndUploads();
-    void withoutTheTokenOnlyThePageIsServed();
     void uploadRefusedWhenSpaceIsShort();
+    // Last: every page comes from one address, which may not knock again soon once declined.
+    void withoutTheTokenOnlyThePageIsServed();
 
 private:
     QString writeFile(const QString &folder, const QString &name, const QByteArray &content);

@@ -41,6 +41,7 @@ private slots:
     void browsersAreAskedInTurn();
     void eachLimitCountsFromItsArrival();
     void aBrowserThatLeavesIsNoLongerAsked();
+    void aFullQueueIsShownAsCrowded();
     void notAskedWhenAskingIsOff();
     void downloadsAndUploadsAreTransfers();
     void cancellingAnUploadLeavesNoFile();
@@ -148,6 +149,28 @@ void BrowserShareTest::aBrowserThatLeavesIsNoLongerAsked() {
     QTRY_COMPARE(m_share->consent()->address(), QStringLiteral("127.0.0.3"));
     m_share->consent()->accept();
     QCOMPARE(stateOf(staying.reply()), "accepted");
+}
+
+void BrowserShareTest::aFullQueueIsShownAsCrowded() {
+    makeShare(true);
+    QVERIFY(m_share->start());
+    BrowserConsent &consent = *m_share->consent();
+    std::vector<std::unique_ptr<HttpClient>> waiting;
+    for (int i = 0; i <= ShareServer::kMaxWaitingBrowsers; ++i) {
+        QCOMPARE(consent.isCrowded(), i >= ShareServer::kMaxWaitingBrowsers);
+        waiting.push_back(std::make_unique<HttpClient>(
+            port(), QHostAddress(QStringLiteral("127.0.0.%1").arg(2 + i))));
+        waiting.back()->request("POST", "/api/session");
+        QTRY_COMPARE(consent.isCrowded(), i + 1 >= ShareServer::kMaxWaitingBrowsers);
+    }
+    // The newcomer took a place behind the question on show.
+    QCOMPARE(stateOf(waiting[1]->reply()), "busy");
+    QCOMPARE(consent.address(), QStringLiteral("127.0.0.2"));
+    for (int i = 0; i < ShareServer::kMaxWaitingBrowsers; ++i)
+        consent.decline();
+    QVERIFY(!consent.isAnswerPending());
+    QVERIFY(!consent.isCrowded());
+    QCOMPARE(stateOf(waiting.back()->reply()), "declined");
 }
 
 void BrowserShareTest::notAskedWhenAskingIsOff() {

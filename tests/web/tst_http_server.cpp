@@ -11,7 +11,8 @@ using test::HttpReply;
 namespace {
 
 // Answers GET with the path it was asked for; reads a PUT's body whole before answering; keeps
-// what the last aborted exchange was told.
+// what the last aborted exchange was told. Vouches for every connection but those of strangers,
+// whose paths start with /stranger.
 class EchoServer {
 public:
     EchoServer()
@@ -27,6 +28,8 @@ public:
 
 private:
     void handle(HttpExchange *exchange) {
+        if (!exchange->request().path.startsWith("/stranger"))
+            exchange->vouch();
         if (exchange->request().method != "PUT")
             return exchange->respond(HttpResponse(200), exchange->request().path);
         auto body = std::make_shared<QByteArray>();
@@ -50,7 +53,13 @@ private slots:
     void idleConnectionsAreClosed();
     void requestsOnOneConnectionAreAnsweredInOrder();
     void aBadHeadIsAnsweredThenClosed();
+    void bufferedBytesAreRead_data();
+    void bufferedBytesAreRead();
+    void onlyConnectionsVouchedForStayOpen_data();
+    void onlyConnectionsVouchedForStayOpen();
     void aDeviceHoldsOnlySoManyConnections();
+    void aFullTableMakesRoomForNewcomers_data();
+    void aFullTableMakesRoomForNewcomers();
 };
 
 void HttpServerTest::idleConnectionsAreClosed_data() {
@@ -110,6 +119,56 @@ void HttpServerTest::aBadHeadIsAnsweredThenClosed() {
     QTRY_VERIFY(client.isClosed());
 }
 
+void HttpServerTest::bufferedBytesAreRead_data() {
+    QTest::addColumn<QByteArray>("sent");
+    QTest::addColumn<int>("status");
+
+    const QByteArray emptyLines = QByteArray("\r\n").repeated(6 * 1024);
+    QTest::newRow("over 16 KiB of empty lines")
+        << emptyLines + emptyLines + "GET / HTTP/1.1\r\nHost: h\r\n\r\n"
+        << 400;
+    QTest::newRow("empty lines before a long head")
+        << emptyLines + "GET / HTTP/1.1\r\nHost: h\r\nX-Pad: " + QByteArray(8000, 'p') + "\r\n\r\n"
+        << 200;
+}
+
+// All of it arrives at once: no further bytes come to wake the connection.
+void HttpServerTest::bufferedBytesAreRead() {
+    QFETCH(QByteArray, sent);
+    EchoServer echo;
+    QVERIFY(echo.start());
+    HttpClient client(echo.port());
+    client.send(sent);
+    const std::optional<HttpReply> reply = client.reply();
+    QVERIFY(reply);
+    QTEST(reply->status, "status");
+}
+
+void HttpServerTest::onlyConnectionsVouchedForStayOpen_data() {
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("vouched for") << QByteArray("/a") << true;
+    QTest::newRow("a stranger's") << QByteArray("/stranger") << false;
+}
+
+void HttpServerTest::onlyConnectionsVouchedForStayOpen() {
+    QFETCH(QByteArray, path);
+    QFETCH(bool, kept);
+    EchoServer echo;
+    QVERIFY(echo.start());
+    HttpClient client(echo.port());
+    client.request("GET", path);
+    const std::optional<HttpReply> reply = client.reply();
+    QVERIFY(reply);
+    QCOMPARE(reply->field("connection"), kept ? "keep-alive" : "close");
+    if (kept) {
+        client.request("GET", path);
+        QCOMPARE(client.reply()->body, path);
+    } else {
+        QTRY_VERIFY(client.isClosed());
+    }
+}
+
 void HttpServerTest::aDeviceHoldsOnlySoManyConnections() {
     EchoServer echo;
     QVERIFY(echo.start());
@@ -122,6 +181,50 @@ void HttpServerTest::aDeviceHoldsOnlySoManyConnections() {
     QCOMPARE(other.reply()->status, 200);
     clients.front()->request("GET", "/");
     QCOMPARE(clients.front()->reply()->status, 200);
+}
+
+void HttpServerTest::aFullTableMakesRoomForNewcomers_data() {
+    QTest::addColumn<bool>("vouched");
+    QTest::addColumn<bool>("loneFirst");
+    QTest::addColumn<int>("displaced"); // the held connection closed; -1: none
+
+    QTest::newRow("idle strangers give way") << false << false << 0;
+    QTest::newRow("the busiest address gives way first") << false << true << 1;
+    QTest::newRow("browsers vouched for keep theirs") << true << false << -1;
+}
+
+// Four addresses of one host fill every slot, silent or with a request vouched for; a device
+// of its own may have come first.
+void HttpServerTest::aFullTableMakesRoomForNewcomers() {
+    QFETCH(bool, vouched);
+    QFETCH(bool, loneFirst);
+    QFETCH(int, displaced);
+    EchoServer echo;
+    echo.server.setIdleLimit(HttpConnection::kIdleLimit);
+    QVERIFY(echo.start());
+    std::vector<std::unique_ptr<HttpClient>> held;
+    for (int i = 0; i < HttpServer::kMaxConnections; ++i) {
+        const int host = i - (loneFirst ? 1 : 0);
+        const int address = host < 0 ? 9 : 2 + host / HttpServer::kMaxConnectionsPerAddress;
+        held.push_back(std::make_unique<HttpClient>(
+            echo.port(), QHostAddress(QStringLiteral("127.0.0.%1").arg(address))));
+        if (vouched) {
+            held.back()->request("GET", "/held");
+            QVERIFY(held.back()->reply());
+        }
+        // Taken in turn, the oldest first; the listener's backlog stays short.
+        QCoreApplication::processEvents();
+    }
+    HttpClient newcomer(echo.port(), QHostAddress(QStringLiteral("127.0.0.8")));
+    newcomer.request("GET", "/stranger");
+    QCOMPARE(newcomer.reply().has_value(), displaced >= 0);
+    if (displaced >= 0)
+        QTRY_VERIFY(held[displaced]->isClosed());
+    for (int i = 0; i < HttpServer::kMaxConnections; ++i)
+        QVERIFY(i == displaced || !held[i]->isClosed());
+    const int kept = displaced == 0 ? 1 : 0;
+    held[kept]->request("GET", "/held");
+    QVERIFY(held[kept]->reply());
 }
 
 QTEST_GUILESS_MAIN(HttpServerTest)

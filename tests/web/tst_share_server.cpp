@@ -98,6 +98,10 @@ private slots:
     void knockAnswered_data();
     void knockAnswered();
     void knockWithdrawnWhenBrowserLeaves();
+    void aTurnedAwayAddressWaitsToKnockAgain();
+    void aFullQueueMakesRoomForANewcomer();
+    void anAddressHoldsOneToken();
+    void browsersHeldAreBounded();
     void foreignHostAndOriginRefused_data();
     void foreignHostAndOriginRefused();
     void download_data();
@@ -122,8 +126,9 @@ void ShareServerTest::initTestCase() {
 void ShareServerTest::pageIsServedWithItsPolicy() {
     ShareFixture share;
     QVERIFY(share.start());
-    HttpClient client(share.port());
+    // A browser not let in gets each answer on a connection of its own.
     for (const QByteArray path : {"/", "/app.js", "/app.css", "/icon.svg"}) {
+        HttpClient client(share.port());
         client.request("GET", path);
         const std::optional<HttpReply> reply = client.reply();
         QVERIFY2(reply && reply->status == 200, path.constData());
@@ -134,6 +139,7 @@ void ShareServerTest::pageIsServedWithItsPolicy() {
         QCOMPARE(reply->field("cache-control"), "no-store");
     }
     // The page's one script is a file of its own: no script element carries code.
+    HttpClient client(share.port());
     client.request("GET", "/");
     const QByteArray page = client.reply()->body;
     QCOMPARE(page.count("<script"), 1);
@@ -231,6 +237,80 @@ void ShareServerTest::knockWithdrawnWhenBrowserLeaves() {
     client.reset();
     QTRY_COMPARE(withdrawn.size(), 1);
     QCOMPARE(withdrawn.front().front().toULongLong(), share.knocks.front().first);
+}
+
+void ShareServerTest::aTurnedAwayAddressWaitsToKnockAgain() {
+    ShareFixture share;
+    QVERIFY(share.start());
+    const QHostAddress turnedAway(QStringLiteral("127.0.0.2"));
+    HttpClient first(share.port(), turnedAway);
+    first.request("POST", "/api/session");
+    QTRY_COMPARE(share.knocks.size(), 1);
+    share.server.answer(share.knocks.front().first, false);
+    QVERIFY(first.reply()->body.contains("\"declined\""));
+
+    HttpClient again(share.port(), turnedAway);
+    again.request("POST", "/api/session");
+    const std::optional<HttpReply> reply = again.reply();
+    QCOMPARE(reply->status, 429);
+    QVERIFY(reply->body.contains("\"declined\""));
+    HttpClient other(share.port(), QHostAddress(QStringLiteral("127.0.0.3")));
+    other.request("POST", "/api/session");
+    QTRY_COMPARE(share.knocks.size(), 2);
+    QCOMPARE(share.knocks.back().second, QStringLiteral("127.0.0.3"));
+}
+
+void ShareServerTest::aFullQueueMakesRoomForANewcomer() {
+    ShareFixture share;
+    QVERIFY(share.start());
+    QSignalSpy withdrawn(&share.server, &ShareServer::knockWithdrawn);
+    std::vector<std::unique_ptr<HttpClient>> waiting;
+    for (int i = 0; i <= ShareServer::kMaxWaitingBrowsers; ++i) {
+        waiting.push_back(std::make_unique<HttpClient>(
+            share.port(), QHostAddress(QStringLiteral("127.0.0.%1").arg(2 + i))));
+        waiting.back()->request("POST", "/api/session");
+        QTRY_COMPARE(share.knocks.size(), i + 1);
+    }
+    // The first is the question on show; the next in age gave way.
+    QCOMPARE(waiting[1]->reply()->status, 503);
+    QCOMPARE(withdrawn.size(), 1);
+    QCOMPARE(withdrawn.front().front().toULongLong(), share.knocks[1].first);
+    QVERIFY(!waiting.front()->reply(0));
+    share.server.answer(share.knocks.back().first, true);
+    QVERIFY(waiting.back()->reply()->body.contains("\"accepted\""));
+}
+
+// Knocking again, from a second browser or without the cookie, gives the token the address has.
+void ShareServerTest::anAddressHoldsOneToken() {
+    ShareFixture share;
+    QVERIFY(share.start());
+    HttpClient first(share.port());
+    HttpClient second(share.port());
+    const QByteArray token = share.letIn(first);
+    QCOMPARE(share.letIn(second), token);
+    QCOMPARE(share.server.browserCount(), 1);
+    first.request("GET", "/api/files", token);
+    QCOMPARE(first.reply()->status, 200);
+}
+
+void ShareServerTest::browsersHeldAreBounded() {
+    ShareFixture share;
+    QVERIFY(share.start());
+    QList<QByteArray> tokens;
+    for (int i = 0; i <= BrowserTokens::kMaxBrowsers; ++i) {
+        const QHostAddress address(QStringLiteral("127.0.%1.%2").arg(1 + i / 200).arg(1 + i % 200));
+        HttpClient client(share.port(), address);
+        tokens.append(share.letIn(client));
+        QVERIFY(!tokens.back().isEmpty());
+    }
+    QCOMPARE(share.server.browserCount(), BrowserTokens::kMaxBrowsers);
+    // The one unused longest made room.
+    HttpClient first(share.port(), QHostAddress(QStringLiteral("127.0.1.1")));
+    first.request("GET", "/api/files", tokens.front());
+    QCOMPARE(first.reply()->status, 403);
+    HttpClient last(share.port(), QHostAddress(QStringLiteral("127.0.2.57")));
+    last.request("GET", "/api/files", tokens.back());
+    QCOMPARE(last.reply()->status, 200);
 }
 
 void ShareServerTest::foreignHostAndOriginRefused_data() {

@@ -62,6 +62,14 @@ Dialog {
             font.weight: Font.Bold
         }
         Label {
+            objectName: "browserRequestCrowded"
+            Layout.fillWidth: true
+            visible: dialog.consent.crowded
+            text: qsTr("Many browsers are asking to connect at once. Accept only a browser whose address you know; the others are asked after this one.")
+            wrapMode: Text.Wrap
+            color: Theme.text
+        }
+        Label {
             Layout.fillWidth: true
             text: qsTr("Once accepted, it can download the files offered on the Send page and send files to this device.")
             wrapMode: Text.Wrap
