@@ -9,43 +9,51 @@
 
 namespace kestrova {
 
-namespace {
-
-// Reads past the rest of a line that was too long to keep.
-void skipRestOfLine(QFile &file) {
-    constexpr qint64 kChunk = 64 * 1024;
-    while (!file.atEnd())
-        if (file.readLine(kChunk).endsWith('\n'))
-            return;
-}
-
-} // namespace
-
 HistoryFile::HistoryFile(QString filePath, qsizetype lines)
     : m_filePath(std::move(filePath))
     , m_lines(lines) {}
 
+// In blocks, so that a line too long to keep is read past without being held.
 HistoryFile::Contents HistoryFile::read(const QString &filePath) {
     Contents contents;
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly))
         return contents;
-    while (!file.atEnd()) {
+    QByteArray line;
+    bool overlong = false;
+    const auto add = [&](QByteArrayView piece) {
+        overlong = overlong || line.size() + piece.size() > kMaxReadLine;
+        if (overlong)
+            line.clear();
+        else
+            line += piece;
+    };
+    const auto end = [&] {
         ++contents.lines;
-        const QByteArray line = file.readLine(kMaxReadLine + 1);
-        if (line.size() > kMaxReadLine) {
-            if (!line.endsWith('\n'))
-                skipRestOfLine(file);
-            continue;
-        }
-        const QByteArray trimmed = line.trimmed();
-        const Json object = Json::parse(trimmed.begin(), trimmed.end(), nullptr, false);
-        if (std::optional<TransferRecord> record = TransferRecord::fromJson(object)) {
+        std::optional<TransferRecord> record;
+        if (!overlong)
+            record =
+                TransferRecord::fromJson(Json::parse(line.begin(), line.end(), nullptr, false));
+        if (record) {
             if (contents.records.size() == kMaxEntries)
                 contents.records.removeFirst();
             contents.records.append(std::move(*record));
         }
+        line.clear();
+        overlong = false;
+    };
+    constexpr qint64 kBlock = 64 * 1024;
+    for (QByteArray block; !(block = file.read(kBlock)).isEmpty();) {
+        const QByteArrayView rest(block);
+        qsizetype from = 0;
+        for (qsizetype newline; (newline = rest.indexOf('\n', from)) >= 0; from = newline + 1) {
+            add(rest.sliced(from, newline - from));
+            end();
+        }
+        add(rest.sliced(from));
     }
+    if (!line.isEmpty() || overlong)
+        end();
     return contents;
 }
 
