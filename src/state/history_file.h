@@ -35,7 +35,7 @@ public:
     // lines: how many the file holds now, as read() counted them.
     HistoryFile(QString filePath, qsizetype lines);
 
-    // Reads a line at a time and never holds more than the entries it keeps.
+    // Holds no more than the entries it keeps and the line it is reading.
     static Contents read(const QString &filePath);
     // The record's line, newline included, at most kMaxWrittenLine long.
     static QByteArray lineOf(TransferRecord record);
