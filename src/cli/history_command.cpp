@@ -32,7 +32,7 @@ QString outcome(const TransferRecord &record) {
 } // namespace
 
 QString historySentence(const TransferRecord &record) {
-    const QString files = fileCountText(record.files.size());
+    const QString files = fileCountText(record.fileCount);
     const QString peer =
         record.peerName.isEmpty()
             ? record.peerAddress
@@ -49,7 +49,8 @@ QString historySentence(const TransferRecord &record) {
 }
 
 int printHistory(bool json) {
-    const QList<TransferRecord> records = TransferHistory::read(TransferHistory::defaultFilePath());
+    const QList<TransferRecord> records =
+        HistoryFile::read(TransferHistory::defaultFilePath()).records;
     if (records.isEmpty() && !json)
         writeLine(stdout, QCoreApplication::translate("kestrova::cli", "No transfers yet."));
     for (auto it = records.crbegin(); it != records.crend(); ++it)

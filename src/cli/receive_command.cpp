@@ -92,6 +92,7 @@ void ReceiveCommand::reportPortHolder() {
 }
 
 void ReceiveCommand::interrupt() {
+    m_scope.transferProvider()->transfers()->cancelRunning();
     m_services.discovery().stop();
     m_services.server().stop();
     m_printer->stopped();

@@ -119,6 +119,7 @@ bool ShareCommand::start() {
 }
 
 void ShareCommand::interrupt() {
+    m_scope.transferProvider()->transfers()->cancelRunning();
     m_share.stop();
     emit finished(kExitInterrupted);
 }

@@ -14,10 +14,11 @@ Transfer::Transfer(bool incoming, Device peer, QList<FileMeta> files, QObject *p
     : QObject(parent)
     , m_incoming(incoming)
     , m_peer(std::move(peer))
+    , m_fileCount(static_cast<int>(files.size()))
     , m_totalBytes(totalSize(files).value_or(0))
     , m_phase(incoming ? Phase::Transferring : Phase::Connecting)
     , m_startedAt(QDateTime::currentMSecsSinceEpoch()) {
-    for (const FileMeta &file : files)
+    for (const FileMeta &file : files.first(std::min(files.size(), TransferRecord::kMaxFiles)))
         m_files.append({file.name, file.size, QString()});
 }
 
@@ -50,17 +51,16 @@ void Transfer::setComplete(const TransferComplete &complete) {
     emit finished(complete);
 }
 
+// Each file is stored once, under one name.
 void Transfer::setStoredPath(qint64 index, const QString &path) {
-    if (index < 0 || index >= m_files.size())
+    if (index < 0 || index >= m_fileCount || path.isEmpty())
         return;
-    m_files[index].storedPath = path;
+    if (index < m_files.size())
+        m_files[index].storedPath = path;
+    if (!m_storedFolder)
+        m_storedFolder = QFileInfo(path).path();
+    ++m_storedFileCount;
     emit changed();
-}
-
-int Transfer::storedFileCount() const {
-    return static_cast<int>(std::count_if(m_files.cbegin(), m_files.cend(), [](const auto &file) {
-        return !file.storedPath.isEmpty();
-    }));
 }
 
 void Transfer::cancel() {
@@ -87,20 +87,21 @@ QVariantMap Transfer::result() const {
 
 TransferRecord Transfer::record() const {
     // Files a receive stored before it ended otherwise are still where its folder is.
-    std::optional<QString> folder = m_outcome ? m_outcome->savedPath : std::nullopt;
-    for (const TransferRecord::File &file : m_files)
-        if (m_incoming && !folder && !file.storedPath.isEmpty())
-            folder = QFileInfo(file.storedPath).path();
-    return {m_incoming,
-            m_peer.name,
-            m_peer.ip,
-            m_files,
-            m_totalBytes,
-            m_outcome ? m_outcome->result : TransferResult::Error,
-            m_outcome ? m_outcome->reason : std::nullopt,
-            m_incoming ? folder : std::nullopt,
-            m_startedAt,
-            m_finishedAt};
+    const std::optional<QString> folder =
+        m_outcome && m_outcome->savedPath ? m_outcome->savedPath : m_storedFolder;
+    TransferRecord record{m_incoming,
+                          m_peer.name,
+                          m_peer.ip,
+                          m_files,
+                          m_fileCount,
+                          m_totalBytes,
+                          m_outcome ? m_outcome->result : TransferResult::Error,
+                          m_outcome ? m_outcome->reason : std::nullopt,
+                          m_incoming ? folder : std::nullopt,
+                          m_startedAt,
+                          m_finishedAt};
+    record.keepWithinBounds();
+    return record;
 }
 
 } // namespace kestrova

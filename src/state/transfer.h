@@ -69,8 +69,8 @@ public:
         return m_peer.name.isEmpty() ? m_peer.ip : m_peer.name;
     }
     [[nodiscard]] const Device &peerDevice() const { return m_peer; }
-    [[nodiscard]] int fileCount() const { return static_cast<int>(m_files.size()); }
-    [[nodiscard]] int storedFileCount() const;
+    [[nodiscard]] int fileCount() const { return m_fileCount; }
+    [[nodiscard]] int storedFileCount() const { return m_storedFileCount; }
     [[nodiscard]] qint64 totalBytes() const { return m_totalBytes; }
     [[nodiscard]] Phase phase() const { return m_phase; }
     [[nodiscard]] bool isAwaitingAnswer() const { return m_awaitingAnswer; }
@@ -92,7 +92,12 @@ signals:
 private:
     bool m_incoming;
     Device m_peer;
+    // As many as the history keeps, so that a finished transfer holds no more than its record.
     QList<TransferRecord::File> m_files;
+    int m_fileCount;
+    int m_storedFileCount = 0;
+    // Where the first stored file went.
+    std::optional<QString> m_storedFolder;
     qint64 m_totalBytes = 0;
     Phase m_phase;
     bool m_awaitingAnswer = false;

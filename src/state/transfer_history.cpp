@@ -1,12 +1,7 @@
 #include "transfer_history.h"
 
-#include "protocol.h"
-
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QVariantList>
 #include <algorithm>
@@ -18,10 +13,16 @@ TransferHistory::TransferHistory(QString filePath, QObject *parent)
     , m_filePath(std::move(filePath)) {
     if (m_filePath.isEmpty())
         return;
-    QList<TransferRecord> oldestFirst = read(m_filePath);
-    m_linesInFile = oldestFirst.size();
-    std::reverse(oldestFirst.begin(), oldestFirst.end());
-    m_records = std::move(oldestFirst);
+    HistoryFile::Contents contents = HistoryFile::read(m_filePath);
+    std::reverse(contents.records.begin(), contents.records.end());
+    m_records = std::move(contents.records);
+    m_file = new HistoryFile(m_filePath, contents.lines);
+    m_fileThread.adopt(m_file);
+}
+
+TransferHistory::~TransferHistory() {
+    if (m_file)
+        WorkerThreads::release(m_file);
 }
 
 QString TransferHistory::defaultFilePath() {
@@ -29,25 +30,11 @@ QString TransferHistory::defaultFilePath() {
         .filePath(QStringLiteral("Kestrova/history.jsonl"));
 }
 
-QList<TransferRecord> TransferHistory::read(const QString &filePath) {
-    QFile file(filePath);
-    QList<TransferRecord> records;
-    if (!file.open(QIODevice::ReadOnly))
-        return records;
-    while (!file.atEnd()) {
-        const QByteArray line = file.readLine().trimmed();
-        const Json object = Json::parse(line.begin(), line.end(), nullptr, false);
-        if (const std::optional<TransferRecord> record = TransferRecord::fromJson(object))
-            records.append(*record);
-    }
-    if (records.size() > kMaxEntries)
-        records.remove(0, records.size() - kMaxEntries);
-    return records;
-}
-
 void TransferHistory::append(const TransferRecord &record) {
+    TransferRecord kept = record;
+    kept.keepWithinBounds();
     beginInsertRows(QModelIndex(), 0, 0);
-    m_records.prepend(record);
+    m_records.prepend(kept);
     endInsertRows();
     if (m_records.size() > kMaxEntries) {
         beginRemoveRows(QModelIndex(), kMaxEntries, static_cast<int>(m_records.size() - 1));
@@ -55,38 +42,8 @@ void TransferHistory::append(const TransferRecord &record) {
         endRemoveRows();
     }
     emit countChanged();
-    write(record);
-}
-
-// A small append, or now and then a rewrite of at most twice the kept entries: short enough
-// for the event loop. A history that can't be written stays in memory for this run.
-void TransferHistory::write(const TransferRecord &record) {
-    if (m_filePath.isEmpty() || !QDir().mkpath(QFileInfo(m_filePath).path()))
-        return;
-    if (++m_linesInFile <= 2 * kMaxEntries) {
-        QByteArray line = protocol::encodeJson(record.toJson()) + '\n';
-        // A line cut short (the program stopped mid-write) must not swallow this one.
-        QFile existing(m_filePath);
-        if (existing.open(QIODevice::ReadOnly) && existing.size() > 0 &&
-            existing.seek(existing.size() - 1) && existing.read(1) != "\n")
-            line.prepend('\n');
-        QFile file(m_filePath);
-        if (file.open(QIODevice::WriteOnly | QIODevice::Append))
-            file.write(line);
-        return;
-    }
-    // Another program may have appended too: what the file holds is kept, cut to the newest.
-    QList<TransferRecord> kept = read(m_filePath);
-    kept.append(record);
-    if (kept.size() > kMaxEntries)
-        kept.remove(0, kept.size() - kMaxEntries);
-    QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    for (const TransferRecord &entry : std::as_const(kept))
-        file.write(protocol::encodeJson(entry.toJson()) + '\n');
-    if (file.commit())
-        m_linesInFile = kept.size();
+    if (m_file)
+        WorkerThreads::post(m_file, [kept](HistoryFile &file) { file.append(kept); });
 }
 
 int TransferHistory::rowCount(const QModelIndex &parent) const {
@@ -105,7 +62,7 @@ QVariant TransferHistory::data(const QModelIndex &index, int role) const {
     case PeerAddressRole:
         return record.peerAddress;
     case FileCountRole:
-        return static_cast<int>(record.files.size());
+        return static_cast<int>(record.fileCount);
     case FilesRole: {
         QVariantList files;
         for (const TransferRecord::File &file : record.files)

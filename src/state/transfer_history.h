@@ -1,6 +1,8 @@
 #pragma once
 
+#include "history_file.h"
 #include "transfer_record.h"
+#include "worker_threads.h"
 
 #include <QAbstractListModel>
 #include <QList>
@@ -8,9 +10,8 @@
 
 namespace kestrova {
 
-// The last transfers, newest first, kept across runs in a file of one JSON object per line
-// that every finished transfer is appended to. A damaged line is skipped; the file is cut back
-// to the entries kept when it has grown to twice as many. Without a file it lives in memory.
+// The last transfers, newest first, kept across runs in a HistoryFile that every finished
+// transfer is appended to, on the file's thread. Without a file it lives in memory.
 class TransferHistory : public QAbstractListModel {
     Q_OBJECT
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
@@ -20,6 +21,7 @@ public:
         IncomingRole = Qt::UserRole + 1,
         PeerNameRole,
         PeerAddressRole,
+        // All files of the transfer; FilesRole lists the first of them.
         FileCountRole,
         // Each file's "name", "size" and "storedPath".
         FilesRole,
@@ -30,15 +32,15 @@ public:
         FinishedAtRole,
     };
 
-    static constexpr qsizetype kMaxEntries = 200;
+    static constexpr qsizetype kMaxEntries = HistoryFile::kMaxEntries;
 
     // Reads the file, if any.
     explicit TransferHistory(QString filePath = QString(), QObject *parent = nullptr);
+    // Once what was appended is in the file.
+    ~TransferHistory() override;
 
     // history.jsonl in this user's data folder for Kestrova.
     static QString defaultFilePath();
-    // The entries a history file holds, oldest first, at most kMaxEntries of them.
-    static QList<TransferRecord> read(const QString &filePath);
 
     void append(const TransferRecord &record);
     // Newest first.
@@ -53,11 +55,10 @@ signals:
     void countChanged();
 
 private:
-    void write(const TransferRecord &record);
-
     QString m_filePath;
     QList<TransferRecord> m_records;
-    qsizetype m_linesInFile = 0;
+    WorkerThreads m_fileThread;
+    HistoryFile *m_file = nullptr;
 };
 
 } // namespace kestrova

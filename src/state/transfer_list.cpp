@@ -1,6 +1,7 @@
 #include "transfer_list.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace kestrova {
 
@@ -46,6 +47,14 @@ Transfer *TransferList::newestRunning() const {
     const auto it = std::find_if(m_transfers.cbegin(), m_transfers.cend(),
                                  [](const Transfer *t) { return t->isRunning(); });
     return it != m_transfers.cend() ? *it : nullptr;
+}
+
+void TransferList::cancelRunning() {
+    QList<Transfer *> running;
+    std::copy_if(m_transfers.cbegin(), m_transfers.cend(), std::back_inserter(running),
+                 [](const Transfer *t) { return t->isRunning(); });
+    for (Transfer *transfer : std::as_const(running))
+        transfer->cancel();
 }
 
 void TransferList::dropOldFinished() {

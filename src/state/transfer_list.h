@@ -33,6 +33,8 @@ public:
     [[nodiscard]] int runningCount() const;
     // The newest transfer still running, if any.
     [[nodiscard]] Transfer *newestRunning() const;
+    // Ends every running transfer as cancelled, so that each is in the history as such.
+    void cancelRunning();
 
 signals:
     void countChanged();

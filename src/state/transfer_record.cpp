@@ -2,6 +2,8 @@
 
 #include "json_values.h"
 
+#include <algorithm>
+
 namespace kestrova {
 
 namespace {
@@ -30,7 +32,36 @@ std::optional<TransferResult> resultNamed(const QString &name) {
     return std::nullopt;
 }
 
+constexpr QChar kEllipsis(0x2026);
+
 } // namespace
+
+QString elideMiddle(const QString &text, qsizetype maxLength) {
+    if (text.size() <= maxLength)
+        return text;
+    if (maxLength <= 0)
+        return QString();
+    qsizetype tailStart = text.size() - (maxLength - 1) / 3;
+    qsizetype headLength = maxLength - 1 - (text.size() - tailStart);
+    if (headLength > 0 && text.at(headLength - 1).isHighSurrogate())
+        --headLength;
+    if (tailStart < text.size() && text.at(tailStart).isLowSurrogate())
+        ++tailStart;
+    return text.left(headLength) + kEllipsis + text.mid(tailStart);
+}
+
+void TransferRecord::keepWithinBounds() {
+    fileCount = std::max(fileCount, qint64(files.size()));
+    if (files.size() > kMaxFiles)
+        files.resize(kMaxFiles);
+    files.squeeze();
+    for (File &file : files)
+        file.name = elideMiddle(file.name, kMaxNameLength);
+    peerName = elideMiddle(peerName, kMaxNameLength);
+    peerAddress = elideMiddle(peerAddress, kMaxNameLength);
+    if (reason)
+        reason = elideMiddle(*reason, kMaxReasonLength);
+}
 
 Json TransferRecord::toJson() const {
     Json fileList = Json::array();
@@ -42,6 +73,7 @@ Json TransferRecord::toJson() const {
                 {"peerName", json::fromQString(peerName)},
                 {"peerAddress", json::fromQString(peerAddress)},
                 {"files", std::move(fileList)},
+                {"fileCount", fileCount},
                 {"totalBytes", totalBytes},
                 {"result", json::fromQString(transferResultName(result))},
                 {"reason", optionalText(reason)},
@@ -66,17 +98,21 @@ std::optional<TransferRecord> TransferRecord::fromJson(const Json &object) {
         !fileList || !fileList->is_array())
         return std::nullopt;
 
-    TransferRecord record{*direction == QLatin1String("incoming"),
-                          *peerName,
-                          *peerAddress,
-                          {},
-                          *totalBytes,
-                          *result,
-                          text(object, "reason"),
-                          text(object, "folder"),
-                          *startedAt,
-                          *finishedAt};
+    TransferRecord record{
+        *direction == QLatin1String("incoming"),
+        *peerName,
+        *peerAddress,
+        {},
+        std::max(integer(object, "fileCount").value_or(0), qint64(fileList->size())),
+        *totalBytes,
+        *result,
+        text(object, "reason"),
+        text(object, "folder"),
+        *startedAt,
+        *finishedAt};
     for (const Json &file : *fileList) {
+        if (record.files.size() == kMaxFiles)
+            break;
         const auto name = text(file, "name");
         const auto size = integer(file, "size");
         const auto storedPath = text(file, "storedPath");
@@ -84,6 +120,7 @@ std::optional<TransferRecord> TransferRecord::fromJson(const Json &object) {
             return std::nullopt;
         record.files.append({*name, *size, *storedPath});
     }
+    record.keepWithinBounds();
     return record;
 }
 

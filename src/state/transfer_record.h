@@ -8,9 +8,18 @@
 
 namespace kestrova {
 
+// Middle of the text replaced by an ellipsis so that it is at most maxLength UTF-16 units long;
+// the end (a name's extension) stays, and no surrogate pair is split.
+QString elideMiddle(const QString &text, qsizetype maxLength);
+
 // One finished transfer as the history keeps it: which way it went, with whom, which files
-// (and, for a receive, where each was stored), how it ended and when.
+// (and, for a receive, where each was stored), how it ended and when. What a peer chose is kept
+// to a bounded size however much it offered: the first files, and names cut short.
 struct TransferRecord {
+    static constexpr qsizetype kMaxFiles = 20;
+    static constexpr qsizetype kMaxNameLength = 128;
+    static constexpr qsizetype kMaxReasonLength = 512;
+
     struct File {
         QString name;
         qint64 size = 0;
@@ -23,7 +32,10 @@ struct TransferRecord {
     bool incoming = false;
     QString peerName;
     QString peerAddress;
+    // The first kMaxFiles of them at most.
     QList<File> files;
+    // All of them, listed or not.
+    qint64 fileCount = 0;
     qint64 totalBytes = 0;
     TransferResult result = TransferResult::Success;
     std::optional<QString> reason;
@@ -33,9 +45,14 @@ struct TransferRecord {
     qint64 startedAt = 0;
     qint64 finishedAt = 0;
 
+    // Keeps the first kMaxFiles files, elides the names and the peer's texts; fileCount
+    // stays (or becomes) the number of files there were.
+    void keepWithinBounds();
+
     // One compact line of JSON, keys in a fixed order.
     [[nodiscard]] Json toJson() const;
     // None for anything that is not such an object: a damaged line is skipped, never fatal.
+    // Kept within bounds; a line of an older version lists every file and has no "fileCount".
     static std::optional<TransferRecord> fromJson(const Json &object);
 
     friend bool operator==(const TransferRecord &, const TransferRecord &) = default;

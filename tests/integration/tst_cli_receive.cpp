@@ -2,6 +2,7 @@
 #include "test_peer.h"
 
 #include <QTcpServer>
+#include <csignal>
 
 using namespace kestrova;
 using namespace kestrova::test;
@@ -22,6 +23,7 @@ private slots:
     void peerTextCannotSteerTheTerminal();
     void unknownCommandIsAUsageError();
     void historyListsWhatWasReceived();
+    void interruptedReceiveIsInTheHistory();
 };
 
 namespace {
@@ -281,6 +283,39 @@ void CliReceiveTest::historyListsWhatWasReceived() {
                                               "received, in ") +
                                receiver.folder()),
              qPrintable(sentence));
+}
+
+// Ctrl-C in the middle of the second file: the transfer is recorded as cancelled, with the
+// file it had stored.
+void CliReceiveTest::interruptedReceiveIsInTheHistory() {
+    CliReceiver receiver;
+    receiver.start({"--accept", "--json"});
+    QVERIFY(receiver.waitForEvent("listening"));
+    TestPeer peer(52526);
+    peer.sendFrame(handshakeFor(kFiles));
+    QCOMPARE(peer.readFramePayload(), kAccepted);
+    peer.sendFile(0, kFiles[0]);
+    // The first file's verdict comes once it is stored.
+    QVERIFY(peer.readFramePayload().has_value());
+    peer.sendFrame(protocol::fileHeaderToJson(QStringLiteral("file-1"), kFiles[1].name,
+                                              kFiles[1].content.size()));
+    peer.sendRaw(kFiles[1].content.left(1000));
+
+    QCOMPARE(::kill(static_cast<pid_t>(receiver.process().processId()), SIGINT), 0);
+    QCOMPARE(receiver.waitForExit(), 130);
+    QProcess history;
+    history.setProcessEnvironment(receiver.process().processEnvironment());
+    history.start(QStringLiteral(KESTROVA_CLI_PATH), {"history", "--json"});
+    QVERIFY(history.waitForFinished());
+    const QByteArray output = history.readAllStandardOutput().trimmed();
+    QVERIFY2(!output.isEmpty(), "no history");
+    const QList<QByteArray> lines = output.split('\n');
+    QCOMPARE(lines.size(), 1);
+    const Json record = Json::parse(lines.first().toStdString());
+    QCOMPARE(record["result"], "cancelled");
+    QCOMPARE(record["fileCount"], 2);
+    QCOMPARE(record["files"][0]["storedPath"],
+             QDir(receiver.folder()).filePath(QStringLiteral("a.txt")).toStdString());
 }
 
 QTEST_GUILESS_MAIN(CliReceiveTest)

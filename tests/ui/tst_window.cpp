@@ -89,6 +89,8 @@ private slots:
     void settingsThatFailToLoadStartNothing();
     void aServerThatCannotStartIsReported();
     void theSidebarSwitchesPagesAndKeepsThem();
+    void theHistorySaysHowManyFilesItLeftOut_data();
+    void theHistorySaysHowManyFilesItLeftOut();
     void hintsShowBesideWhatTheyDescribe_data();
     void hintsShowBesideWhatTheyDescribe();
     void shortcutsReachEveryPage();
@@ -873,6 +875,50 @@ void TstWindow::hintsShowBesideWhatTheyDescribe() {
     QVERIFY(invitation->contains(invitation->mapFromScene(underHint)));
     w.clickAt(underHint);
     QCOMPARE(w.filePicker.opened, 1);
+}
+
+// A long transfer is listed with its first files and the count of the others.
+void TstWindow::theHistorySaysHowManyFilesItLeftOut_data() {
+    QTest::addColumn<qint64>("fileCount");
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<QString>("leftOut");
+
+    QTest::newRow("all listed") << qint64(2) << QStringLiteral("2 files") << QString();
+    QTest::newRow("one left out") << qint64(3) << QStringLiteral("3 files")
+                                  << QStringLiteral("and 1 more file");
+    QTest::newRow("many left out")
+        << qint64(90000) << QStringLiteral("90000 files") << QStringLiteral("and 89998 more files");
+}
+
+void TstWindow::theHistorySaysHowManyFilesItLeftOut() {
+    QFETCH(qint64, fileCount);
+    QFETCH(QString, summary);
+    QFETCH(QString, leftOut);
+    WindowFixture w;
+    QVERIFY(w.load());
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    w.scope.transferProvider()->history()->append(
+        {true,
+         QStringLiteral("Phone"),
+         QStringLiteral("10.0.0.2"),
+         {{QStringLiteral("a.jpg"), 1, QStringLiteral("/d/a.jpg")},
+          {QStringLiteral("b.jpg"), 1, QStringLiteral("/d/b.jpg")}},
+         fileCount,
+         fileCount,
+         TransferResult::Success,
+         std::nullopt,
+         QStringLiteral("/d"),
+         now,
+         now});
+    w.click("navHistory");
+    QVERIFY2(w.text("historySummary").startsWith(summary), qPrintable(w.text("historySummary")));
+    QVERIFY(!w.isShown("historyFilesLeftOut"));
+
+    w.click("historyFilesToggle");
+    QTRY_VERIFY(w.isShown("historyFileName"));
+    QCOMPARE(w.isShown("historyFilesLeftOut"), !leftOut.isEmpty());
+    if (!leftOut.isEmpty())
+        QCOMPARE(w.text("historyFilesLeftOut"), leftOut);
 }
 
 void TstWindow::shortcutsReachEveryPage() {

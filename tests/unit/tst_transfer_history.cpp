@@ -1,3 +1,4 @@
+#include "history_file.h"
 #include "protocol.h"
 #include "transfer_history.h"
 
@@ -7,6 +8,8 @@
 
 using namespace kestrova;
 
+Q_DECLARE_METATYPE(kestrova::TransferRecord)
+
 namespace {
 
 TransferRecord recordWith(const QString &peer, qint64 at = 1700000000000) {
@@ -14,6 +17,7 @@ TransferRecord recordWith(const QString &peer, qint64 at = 1700000000000) {
                           peer,
                           QStringLiteral("10.0.0.2"),
                           {{QStringLiteral("a.txt"), 5, QStringLiteral("/d/a.txt")}},
+                          1,
                           5,
                           TransferResult::Success,
                           std::nullopt,
@@ -24,6 +28,29 @@ TransferRecord recordWith(const QString &peer, qint64 at = 1700000000000) {
 
 QByteArray line(const TransferRecord &record) {
     return protocol::encodeJson(record.toJson()) + '\n';
+}
+
+// A record of count files named "f<index>.jpg", each stored in /d, as far as given.
+TransferRecord recordOfFiles(const QString &peer, qsizetype count, qsizetype listed) {
+    TransferRecord record = recordWith(peer);
+    record.files.clear();
+    for (qsizetype i = 0; i < listed; ++i)
+        record.files.append(
+            {QStringLiteral("f%1.jpg").arg(i), 1, QStringLiteral("/d/f%1.jpg").arg(i)});
+    record.fileCount = count;
+    record.totalBytes = count;
+    return record;
+}
+
+void writeFile(const QString &path, const QByteArray &content) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(content), content.size());
+}
+
+QByteArray contentOf(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QStringList peersOf(const QList<TransferRecord> &records) {
@@ -39,11 +66,41 @@ class TstTransferHistory : public QObject {
     Q_OBJECT
 
 private slots:
+    void elideMiddle_data();
+    void elideMiddle();
     void damagedLinesAreSkipped_data();
     void damagedLinesAreSkipped();
+    void linesOfOlderVersionsLoadWithinBounds_data();
+    void linesOfOlderVersionsLoadWithinBounds();
+    void writtenLinesStayBounded_data();
+    void writtenLinesStayBounded();
     void keepsTheNewestAndCutsTheFileBack();
+    void anOversizedFileIsCutBackAtTheNextAppend();
     void historyThatCantBeWrittenStaysInMemory();
 };
+
+void TstTransferHistory::elideMiddle_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("maxLength");
+    QTest::addColumn<QString>("elided");
+
+    const QString smile = QStringLiteral("\U0001F600");
+    QTest::newRow("short enough") << "holiday.jpg" << 11 << "holiday.jpg";
+    QTest::newRow("long") << "abcdefghijklmnop.txt" << 10 << QStringLiteral("abcdef\u2026txt");
+    QTest::newRow("a pair where the start ends")
+        << "abcde" + smile + "ghijklmn" << 10 << QStringLiteral("abcde\u2026lmn");
+    QTest::newRow("a pair where the end starts")
+        << "abcdefghijkl" + smile + "yz" << 10 << QStringLiteral("abcdef\u2026yz");
+    QTest::newRow("nothing but pairs")
+        << smile.repeated(8) << 10 << smile.repeated(3) + u'\u2026' + smile;
+}
+
+void TstTransferHistory::elideMiddle() {
+    QFETCH(QString, text);
+    QFETCH(int, maxLength);
+    QFETCH(QString, elided);
+    QCOMPARE(kestrova::elideMiddle(text, maxLength), elided);
+}
 
 void TstTransferHistory::damagedLinesAreSkipped_data() {
     QTest::addColumn<QByteArray>("content");
@@ -63,6 +120,9 @@ void TstTransferHistory::damagedLinesAreSkipped_data() {
     QTest::newRow("a file of the wrong shape") << wrongFile + b << QStringList{"b"};
     QTest::newRow("a JSON array") << "[]\n" + a << QStringList{"a"};
     QTest::newRow("binary") << QByteArray("\xff\xfe\x00\x01", 4) + "\n" + a << QStringList{"a"};
+    QByteArray overLimit = line(recordWith(QStringLiteral("huge")));
+    overLimit.insert(overLimit.indexOf("\"a.txt\"") + 2, HistoryFile::kMaxReadLine, 'x');
+    QTest::newRow("a line over the limit") << a + overLimit + b << QStringList{"b", "a"};
 }
 
 void TstTransferHistory::damagedLinesAreSkipped() {
@@ -70,33 +130,121 @@ void TstTransferHistory::damagedLinesAreSkipped() {
     QFETCH(QStringList, newestFirst);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("history.jsonl"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-    file.close();
-
-    TransferHistory history(path);
-    QCOMPARE(peersOf(history.records()), newestFirst);
-    // What is written next comes after what was there.
-    history.append(recordWith(QStringLiteral("c")));
+    writeFile(path, content);
+    {
+        TransferHistory history(path);
+        QCOMPARE(peersOf(history.records()), newestFirst);
+        // What is written next comes after what was there.
+        history.append(recordWith(QStringLiteral("c")));
+    }
     QCOMPARE(peersOf(TransferHistory(path).records()).first(), QStringLiteral("c"));
+}
+
+// Older versions listed every file and had no count of them.
+void TstTransferHistory::linesOfOlderVersionsLoadWithinBounds_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<qint64>("fileCount");
+    QTest::addColumn<qsizetype>("listed");
+
+    Json every = recordOfFiles(QStringLiteral("a"), 5000, 5000).toJson();
+    every.erase("fileCount");
+    Json few = recordOfFiles(QStringLiteral("a"), 3, 3).toJson();
+    few.erase("fileCount");
+    QTest::newRow("every file listed")
+        << protocol::encodeJson(every) << qint64(5000) << TransferRecord::kMaxFiles;
+    QTest::newRow("a few files") << protocol::encodeJson(few) << qint64(3) << qsizetype(3);
+    QTest::newRow("the first files and the count")
+        << line(recordOfFiles(QStringLiteral("a"), 90000, 2)) << qint64(90000) << qsizetype(2);
+}
+
+void TstTransferHistory::linesOfOlderVersionsLoadWithinBounds() {
+    QFETCH(QByteArray, content);
+    QFETCH(qint64, fileCount);
+    QFETCH(qsizetype, listed);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("history.jsonl"));
+    writeFile(path, content);
+
+    const TransferHistory history(path);
+    QCOMPARE(history.records().size(), 1);
+    const TransferRecord &record = history.records().first();
+    QCOMPARE(record.fileCount, fileCount);
+    QCOMPARE(record.files.size(), listed);
+    QCOMPARE(record.files.last().storedPath, QStringLiteral("/d/f%1.jpg").arg(listed - 1));
+    QCOMPARE(history.data(history.index(0), TransferHistory::FileCountRole).toLongLong(),
+             fileCount);
+    QCOMPARE(history.data(history.index(0), TransferHistory::FilesRole).toList().size(), listed);
+}
+
+// Whatever a peer offered, a line takes a bounded size and keeps the true count of files.
+void TstTransferHistory::writtenLinesStayBounded_data() {
+    QTest::addColumn<TransferRecord>("record");
+    QTest::addColumn<qsizetype>("listed");
+
+    QTest::newRow("many files") << recordOfFiles(QStringLiteral("a"), 90000, 90000)
+                                << TransferRecord::kMaxFiles;
+    TransferRecord longNames = recordOfFiles(QStringLiteral("a"), 20, 20);
+    for (TransferRecord::File &file : longNames.files)
+        file.name = QString(100000, u'n') + file.name;
+    longNames.peerName = QString(100000, u'p');
+    longNames.reason = QString(100000, u'r');
+    QTest::newRow("long names") << longNames << qsizetype(20);
+    TransferRecord longPaths = recordOfFiles(QStringLiteral("a"), 20, 20);
+    for (TransferRecord::File &file : longPaths.files)
+        file.storedPath = QString(4000, u'/');
+    QTest::newRow("long stored paths") << longPaths << qsizetype(4);
+}
+
+void TstTransferHistory::writtenLinesStayBounded() {
+    QFETCH(TransferRecord, record);
+    QFETCH(qsizetype, listed);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("history.jsonl"));
+    TransferHistory(path).append(record);
+
+    const QByteArray content = contentOf(path);
+    QVERIFY2(content.size() <= HistoryFile::kMaxWrittenLine, QByteArray::number(content.size()));
+    const QList<TransferRecord> read = TransferHistory(path).records();
+    QCOMPARE(read.size(), 1);
+    QCOMPARE(read.first().fileCount, record.fileCount);
+    QCOMPARE(read.first().files.size(), listed);
+    QVERIFY(read.first().peerName.size() <= TransferRecord::kMaxNameLength);
+    for (const TransferRecord::File &file : read.first().files)
+        QVERIFY(file.name.size() <= TransferRecord::kMaxNameLength && file.name.endsWith(".jpg"));
 }
 
 void TstTransferHistory::keepsTheNewestAndCutsTheFileBack() {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("history.jsonl"));
-    TransferHistory history(path);
-    constexpr int kWritten = 2 * TransferHistory::kMaxEntries + 50;
-    for (int i = 0; i < kWritten; ++i)
-        history.append(recordWith(QString::number(i), 1700000000000 + i));
+    QList<TransferRecord> shown;
+    {
+        TransferHistory history(path);
+        constexpr int kWritten = 2 * TransferHistory::kMaxEntries + 50;
+        for (int i = 0; i < kWritten; ++i)
+            history.append(recordWith(QString::number(i), 1700000000000 + i));
+        QCOMPARE(history.rowCount(), TransferHistory::kMaxEntries);
+        QCOMPARE(history.records().first().peerName, QString::number(kWritten - 1));
+        shown = history.records();
+    }
+    QVERIFY(contentOf(path).count('\n') <= 2 * TransferHistory::kMaxEntries);
+    QCOMPARE(TransferHistory(path).records(), shown);
+}
 
-    QCOMPARE(history.rowCount(), TransferHistory::kMaxEntries);
-    QCOMPARE(history.records().first().peerName, QString::number(kWritten - 1));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(file.readAll().count('\n') <= 2 * TransferHistory::kMaxEntries);
-    const QList<TransferRecord> reloaded = TransferHistory(path).records();
-    QCOMPARE(reloaded, history.records());
+// A file an older version let grow, of few but long lines.
+void TstTransferHistory::anOversizedFileIsCutBackAtTheNextAppend() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("history.jsonl"));
+    Json every = recordOfFiles(QStringLiteral("old"), 8000, 8000).toJson();
+    every.erase("fileCount");
+    const QByteArray oldLine = protocol::encodeJson(every) + '\n';
+    QVERIFY(oldLine.size() < HistoryFile::kMaxReadLine);
+    writeFile(path, oldLine.repeated(int(HistoryFile::kCutBackBytes / oldLine.size()) + 1));
+
+    TransferHistory(path).append(recordWith(QStringLiteral("new")));
+    QVERIFY2(contentOf(path).size() < 64 * 1024, QByteArray::number(contentOf(path).size()));
+    const QList<TransferRecord> records = TransferHistory(path).records();
+    QCOMPARE(records.first().peerName, QStringLiteral("new"));
+    QCOMPARE(records.last().fileCount, qint64(8000));
 }
 
 void TstTransferHistory::historyThatCantBeWrittenStaysInMemory() {

@@ -61,6 +61,7 @@ private slots:
     void operations();
     void answerReachesItsWaiterAfterTheOperation();
     void finishedTransfersGoIntoTheHistory();
+    void aLongTransferKeepsItsFirstFiles();
     void viewsReadATransferThroughProperties();
 };
 
@@ -242,6 +243,27 @@ void TstTransferNotifier::finishedTransfersGoIntoTheHistory() {
     QVERIFY(records[1].finishedAt >= records[1].startedAt && records[1].startedAt > 0);
     QCOMPARE(reloaded.data(reloaded.index(1), TransferHistory::ResultRole).toString(),
              QStringLiteral("success"));
+}
+
+// A finished transfer holds no more of a long offer than the history shows of it.
+void TstTransferNotifier::aLongTransferKeepsItsFirstFiles() {
+    QList<FileMeta> offered;
+    for (int i = 0; i < 1000; ++i)
+        offered.append({QString::number(i), QStringLiteral("%1.jpg").arg(i), 1, QString()});
+    TransferNotifier notifier;
+    Transfer *transfer = notifier.start(true, peerNamed(QStringLiteral("a")), offered);
+    transfer->setStoredPath(1, QStringLiteral("/d/1.jpg"));
+    transfer->setStoredPath(999, QStringLiteral("/e/999.jpg"));
+    transfer->setComplete({TransferResult::Error, QStringLiteral("gone"), std::nullopt});
+
+    QCOMPARE(transfer->fileCount(), 1000);
+    QCOMPARE(transfer->storedFileCount(), 2);
+    const TransferRecord record = notifier.history()->records().first();
+    QCOMPARE(record.fileCount, qint64(1000));
+    QCOMPARE(record.files.size(), TransferRecord::kMaxFiles);
+    QCOMPARE(record.files.at(1).storedPath, QStringLiteral("/d/1.jpg"));
+    QCOMPARE(record.folder, QStringLiteral("/d"));
+    QCOMPARE(transfer->record(), record);
 }
 
 void TstTransferNotifier::viewsReadATransferThroughProperties() {

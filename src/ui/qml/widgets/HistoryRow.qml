@@ -3,8 +3,9 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Kestrova
 
-// One finished transfer: which way, with whom, what, how it ended and when; the files and
-// where each was stored on demand, and the folder of received files.
+// One finished transfer: which way, with whom, what, how it ended and when; the files (the
+// first ones of a long transfer) and where each was stored on demand, and the folder of
+// received files.
 Rectangle {
     id: row
 
@@ -159,6 +160,18 @@ Rectangle {
                     font.pixelSize: 11
                 }
             }
+        }
+        Label {
+            objectName: "historyFilesLeftOut"
+            Layout.fillWidth: true
+            Layout.leftMargin: 48
+            readonly property int leftOut: row.fileCount - row.files.length
+            visible: row.expanded && leftOut > 0
+            //: Under the first files of a long transfer: how many the history does not list.
+            text: leftOut === 1 ? qsTr("and 1 more file") : qsTr("and %n more files", "", leftOut)
+            wrapMode: Text.Wrap
+            color: Theme.textDim
+            font.pixelSize: 12
         }
     }
 }

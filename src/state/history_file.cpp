@@ -1,0 +1,102 @@
+#include "history_file.h"
+
+#include "protocol.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace kestrova {
+
+HistoryFile::HistoryFile(QString filePath, qsizetype lines)
+    : m_filePath(std::move(filePath))
+    , m_lines(lines) {}
+
+// In blocks, so that a line too long to keep is read past without being held.
+HistoryFile::Contents HistoryFile::read(const QString &filePath) {
+    Contents contents;
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return contents;
+    QByteArray line;
+    bool overlong = false;
+    const auto add = [&](QByteArrayView piece) {
+        overlong = overlong || line.size() + piece.size() > kMaxReadLine;
+        if (overlong)
+            line.clear();
+        else
+            line += piece;
+    };
+    const auto end = [&] {
+        ++contents.lines;
+        std::optional<TransferRecord> record;
+        if (!overlong)
+            record =
+                TransferRecord::fromJson(Json::parse(line.begin(), line.end(), nullptr, false));
+        if (record) {
+            if (contents.records.size() == kMaxEntries)
+                contents.records.removeFirst();
+            contents.records.append(std::move(*record));
+        }
+        line.clear();
+        overlong = false;
+    };
+    constexpr qint64 kBlock = 64 * 1024;
+    for (QByteArray block; !(block = file.read(kBlock)).isEmpty();) {
+        const QByteArrayView rest(block);
+        qsizetype from = 0;
+        for (qsizetype newline; (newline = rest.indexOf('\n', from)) >= 0; from = newline + 1) {
+            add(rest.sliced(from, newline - from));
+            end();
+        }
+        add(rest.sliced(from));
+    }
+    if (!line.isEmpty() || overlong)
+        end();
+    return contents;
+}
+
+QByteArray HistoryFile::lineOf(TransferRecord record) {
+    record.keepWithinBounds();
+    QByteArray line = protocol::encodeJson(record.toJson()) + '\n';
+    while (line.size() > kMaxWrittenLine && !record.files.isEmpty()) {
+        record.files.removeLast();
+        line = protocol::encodeJson(record.toJson()) + '\n';
+    }
+    return line;
+}
+
+void HistoryFile::append(const TransferRecord &record) {
+    if (!QDir().mkpath(QFileInfo(m_filePath).path()))
+        return;
+    qint64 size = 0;
+    {
+        QFile file(m_filePath);
+        if (!file.open(QIODevice::ReadWrite | QIODevice::Append))
+            return;
+        QByteArray line = lineOf(record);
+        // A line cut short (the program stopped mid-write) must not swallow this one.
+        if (file.size() > 0 && file.seek(file.size() - 1) && file.read(1) != "\n")
+            line.prepend('\n');
+        if (file.write(line) != line.size())
+            return;
+        size = file.pos();
+    }
+    if (++m_lines > 2 * kMaxEntries || size > kCutBackBytes)
+        cutBack();
+}
+
+// Another program may have appended too: what the file holds is kept, cut to the newest.
+void HistoryFile::cutBack() {
+    const QList<TransferRecord> kept = read(m_filePath).records;
+    QSaveFile file(m_filePath);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    for (const TransferRecord &entry : kept)
+        file.write(lineOf(entry));
+    if (file.commit())
+        m_lines = kept.size();
+}
+
+} // namespace kestrova
