@@ -1,5 +1,6 @@
 #pragma once
 
+#include "download_target.h"
 #include "http_server.h"
 #include "models.h"
 #include "worker_threads.h"
@@ -56,6 +57,8 @@ public:
     void setFiles(const QList<FileEntry> &files) { m_files = files; }
     void setDeviceName(const QString &name) { m_deviceName = name; }
     void setShortage(Shortage shortage) { m_shortage = std::move(shortage); }
+    // Asked for the folder of each offer as it is accepted.
+    void setDownloadTarget(DownloadTargetSource target) { m_downloadTarget = std::move(target); }
 
     // The knocking browser is let in, or told no; nothing once it has left.
     void answer(quint64 knock, bool accepted);
@@ -95,6 +98,7 @@ private:
     QList<FileEntry> m_files;
     QString m_deviceName;
     Shortage m_shortage;
+    DownloadTargetSource m_downloadTarget;
     QHash<QByteArray, QString> m_browsers; // token: address
     QHash<quint64, Knock> m_knocks;
     quint64 m_nextKnock = 0;
