@@ -80,7 +80,8 @@ DownloadTarget DownloadLocation::resolve() {
             target.folder = QDir::toNativeSeparators(fallback);
         } else {
             target.folder.clear();
-            target.fallbackReason = tr("%1; %2").arg(target.fallbackReason, why);
+            target.fallbackReason =
+                tr("%1, and no private folder to use instead: %2").arg(target.fallbackReason, why);
         }
     }
     if (!target.folder.isEmpty() && !m_cleared.contains(target.folder)) {
