@@ -3,8 +3,9 @@
 
 #pragma once
 
-#include "download_folder.h"
+#include "download_target.h"
 #include "file_naming.h"
+#include "platform.h"
 #include "protocol.h"
 #include "sha256.h"
 #include "transfer_server.h"
@@ -269,10 +270,16 @@ inline bool useAsHome(const QTemporaryDir &home) {
     return true;
 }
 
+// Downloads/Kestrova under the home folder, where the benchmarks' receivers store files.
+inline kestrova::DownloadTarget benchDownloadTarget() {
+    return {QDir(kestrova::platform::homeFolder()).filePath(QStringLiteral("Downloads/Kestrova")),
+            QString()};
+}
+
 // Makes the download folder; empty after a message when it cannot be made or lies outside home,
 // so a real user's folder is never written to.
 inline QString makeDownloadFolder(const QTemporaryDir &home) {
-    const QString folder = kestrova::downloadFolderPath();
+    const QString folder = benchDownloadTarget().folder;
     if (!QDir(folder).absolutePath().startsWith(QDir(home.path()).absolutePath() + u'/') ||
         !QDir().mkpath(folder)) {
         std::fprintf(stderr, "unexpected download folder: %s\n", qPrintable(folder));
@@ -531,6 +538,7 @@ class BenchReceiver {
 public:
     BenchReceiver()
         : m_server(0) {
+        m_server.setDownloadTarget(benchDownloadTarget);
         m_server.onIncoming = [this](const kestrova::IncomingRequest &,
                                      kestrova::IncomingReply reply) {
             ++m_observed.requests;

@@ -47,6 +47,7 @@ public:
         , m_server(0)
         , m_browser(QStringLiteral(KESTROVA_NODE), QStringLiteral(KESTROVA_BROWSER_DRIVER)) {
         m_settings.build();
+        m_server.setDownloadTarget([this] { return m_location.resolve(); });
         m_server.onIncoming = [](const kestrova::IncomingRequest &, kestrova::IncomingReply reply) {
             reply.answer(true);
         };
@@ -58,7 +59,8 @@ public:
         options.addresses = [] {
             return QList<QHostAddress>{QHostAddress::LocalHost};
         };
-        m_share = std::make_unique<kestrova::BrowserShare>(m_settings, m_transfer, options, false);
+        m_share = std::make_unique<kestrova::BrowserShare>(m_settings, m_transfer, m_location,
+                                                           options, false);
         m_share->setFiles({{QStringLiteral("big"), QStringLiteral("big.bin"), source, size,
                             QStringLiteral("application/octet-stream")}});
     }
@@ -150,6 +152,7 @@ private:
     QTemporaryDir m_browserFolder;
     kestrova::SettingsNotifier m_settings;
     kestrova::TransferNotifier m_transfer;
+    kestrova::DownloadLocation m_location;
     kestrova::TransferServer m_server;
     std::optional<TransferComplete> m_received;
     std::unique_ptr<kestrova::BrowserShare> m_share;

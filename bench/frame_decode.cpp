@@ -95,6 +95,7 @@ void compare(const Payload &payload, int runs) {
 double transferBesideHostileFrames(const QByteArray &hostileFrame, int hostileConnections,
                                    const QString &sourcePath) {
     kestrova::TransferServer server(0);
+    server.setDownloadTarget(bench::benchDownloadTarget);
     server.onIncoming = [](const kestrova::IncomingRequest &, kestrova::IncomingReply reply) {
         reply.answer(true);
     };

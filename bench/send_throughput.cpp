@@ -9,7 +9,6 @@
 
 #include "bench_support.h"
 #include "cli_receiver.h"
-#include "download_folder.h"
 #include "file_naming.h"
 #include "sha256.h"
 #include "transfer_client.h"
@@ -91,6 +90,7 @@ class Harness {
 public:
     Harness()
         : m_server(0) {
+        m_server.setDownloadTarget(benchDownloadTarget);
         m_server.onIncoming = [this](const kestrova::IncomingRequest &,
                                      kestrova::IncomingReply reply) {
             ++m_run->requests;

@@ -1,7 +1,6 @@
 #include "receive_command.h"
 
 #include "console.h"
-#include "download_folder.h"
 #include "instance_client.h"
 #include "instance_server.h"
 #include "terminal_prompter.h"
@@ -46,8 +45,7 @@ bool ReceiveCommand::start() {
     if (!settings)
         return false;
 
-    const DownloadTarget target =
-        resolveDownloadFolder(m_options.folder.value_or(settings->downloadFolder));
+    const DownloadTarget target = m_scope.downloadLocationProvider()->resolve();
     if (!target.fallbackReason.isEmpty())
         writeLine(stderr,
                   QStringLiteral("kestrova-cli: ") +

@@ -1,9 +1,12 @@
 #include "platform.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QSysInfo>
+#include <utility>
 
 #ifdef Q_OS_WIN
 #include <QTimer>
@@ -16,6 +19,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -39,6 +43,34 @@ QString hostName() {
 int standardInput() {
     return 0;
 }
+
+FileClaim::~FileClaim() {
+    release();
+}
+
+FileClaim::FileClaim(FileClaim &&other) noexcept
+    : m_handle(std::exchange(other.m_handle, -1)) {}
+
+FileClaim &FileClaim::operator=(FileClaim &&other) noexcept {
+    if (this != &other) {
+        release();
+        m_handle = std::exchange(other.m_handle, -1);
+    }
+    return *this;
+}
+
+bool FileClaim::isHeld() const {
+    return m_handle != -1;
+}
+
+namespace {
+
+QString notAFolder(const QString &path) {
+    return QCoreApplication::translate("kestrova::platform", "%1 is not a folder")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+} // namespace
 
 #ifdef Q_OS_WIN
 
@@ -115,6 +147,77 @@ MoveResult moveNoReplace(const QString &from, const QString &to, QString *error)
     if (error)
         *error = QStringLiteral("Windows error %1").arg(code);
     return MoveResult::Failed;
+}
+
+// The claim is a lock on one byte far past any file's end: Windows locks keep other handles
+// from the bytes they cover, so the file's own bytes stay free for its writer.
+namespace {
+constexpr DWORD kClaimOffsetLow = 0xFFFFFFFE;
+constexpr DWORD kClaimOffsetHigh = 0x7FFFFFFF;
+
+bool lockClaimByte(HANDLE handle) {
+    OVERLAPPED at{};
+    at.Offset = kClaimOffsetLow;
+    at.OffsetHigh = kClaimOffsetHigh;
+    return LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at);
+}
+
+bool sameFile(HANDLE a, HANDLE b) {
+    BY_HANDLE_FILE_INFORMATION first{};
+    BY_HANDLE_FILE_INFORMATION second{};
+    return GetFileInformationByHandle(a, &first) && GetFileInformationByHandle(b, &second) &&
+           first.dwVolumeSerialNumber == second.dwVolumeSerialNumber &&
+           first.nFileIndexHigh == second.nFileIndexHigh &&
+           first.nFileIndexLow == second.nFileIndexLow;
+}
+} // namespace
+
+FileClaim::FileClaim(const QFile &file) {
+    // Shares deletion, so the writer may still rename the file while it is claimed.
+    HANDLE handle = CreateFileW(reinterpret_cast<LPCWSTR>(file.fileName().utf16()), GENERIC_READ,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return;
+    const auto written = reinterpret_cast<HANDLE>(::_get_osfhandle(file.handle()));
+    if (!sameFile(handle, written) || !lockClaimByte(handle)) {
+        CloseHandle(handle);
+        return;
+    }
+    m_handle = reinterpret_cast<qintptr>(handle);
+}
+
+void FileClaim::release() {
+    if (m_handle != -1)
+        CloseHandle(reinterpret_cast<HANDLE>(std::exchange(m_handle, -1)));
+}
+
+bool removeUnclaimedFile(const QString &path) {
+    // A file still open for writing was opened without sharing deletion: this open fails.
+    HANDLE handle = CreateFileW(reinterpret_cast<LPCWSTR>(path.utf16()), GENERIC_READ | DELETE,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return false;
+    FILE_DISPOSITION_INFO disposition{};
+    disposition.DeleteFile = TRUE;
+    const bool removed =
+        lockClaimByte(handle) &&
+        SetFileInformationByHandle(handle, FileDispositionInfo, &disposition, sizeof disposition);
+    CloseHandle(handle);
+    return removed;
+}
+
+// A folder under the user's profile is the user's alone by its inherited permissions.
+bool makePrivateFolder(const QString &path, QString *why) {
+    if (QDir().mkpath(path) && QFileInfo(path).isDir())
+        return true;
+    if (why)
+        *why = QFileInfo(path).exists()
+                   ? notAFolder(path)
+                   : QCoreApplication::translate("kestrova::platform", "%1 could not be created")
+                         .arg(QDir::toNativeSeparators(path));
+    return false;
 }
 
 #else
@@ -212,6 +315,80 @@ void watchInterrupts(QObject &context, std::function<void()> onInterrupt) {
             fd = -1;
         }
     });
+}
+
+namespace {
+
+bool sameFile(const struct stat &a, const struct stat &b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+} // namespace
+
+// flock() locks belong to one open file description: a claim conflicts with a remover in the
+// same process as much as with one in another, and a process's claims end with it.
+FileClaim::FileClaim(const QFile &file) {
+    const int fd =
+        ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return;
+    struct stat claimed {};
+    struct stat written {};
+    const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    // A remover holds it this instant and is about to remove it.
+    const bool beingRemoved = !locked && errno == EWOULDBLOCK;
+    if (beingRemoved || ::fstat(fd, &claimed) != 0 || ::fstat(file.handle(), &written) != 0 ||
+        !sameFile(claimed, written)) {
+        ::close(fd);
+        return;
+    }
+    m_handle = fd;
+}
+
+void FileClaim::release() {
+    if (m_handle != -1)
+        ::close(static_cast<int>(std::exchange(m_handle, -1)));
+}
+
+bool removeUnclaimedFile(const QString &path) {
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    struct stat opened {};
+    struct stat named {};
+    // Locked, the file can't be claimed before it is gone; and it must still be the file
+    // that path names.
+    const bool removed = ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) &&
+                         ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+                         ::lstat(name.constData(), &named) == 0 && sameFile(opened, named) &&
+                         ::unlink(name.constData()) == 0;
+    ::close(fd);
+    return removed;
+}
+
+bool makePrivateFolder(const QString &path, QString *why) {
+    const auto fail = [why](const QString &reason) {
+        if (why)
+            *why = reason;
+        return false;
+    };
+    const QString native = QDir::toNativeSeparators(path);
+    const QByteArray name = QFile::encodeName(path);
+    if (!QDir().mkpath(QFileInfo(path).path()) ||
+        (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST))
+        return fail(QCoreApplication::translate("kestrova::platform", "%1 could not be created")
+                        .arg(native));
+    struct stat folder {};
+    if (::lstat(name.constData(), &folder) != 0 || !S_ISDIR(folder.st_mode))
+        return fail(notAFolder(path));
+    if (folder.st_uid != ::geteuid())
+        return fail(QCoreApplication::translate("kestrova::platform", "%1 belongs to another user")
+                        .arg(native));
+    if ((folder.st_mode & 077) != 0 && ::chmod(name.constData(), 0700) != 0)
+        return fail(QCoreApplication::translate("kestrova::platform", "%1 is open to other users")
+                        .arg(native));
+    return true;
 }
 
 void raiseOpenFileLimit() {

@@ -64,6 +64,38 @@ bool syncFile(QFile &file);
 // Forces a folder's entries (a rename into it) to the disk.
 bool syncFolder(const QString &path);
 
+// Holds a file as in use by this process, through a handle of its own, until it is destroyed:
+// whatever happens to the handle the file is written through (closed for a rename, say),
+// removeUnclaimedFile leaves it alone, in this process and in every other. A process that dies
+// lets go of its claims.
+class FileClaim {
+public:
+    FileClaim() = default;
+    // Claims the file open in `file`; not held when the path no longer leads to that file or
+    // another process is just removing it. Where the file system has no locks the claim holds
+    // without protecting anything, and nothing there is ever removed as unclaimed.
+    explicit FileClaim(const QFile &file);
+    ~FileClaim();
+    FileClaim(FileClaim &&other) noexcept;
+    FileClaim &operator=(FileClaim &&other) noexcept;
+
+    [[nodiscard]] bool isHeld() const;
+
+private:
+    void release();
+
+    qintptr m_handle = -1;
+};
+
+// Removes a regular file unless a FileClaim holds it or it is open for writing (Windows);
+// false when it stays.
+bool removeUnclaimedFile(const QString &path);
+
+// Makes the folder and its parents when missing; the folder itself is made for this user alone
+// and must be a folder (not a link) owned by this user that nobody else may enter. On failure
+// false, and why in plain words.
+bool makePrivateFolder(const QString &path, QString *why);
+
 enum class MoveResult { Moved, TargetExists, Failed };
 // Renames within one folder without ever replacing an existing file.
 MoveResult moveNoReplace(const QString &from, const QString &to, QString *error);

@@ -1,6 +1,5 @@
 #include "receive_session.h"
 
-#include "download_folder.h"
 #include "file_naming.h"
 #include "format.h"
 #include "json_values.h"
@@ -248,7 +247,14 @@ void ReceiveSession::onAnswer(bool accepted, const QString &declineReason) {
     if (!accepted)
         return finish();
     m_socket->setReadBufferSize(kSocketBufferBytes);
-    m_folder = getDownloadsDir(m_shared.chosenFolder);
+    const DownloadTarget target =
+        m_shared.downloadTarget ? m_shared.downloadTarget() : DownloadTarget();
+    if (target.folder.isEmpty())
+        return fail(
+            TransferError(TransferError::Kind::FileSystem,
+                          tr("Nowhere to store received files: %1").arg(target.fallbackReason))
+                .text());
+    m_folder = target.folder;
     m_disk = std::make_unique<ReceiveDisk>(m_shared.diskThreads, m_shared.writeThrottle);
     connect(m_disk.get(), &ReceiveDisk::written, this, &ReceiveSession::onWritten);
     connect(m_disk.get(), &ReceiveDisk::digested, this, &ReceiveSession::onDigested);

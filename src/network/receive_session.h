@@ -1,5 +1,6 @@
 #pragma once
 
+#include "download_target.h"
 #include "frame_reader.h"
 #include "models.h"
 #include "progress_pacer.h"
@@ -25,8 +26,8 @@ struct SessionShared {
     RequestBudget &budget;
     WorkerThreads &diskThreads;
     WriteThrottle writeThrottle;
-    // The folder chosen for received files; empty for the default one.
-    const QString &chosenFolder;
+    // Where an accepted session stores its files.
+    const DownloadTargetSource &downloadTarget;
 };
 
 // One incoming connection, from the handshake to the closing frame, as a state machine that

@@ -26,10 +26,16 @@ QString partialFileName() {
 ReceivedFile::ReceivedFile(const QString &folder, const QString &displayName)
     : m_folder(folder)
     , m_displayName(displayName) {
-    // A fresh random name, created exclusively: no other writer can share it.
+    // A fresh random name, created exclusively: no other writer can share it. It is claimed
+    // at once, so no process clearing leftovers takes it for one; a file such a process got
+    // hold of first is left to it.
     for (int attempt = 0; attempt < 8 && !m_file.isOpen(); ++attempt) {
         m_file.setFileName(QDir(folder).filePath(partialFileName()));
-        m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered);
+        if (!m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+            continue;
+        m_claim = platform::FileClaim(m_file);
+        if (!m_claim.isHeld())
+            m_file.close();
     }
     if (!m_file.isOpen())
         fail(QCoreApplication::translate("kestrova::ReceivedFile",
@@ -99,15 +105,6 @@ void ReceivedFile::discard() {
     m_file.close();
     QFile::remove(m_file.fileName());
     m_committed = true;
-}
-
-void ReceivedFile::removeLeftovers(const QString &folder) {
-    QDir dir(folder);
-    const QStringList leftovers =
-        dir.entryList({kPartialFilePrefix + QLatin1Char('*') + kPartialFileSuffix},
-                      QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &leftover : leftovers)
-        dir.remove(leftover);
 }
 
 void ReceivedFile::fail(const QString &what, const QString &detail) const {

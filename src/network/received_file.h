@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform.h"
 #include "sha256.h"
 
 #include <QFile>
@@ -9,7 +10,8 @@ namespace kestrova {
 
 // One file as it arrives: written under a hidden temporary name in the download folder and
 // hashed on the way, it takes its final name only once verified and on disk. Until then it
-// is removed again however the session ends.
+// is removed again however the session ends, and claimed for as long as this object lives, so
+// whoever clears the leftovers of processes that died leaves it alone.
 class ReceivedFile {
 public:
     // Creates the temporary file; throws a file-system TransferError when it can't.
@@ -27,15 +29,13 @@ public:
     QString commit(const QString &name);
     void discard();
 
-    // Removes temporary files that a receiver killed mid-file left behind.
-    static void removeLeftovers(const QString &folder);
-
 private:
     [[noreturn]] void fail(const QString &what, const QString &detail) const;
 
     QString m_folder;
     QString m_displayName;
     QFile m_file;
+    platform::FileClaim m_claim;
     Sha256 m_hasher;
     qint64 m_unsyncedBytes = 0;
     bool m_committed = false;

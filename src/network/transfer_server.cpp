@@ -1,9 +1,7 @@
 #include "transfer_server.h"
 
-#include "download_folder.h"
 #include "platform.h"
 #include "receive_session.h"
-#include "received_file.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -51,17 +49,7 @@ bool TransferServer::start() {
     connect(m_listener, &QTcpServer::acceptError, m_listener, [listener] {
         QTimer::singleShot(kAcceptRetryDelay, listener, &QTcpServer::resumeAccepting);
     });
-    // Only the owner of the port receives, so leftovers of an earlier run are nobody's now.
-    ReceivedFile::removeLeftovers(downloadFolder());
     return true;
-}
-
-void TransferServer::setDownloadFolder(const QString &chosen) {
-    if (chosen == m_chosenFolder)
-        return;
-    m_chosenFolder = chosen;
-    if (m_running)
-        ReceivedFile::removeLeftovers(downloadFolder());
 }
 
 void TransferServer::stop() {
@@ -78,7 +66,7 @@ void TransferServer::handleConnection() {
     while (QTcpSocket *socket = m_listener->nextPendingConnection()) {
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         auto *session = new ReceiveSession(
-            socket, *this, {m_budget, m_diskThreads, m_writeThrottle, m_chosenFolder}, this);
+            socket, *this, {m_budget, m_diskThreads, m_writeThrottle, m_downloadTarget}, this);
         session->start();
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "download_folder.h"
+#include "download_target.h"
 #include "protocol.h"
 #include "receive_callbacks.h"
 #include "receive_disk.h"
@@ -35,10 +35,9 @@ public:
     // Runs before each disk step of a received file, on its disk thread; for sessions started
     // afterwards.
     void setWriteThrottle(WriteThrottle throttle) { m_writeThrottle = std::move(throttle); }
-    // Where sessions accepted from now on store their files; empty for the default folder.
-    void setDownloadFolder(const QString &chosen);
-    // The folder files go to, before it is made (it may then fall back to the temporary one).
-    [[nodiscard]] QString downloadFolder() const { return downloadFolderPath(m_chosenFolder); }
+    // Asked for the folder of each session as it is accepted; without it sessions have nowhere
+    // to store their files.
+    void setDownloadTarget(DownloadTargetSource target) { m_downloadTarget = std::move(target); }
 
     [[nodiscard]] bool isRunning() const { return m_running; }
     [[nodiscard]] QAbstractSocket::SocketError error() const { return m_error; }
@@ -52,7 +51,7 @@ private:
     quint16 m_port;
     RequestBudget m_budget;
     WriteThrottle m_writeThrottle;
-    QString m_chosenFolder;
+    DownloadTargetSource m_downloadTarget;
     // Declared before the sessions are made and destroyed after them: it waits for their disks.
     WorkerThreads m_diskThreads;
     QTcpServer *m_listener = nullptr;

@@ -1,6 +1,5 @@
 #include "browser_share.h"
 
-#include "download_folder.h"
 #include "format.h"
 #include "interface_scan.h"
 #include "share_download.h"
@@ -8,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <limits>
 
 namespace kestrova {
 
@@ -34,25 +32,29 @@ QList<QHostAddress> announcedAddresses() {
 }
 
 BrowserShare::BrowserShare(SettingsNotifier &settings, TransferNotifier &transfer,
-                           BrowserShareOptions options, std::optional<bool> askFirst,
-                           SpaceCheck::FreeBytes freeBytes, std::chrono::milliseconds answerLimit,
+                           DownloadLocation &location, BrowserShareOptions options,
+                           std::optional<bool> askFirst, std::chrono::milliseconds answerLimit,
                            QObject *parent)
     : QObject(parent)
     , m_settings(settings)
     , m_transfer(transfer)
+    , m_location(location)
     , m_options(std::move(options))
     , m_askFirst(askFirst)
     , m_consent(
           m_server, [this] { return asksFirst(); }, answerLimit) {
     // The browser is told the sizes, never where files go on this device.
-    m_server.setShortage([freeBytes = std::move(freeBytes)](const QList<FileMeta> &files) {
-        const std::optional<qint64> free = freeBytes(downloadFolderPath());
-        const qint64 needed = totalSize(files).value_or(std::numeric_limits<qint64>::max());
-        if (!free || needed <= *free)
+    m_server.setShortage([this](const QList<FileMeta> &files) {
+        const std::optional<SpaceCheck::Shortfall> missing = m_location.space().shortfall(files);
+        if (!missing)
             return QString();
+        if (missing->folder.isEmpty())
+            return QStringLiteral("This device has nowhere to store files");
         return QStringLiteral("%1: needs %2, %3 free")
-            .arg(SpaceCheck::kDeclineReason, formatBytes(needed), formatBytes(*free));
+            .arg(SpaceCheck::kDeclineReason, formatBytes(missing->needed),
+                 formatBytes(missing->free));
     });
+    m_server.setDownloadTarget([this] { return m_location.resolve(); });
     const auto nameDevice = [this] {
         const std::optional<AppSettings> loaded = m_settings.settings();
         m_server.setDeviceName(loaded ? loaded->deviceName
@@ -135,6 +137,7 @@ void BrowserShare::followDownload(ShareDownload *download) {
 void BrowserShare::followUpload(ShareUpload *upload) {
     Transfer *transfer =
         m_transfer.start(true, browserDevice(upload->peerAddress()), upload->files());
+    m_location.space().reserve(*transfer);
     connect(upload, &ShareUpload::fileStored, transfer, &Transfer::setStoredPath);
     follow(upload, transfer);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "browser_consent.h"
+#include "download_location.h"
 #include "settings_notifier.h"
 #include "share_server.h"
-#include "space_check.h"
 #include "transfer_notifier.h"
 
 #include <QHostAddress>
@@ -47,10 +47,10 @@ class BrowserShare : public QObject {
     Q_PROPERTY(kestrova::BrowserConsent *consent READ consent CONSTANT)
 
 public:
-    // askFirst overrides the stored "ask before receiving"; freeBytes judges the uploads' space.
-    BrowserShare(SettingsNotifier &settings, TransferNotifier &transfer,
+    // askFirst overrides the stored "ask before receiving"; uploads go where location says,
+    // and reserve their space there.
+    BrowserShare(SettingsNotifier &settings, TransferNotifier &transfer, DownloadLocation &location,
                  BrowserShareOptions options = {}, std::optional<bool> askFirst = std::nullopt,
-                 SpaceCheck::FreeBytes freeBytes = SpaceCheck::volumeFreeBytes,
                  std::chrono::milliseconds answerLimit = BrowserConsent::kAnswerLimit,
                  QObject *parent = nullptr);
     ~BrowserShare() override;
@@ -87,6 +87,7 @@ private:
 
     SettingsNotifier &m_settings;
     TransferNotifier &m_transfer;
+    DownloadLocation &m_location;
     BrowserShareOptions m_options;
     std::optional<bool> m_askFirst;
     ShareServer m_server;

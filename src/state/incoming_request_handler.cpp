@@ -7,15 +7,15 @@
 
 namespace kestrova {
 
-IncomingRequestHandler::IncomingRequestHandler(TransferNotifier &transfer,
+IncomingRequestHandler::IncomingRequestHandler(TransferNotifier &transfer, SpaceCheck &spaceCheck,
                                                std::function<bool()> asksFirst,
                                                std::chrono::milliseconds answerLimit,
-                                               SpaceCheck spaceCheck, QObject *parent)
+                                               QObject *parent)
     : QObject(parent)
     , m_transfer(transfer)
     , m_asksFirst(std::move(asksFirst))
     , m_answerLimit(answerLimit)
-    , m_spaceCheck(std::move(spaceCheck)) {}
+    , m_spaceCheck(spaceCheck) {}
 
 void IncomingRequestHandler::handle(const IncomingRequest &request, const IncomingReply &reply) {
     emit arrived(request);
@@ -98,6 +98,7 @@ void IncomingRequestHandler::settle(const IncomingRequest &request, const Incomi
 // cancels the session.
 void IncomingRequestHandler::begin(const IncomingRequest &request, const IncomingReply &reply) {
     Transfer *transfer = m_transfer.start(true, request.senderDevice, request.files);
+    m_spaceCheck.reserve(*transfer);
     ReceiveSession *session = reply.session();
     if (!session)
         return transfer->setComplete(

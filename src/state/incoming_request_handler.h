@@ -32,10 +32,12 @@ public:
 
     static constexpr std::chrono::milliseconds kAnswerLimit{25000};
 
-    // asksFirst is consulted once per request, when it arrives.
-    IncomingRequestHandler(TransferNotifier &transfer, std::function<bool()> asksFirst,
+    // asksFirst is consulted once per request, when it arrives; an accepted request reserves
+    // its bytes with spaceCheck.
+    IncomingRequestHandler(TransferNotifier &transfer, SpaceCheck &spaceCheck,
+                           std::function<bool()> asksFirst,
                            std::chrono::milliseconds answerLimit = kAnswerLimit,
-                           SpaceCheck spaceCheck = SpaceCheck(), QObject *parent = nullptr);
+                           QObject *parent = nullptr);
 
     void handle(const IncomingRequest &request, const IncomingReply &reply);
 
@@ -73,7 +75,7 @@ private:
     TransferNotifier &m_transfer;
     std::function<bool()> m_asksFirst;
     std::chrono::milliseconds m_answerLimit;
-    SpaceCheck m_spaceCheck;
+    SpaceCheck &m_spaceCheck;
     QList<Waiting> m_waiting;
     quint64 m_nextId = 0;
 };

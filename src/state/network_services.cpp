@@ -7,8 +7,8 @@
 namespace kestrova {
 
 NetworkServices::NetworkServices(SettingsNotifier &settings, TransferNotifier &transfer,
-                                 DevicesNotifier &devices, NetworkServicesOptions options,
-                                 QObject *parent)
+                                 DevicesNotifier &devices, DownloadLocation &location,
+                                 NetworkServicesOptions options, QObject *parent)
     : QObject(parent)
     , m_settings(settings)
     , m_transfer(transfer)
@@ -17,14 +17,8 @@ NetworkServices::NetworkServices(SettingsNotifier &settings, TransferNotifier &t
                   options.discovery)
     , m_server(options.transferPort)
     , m_incomingRequests(
-          transfer, [this] { return asksFirst(); }, options.answerLimit,
-          SpaceCheck(options.freeBytes, [this] { return m_server.downloadFolder(); })) {
-    // The folder follows the settings, unless the command line chose one.
-    const auto followFolder = [this, chosen = options.downloadFolder] {
-        m_server.setDownloadFolder(chosen.value_or(m_settings.downloadFolder()));
-    };
-    followFolder();
-    connect(&m_settings, &SettingsNotifier::settingsChanged, this, followFolder);
+          transfer, location.space(), [this] { return asksFirst(); }, options.answerLimit) {
+    m_server.setDownloadTarget([&location] { return location.resolve(); });
     m_server.onPeerSeen = [this](const Device &sender) {
         m_discovery.addOrUpdatePeer(sender);
     };

@@ -3,6 +3,7 @@
 #include "browser_share.h"
 #include "devices_notifier.h"
 #include "discovery_service.h"
+#include "download_location.h"
 #include "incoming_request_handler.h"
 #include "settings_notifier.h"
 #include "transfer_client.h"
@@ -22,15 +23,17 @@ struct NetworkServicesOptions {
     std::chrono::milliseconds answerLimit = IncomingRequestHandler::kAnswerLimit;
     // Overrides the stored "ask_before_receiving" (the terminal tool's --accept and --ask).
     std::optional<bool> askFirst;
+    // For the download location: how free space is told, and a folder that overrides the
+    // stored "download_folder" (the terminal tool's --folder).
     SpaceCheck::FreeBytes freeBytes = SpaceCheck::volumeFreeBytes;
-    // Overrides the stored "download_folder" (the terminal tool's --folder).
     std::optional<QString> downloadFolder;
     BrowserShareOptions browserShare;
 };
 
 // The program's three network services, made once and wired to the state holders: the peer
 // table publishes into the devices, the receiving side reports into the transfer state and
-// has its requests decided by the incoming-request handler. Making them starts nothing.
+// has its requests decided by the incoming-request handler; received files go where the
+// download location says. Making them starts nothing.
 class NetworkServices : public QObject {
     Q_OBJECT
     Q_PROPERTY(kestrova::DiscoveryService *discovery READ discoveryObject CONSTANT)
@@ -39,8 +42,8 @@ class NetworkServices : public QObject {
 
 public:
     NetworkServices(SettingsNotifier &settings, TransferNotifier &transfer,
-                    DevicesNotifier &devices, NetworkServicesOptions options = {},
-                    QObject *parent = nullptr);
+                    DevicesNotifier &devices, DownloadLocation &location,
+                    NetworkServicesOptions options = {}, QObject *parent = nullptr);
     // Stops discovery first, so nothing announces a receiver that is no longer listening, then
     // the receive server. Sessions still running are not waited for.
     ~NetworkServices() override;

@@ -29,16 +29,25 @@ DevicesNotifier *StateScope::devicesProvider() {
 NetworkServices *StateScope::networkServicesProvider() {
     if (!m_networkServices)
         m_networkServices = std::make_unique<NetworkServices>(
-            *settingsProvider(), *transferProvider(), *devicesProvider(), m_options);
+            *settingsProvider(), *transferProvider(), *devicesProvider(),
+            *downloadLocationProvider(), m_options);
     return m_networkServices.get();
 }
 
 BrowserShare *StateScope::browserShareProvider() {
     if (!m_browserShare)
-        m_browserShare = std::make_unique<BrowserShare>(*settingsProvider(), *transferProvider(),
-                                                        m_options.browserShare, m_options.askFirst,
-                                                        m_options.freeBytes, m_options.answerLimit);
+        m_browserShare = std::make_unique<BrowserShare>(
+            *settingsProvider(), *transferProvider(), *downloadLocationProvider(),
+            m_options.browserShare, m_options.askFirst, m_options.answerLimit);
     return m_browserShare.get();
+}
+
+DownloadLocation *StateScope::downloadLocationProvider() {
+    if (!m_downloadLocation) {
+        m_downloadLocation = std::make_unique<DownloadLocation>(m_options.freeBytes);
+        m_downloadLocation->follow(*settingsProvider(), m_options.downloadFolder);
+    }
+    return m_downloadLocation.get();
 }
 
 } // namespace kestrova

@@ -21,6 +21,8 @@ class StateScope : public QObject {
     Q_PROPERTY(
         kestrova::NetworkServices *networkServicesProvider READ networkServicesProvider CONSTANT)
     Q_PROPERTY(kestrova::BrowserShare *browserShareProvider READ browserShareProvider CONSTANT)
+    Q_PROPERTY(
+        kestrova::DownloadLocation *downloadLocationProvider READ downloadLocationProvider CONSTANT)
 
 public:
     explicit StateScope(NetworkServicesOptions options = {}, QObject *parent = nullptr);
@@ -30,12 +32,14 @@ public:
     DevicesNotifier *devicesProvider();
     NetworkServices *networkServicesProvider();
     BrowserShare *browserShareProvider();
+    DownloadLocation *downloadLocationProvider();
 
 private:
     NetworkServicesOptions m_options;
     std::unique_ptr<SettingsNotifier> m_settings;
     std::unique_ptr<TransferNotifier> m_transfer;
     std::unique_ptr<DevicesNotifier> m_devices;
+    std::unique_ptr<DownloadLocation> m_downloadLocation;
     // Last, so they are destroyed first: the services report into the holders above.
     std::unique_ptr<NetworkServices> m_networkServices;
     std::unique_ptr<BrowserShare> m_browserShare;

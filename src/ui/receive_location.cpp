@@ -1,7 +1,5 @@
 #include "receive_location.h"
 
-#include "download_folder.h"
-
 #include <QTimer>
 
 namespace kestrova {
@@ -37,29 +35,12 @@ QString displayAddress(const QList<InterfaceAddresses> &interfaces) {
 
 ReceiveLocation::ReceiveLocation(QObject *parent)
     : QObject(parent) {
-    // Each runs on its own later turn; with this object as the context, neither runs once it
-    // is gone.
-    QTimer::singleShot(0, this, &ReceiveLocation::findDownloadsPath);
+    // With this object as the context, it does not run once the object is gone.
     QTimer::singleShot(0, this, &ReceiveLocation::findLocalIp);
 }
 
 void ReceiveLocation::setInterfaceSource(InterfaceSource source) {
     interfaceSource() = source ? std::move(source) : InterfaceSource(systemInterfaces);
-}
-
-void ReceiveLocation::setChosenFolder(const QString &folder) {
-    if (folder == m_chosenFolder)
-        return;
-    m_chosenFolder = folder;
-    emit chosenFolderChanged();
-    QTimer::singleShot(0, this, &ReceiveLocation::findDownloadsPath);
-}
-
-void ReceiveLocation::findDownloadsPath() {
-    const DownloadTarget target = resolveDownloadFolder(m_chosenFolder);
-    m_downloadsPath = target.folder;
-    m_downloadsFallbackReason = target.fallbackReason;
-    emit downloadsPathChanged();
 }
 
 void ReceiveLocation::findLocalIp() {

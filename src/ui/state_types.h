@@ -50,6 +50,13 @@ struct TransferHistoryForeign {
     QML_UNCREATABLE("Made by the program")
 };
 
+struct DownloadLocationForeign {
+    Q_GADGET
+    QML_FOREIGN(kestrova::DownloadLocation)
+    QML_NAMED_ELEMENT(DownloadLocation)
+    QML_UNCREATABLE("Made by the program")
+};
+
 struct DevicesNotifierForeign {
     Q_GADGET
     QML_FOREIGN(kestrova::DevicesNotifier)

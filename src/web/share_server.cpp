@@ -2,7 +2,6 @@
 
 #include "browser_tokens.h"
 #include "byte_range.h"
-#include "download_folder.h"
 #include "file_naming.h"
 #include "format.h"
 #include "json_values.h"
@@ -341,8 +340,14 @@ void ShareServer::offer(HttpExchange &exchange, const QByteArray &token, const Q
         return respondError(
             exchange, 429, QStringLiteral("At most %1 uploads at once").arg(kMaxUploadsPerBrowser));
 
+    // The browser is told nothing of where files go on this device, or why they can't.
+    const DownloadTarget target = m_downloadTarget ? m_downloadTarget() : DownloadTarget();
+    if (target.folder.isEmpty())
+        return respondError(exchange, 507,
+                            QStringLiteral("This device has nowhere to store files"));
+
     const QString id = QString::fromLatin1(newToken().left(16));
-    auto *upload = new ShareUpload(exchange.peerAddress(), files, storedNames, getDownloadsDir(),
+    auto *upload = new ShareUpload(exchange.peerAddress(), files, storedNames, target.folder,
                                    m_diskThreads, m_writeThrottle, this);
     m_uploads.insert(id, {upload, token});
     connect(upload, &ShareUpload::completed, this, [this, id] { m_uploads.remove(id); });

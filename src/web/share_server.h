@@ -1,6 +1,7 @@
 #pragma once
 
 #include "browser_tokens.h"
+#include "download_target.h"
 #include "http_server.h"
 #include "models.h"
 #include "receive_disk.h"
@@ -65,6 +66,8 @@ public:
     void setShortage(Shortage shortage) { m_shortage = std::move(shortage); }
     // The uploads' disk, as slow as tests and benchmarks need.
     void setWriteThrottle(WriteThrottle throttle) { m_writeThrottle = std::move(throttle); }
+    // Asked for the folder of each offer as it is accepted.
+    void setDownloadTarget(DownloadTargetSource target) { m_downloadTarget = std::move(target); }
 
     // The knocking browser is let in, or told no; nothing once it has left.
     void answer(quint64 knock, bool accepted);
@@ -114,6 +117,7 @@ private:
     // In order of arrival, as they are asked.
     QMap<quint64, Knock> m_knocks;
     QHash<QString, qint64> m_turnedAway; // address: when it may knock again
+    DownloadTargetSource m_downloadTarget;
     quint64 m_nextKnock = 0;
     QHash<QString, Upload> m_uploads;
 };

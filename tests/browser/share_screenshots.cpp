@@ -42,10 +42,7 @@ public:
         options.addresses = [] {
             return QList<QHostAddress>{QHostAddress::LocalHost};
         };
-        m_share = std::make_unique<BrowserShare>(
-            m_settings, m_transfer, options, true, [this](const QString &folder) {
-                return m_freeBytes ? m_freeBytes : SpaceCheck::volumeFreeBytes(folder);
-            });
+        m_share = std::make_unique<BrowserShare>(m_settings, m_transfer, m_location, options, true);
         const QDir picked(m_picked.path());
         QList<FileEntry> files;
         for (const auto &[name, size] :
@@ -122,6 +119,9 @@ private:
     std::optional<qint64> m_freeBytes;
     SettingsNotifier m_settings;
     TransferNotifier m_transfer;
+    DownloadLocation m_location{[this](const QString &folder) {
+        return m_freeBytes ? m_freeBytes : SpaceCheck::volumeFreeBytes(folder);
+    }};
     std::unique_ptr<BrowserShare> m_share;
     BrowserDriver m_browser;
 };

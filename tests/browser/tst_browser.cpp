@@ -59,6 +59,7 @@ private:
     std::optional<qint64> m_freeBytes;
     std::unique_ptr<SettingsNotifier> m_settings;
     std::unique_ptr<TransferNotifier> m_transfer;
+    std::unique_ptr<DownloadLocation> m_location;
     std::unique_ptr<BrowserShare> m_share;
     std::unique_ptr<BrowserDriver> m_browser;
 };
@@ -73,10 +74,10 @@ void BrowserTest::initTestCase() {
     options.addresses = [] {
         return QList<QHostAddress>{QHostAddress::LocalHost};
     };
-    m_share = std::make_unique<BrowserShare>(
-        *m_settings, *m_transfer, options, true, [this](const QString &folder) {
-            return m_freeBytes ? m_freeBytes : SpaceCheck::volumeFreeBytes(folder);
-        });
+    m_location = std::make_unique<DownloadLocation>([this](const QString &folder) {
+        return m_freeBytes ? m_freeBytes : SpaceCheck::volumeFreeBytes(folder);
+    });
+    m_share = std::make_unique<BrowserShare>(*m_settings, *m_transfer, *m_location, options, true);
     QVERIFY(m_share->start());
 
     m_browser = std::make_unique<BrowserDriver>(QStringLiteral(KESTROVA_NODE),

@@ -210,21 +210,24 @@ void CliReceiveTest::unusableDownloadFolderFallsBack() {
     blocker.close();
     receiver.start({"--accept", "--json", "--once"});
     QVERIFY(receiver.waitForEvent("listening"));
-    const QString temporary = QDir::toNativeSeparators(QDir::tempPath());
-    QCOMPARE(QString::fromStdString(receiver.lastEvent("listening")["downloadFolder"]), temporary);
+    const QString fallback =
+        QDir(receiver.home()).filePath(QStringLiteral(".local/share/kestrova/Received"));
+    QCOMPARE(QString::fromStdString(receiver.lastEvent("listening")["downloadFolder"]), fallback);
     QCOMPARE(receiver.standardError(),
              QStringLiteral("kestrova-cli: received files go to %1: %2 is not a folder\n")
-                 .arg(temporary, blocker.fileName())
+                 .arg(fallback, blocker.fileName())
                  .toUtf8());
 
     TestPeer peer(52526);
     const QString name = QStringLiteral("fallback-%1.txt").arg(QCoreApplication::applicationPid());
     QVERIFY(peer.deliver({{name, "kept"}}));
     QCOMPARE(receiver.waitForExit(), 0);
-    QFile stored(QDir(temporary).filePath(name));
+    QFile stored(QDir(fallback).filePath(name));
     QVERIFY(stored.open(QIODevice::ReadOnly));
     QCOMPARE(stored.readAll(), QByteArray("kept"));
-    stored.remove();
+    QCOMPARE(QFileInfo(fallback).permissions() & (QFileDevice::ReadOther | QFileDevice::ExeOther |
+                                                  QFileDevice::ReadGroup | QFileDevice::ExeGroup),
+             0);
 }
 
 void CliReceiveTest::peerTextCannotSteerTheTerminal() {

@@ -75,6 +75,7 @@ public:
         QDir().mkpath(folder());
         qunsetenv("USERPROFILE");
         qputenv("HOME", QDir(m_root.path()).filePath(QStringLiteral("home/user")).toUtf8());
+        m_server.setDownloadTarget([this] { return DownloadTarget{folder(), QString()}; });
         m_server.onIncoming = [this](const IncomingRequest &, IncomingReply reply) {
             ++requests;
             reply.answer(true);

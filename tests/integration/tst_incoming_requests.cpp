@@ -1,4 +1,4 @@
-#include "download_folder.h"
+#include "download_location.h"
 #include "format.h"
 #include "network_services.h"
 #include "receive_disk.h"
@@ -43,6 +43,9 @@ private slots:
     void aRequestMustFitInTheFreeSpace();
     void aCancelAsAFileIsStoredKeepsTheHistoryTrue_data();
     void aCancelAsAFileIsStoredKeepsTheHistoryTrue();
+}
+
+    void runningReceivesHoldTheirSpace();
     void shutDownStopsDiscoveryBeforeTheServer();
 
 private:
@@ -63,6 +66,7 @@ private:
     std::unique_ptr<SettingsNotifier> m_settings;
     std::unique_ptr<TransferNotifier> m_transfer;
     std::unique_ptr<DevicesNotifier> m_devices;
+    std::unique_ptr<DownloadLocation> m_location;
     std::unique_ptr<NetworkServices> m_services;
 };
 
@@ -79,6 +83,7 @@ void TstIncomingRequests::init() {
 
 void TstIncomingRequests::cleanup() {
     m_services.reset();
+    m_location.reset();
 }
 
 void TstIncomingRequests::makeServices(std::chrono::milliseconds answerLimit,
@@ -86,8 +91,10 @@ void TstIncomingRequests::makeServices(std::chrono::milliseconds answerLimit,
     NetworkServicesOptions options;
     options.transferPort = 0;
     options.answerLimit = answerLimit;
-    options.freeBytes = std::move(freeBytes);
-    m_services = std::make_unique<NetworkServices>(*m_settings, *m_transfer, *m_devices, options);
+    m_location = std::make_unique<DownloadLocation>(std::move(freeBytes));
+    m_location->follow(*m_settings);
+    m_services = std::make_unique<NetworkServices>(*m_settings, *m_transfer, *m_devices,
+                                                   *m_location, options);
     QVERIFY(m_services->server().start());
 }
 
@@ -147,7 +154,7 @@ void TstIncomingRequests::decidesByTheSettings() {
     QCOMPARE(latest()->outcome()->result, TransferResult::Success);
     QCOMPARE(latest()->lastProgress()->bytesDone, 70000);
     QCOMPARE(latest()->record().files.first().storedPath,
-             QDir(downloadFolderPath()).filePath(QStringLiteral("notes.txt")));
+             QDir(DownloadLocation::defaultFolder()).filePath(QStringLiteral("notes.txt")));
     // The sender entered the peer table through the receiving side.
     QCOMPARE(m_devices->devices().size(), 1);
     QCOMPARE(m_devices->devices().first().id, QStringLiteral("peer-1"));
@@ -360,10 +367,10 @@ void TstIncomingRequests::aRequestMustFitInTheFreeSpace() {
     QTRY_COMPARE(answered.size(), 1);
     QCOMPARE(answered[0][1].toBool(), accepted);
     const QString reason = answered[0][3].toString();
-    QCOMPARE(askedFolder, downloadFolderPath());
+    QCOMPARE(askedFolder, DownloadLocation::defaultFolder());
     if (!fits) {
         QCOMPARE(reason, QStringLiteral("Not enough free space: needs 4.9 KB, %1 free in %2")
-                             .arg(formatBytes(free), downloadFolderPath()));
+                             .arg(formatBytes(free), DownloadLocation::defaultFolder()));
         QVERIFY(!m_transfer->isAnswerPending());
     }
     // Only a decline made without the user becomes a notice; the user saw the dialog.
@@ -408,12 +415,38 @@ void TstIncomingRequests::aCancelAsAFileIsStoredKeepsTheHistoryTrue() {
     QTRY_COMPARE(m_transfer->history()->records().size(), 1);
     const TransferRecord record = m_transfer->history()->records().first();
     QCOMPARE(record.result, TransferResult::Cancelled);
-    const QString path = QDir(downloadFolderPath()).filePath(file.name);
+    const QString path = QDir(DownloadLocation::defaultFolder()).filePath(file.name);
     QCOMPARE(record.files.first().storedPath, stored ? path : QString());
     QCOMPARE(latest()->storedFileCount(), stored ? 1 : 0);
     // Whatever the history says, the folder says too: no file it does not name, no partial one.
-    QCOMPARE(QDir(downloadFolderPath()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+    QCOMPARE(QDir(DownloadLocation::defaultFolder()).entryList(QDir::Files | QDir::Hidden | QDir::System),
              stored ? QStringList{file.name} : QStringList());
+}
+
+// The volume's free space is the same for every request at that moment: what a transfer
+// accepted earlier is still to write counts as taken until it ends.
+void TstIncomingRequests::runningReceivesHoldTheirSpace() {
+    constexpr qint64 kMiB = 1024 * 1024;
+    m_settings->build();
+    QVERIFY(m_settings->updateAskBefore(false));
+    makeServices(5s, [](const QString &) { return std::optional<qint64>(24 * kMiB); });
+    const QList<OfferedFile> first{{QStringLiteral("first.bin"), pattern(16 * kMiB, 'f')}};
+    const QList<OfferedFile> more{{QStringLiteral("more.bin"), pattern(16 * kMiB, 'm')}};
+    const QByteArray noRoom = R"({"accepted":false,"reason":"Not enough free space"})";
+
+    TestPeer running(m_services->server().serverPort());
+    running.sendFrame(handshakeFor(first));
+    QCOMPARE(running.readFramePayload(), kAccepted);
+    TestPeer second(m_services->server().serverPort());
+    second.sendFrame(handshakeFor(more));
+    QCOMPARE(second.readFramePayload(), noRoom);
+
+    QVERIFY(running.sendAllFiles(first));
+    QTRY_VERIFY(latest()->outcome());
+    QCOMPARE(latest()->outcome()->result, TransferResult::Success);
+    TestPeer third(m_services->server().serverPort());
+    third.sendFrame(handshakeFor(more));
+    QCOMPARE(third.readFramePayload(), kAccepted);
 }
 
 void TstIncomingRequests::shutDownStopsDiscoveryBeforeTheServer() {

@@ -1,5 +1,6 @@
 #include "cli_receiver.h"
 #include "file_naming.h"
+#include "received_file.h"
 #include "test_peer.h"
 
 #include <QRandomGenerator>
@@ -99,7 +100,8 @@ struct SessionStream {
 } // namespace
 
 // A receiver killed at any moment must leave nothing under a final name that is not the
-// complete, verified file, and a restarted receiver clears what the killed one left.
+// complete, verified file, and a restarted receiver clears what the killed one left, and only
+// that.
 class ReceiveCrashTest : public QObject {
     Q_OBJECT
 
@@ -108,6 +110,7 @@ private slots:
     void killedReceiverLeavesOnlyVerifiedFiles();
     void killedAtASeededPoint_data();
     void killedAtASeededPoint();
+    void aStartingReceiverLeavesRunningTransfersAlone();
 };
 
 void ReceiveCrashTest::killedReceiverLeavesOnlyVerifiedFiles_data() {
@@ -217,6 +220,31 @@ void ReceiveCrashTest::killedAtASeededPoint() {
     }
 
     QCOMPARE(leftoversAfterRestart(home.path()), QStringList());
+}
+
+// Another program of the same account (the browser share, say) is writing into the folder as
+// the receiver starts.
+void ReceiveCrashTest::aStartingReceiverLeavesRunningTransfersAlone() {
+    QTemporaryDir home;
+    const QString folder = QDir(home.path()).filePath(QStringLiteral("Downloads/Kestrova"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString leftover = QDir(folder).filePath(
+        kPartialFilePrefix + QStringLiteral("0123456789abcdef") + kPartialFileSuffix);
+    QFile left(leftover);
+    QVERIFY(left.open(QIODevice::WriteOnly));
+    left.close();
+    ReceivedFile running(folder, QStringLiteral("upload.bin"));
+    running.write("the first half");
+
+    CliReceiver receiver(home.path());
+    receiver.start({"--accept", "--json"});
+    QVERIFY(receiver.waitForEvent("listening"));
+    QVERIFY(!QFile::exists(leftover));
+
+    running.write(" and the rest");
+    QFile stored(running.commit(QStringLiteral("upload.bin")));
+    QVERIFY(stored.open(QIODevice::ReadOnly));
+    QCOMPARE(stored.readAll(), QByteArray("the first half and the rest"));
 }
 
 QTEST_GUILESS_MAIN(ReceiveCrashTest)

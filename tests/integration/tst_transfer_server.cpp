@@ -1,4 +1,3 @@
-#include "download_folder.h"
 #include "receive_session.h"
 #include "server_fixture.h"
 #include "test_peer.h"
@@ -38,10 +37,6 @@ private slots:
     void mismatchOnSecondOfThree();
     void concurrentSessionsGetDistinctNames();
     void startAndStop();
-    void leftoversRemovedAtStart();
-    void documentsFolderWithoutHome();
-    void unusableDownloadFolder_data();
-    void unusableDownloadFolder();
     void largeRequestsWaitForRoom();
     void theDiskSettlesBeforeTheOutcome_data();
     void theDiskSettlesBeforeTheOutcome();
@@ -420,68 +415,6 @@ void TransferServerTest::startAndStop() {
     QVERIFY(!fixture.server().isRunning());
     QVERIFY(rival.start()); // a failed start may be tried again
     QCOMPARE(rival.serverPort(), port);
-}
-
-void TransferServerTest::leftoversRemovedAtStart() {
-    ServerFixture fixture;
-    QVERIFY(QDir().mkpath(fixture.folder()));
-    for (const char *name :
-         {".kestrova-0123456789abcdef.part", "keep.part", ".kestrova-notes.txt"}) {
-        QFile file(QDir(fixture.folder()).filePath(QLatin1String(name)));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-    }
-    QVERIFY(fixture.start());
-    QCOMPARE(fixture.folderEntries(), (QStringList{".kestrova-notes.txt", "keep.part"}));
-}
-
-void TransferServerTest::documentsFolderWithoutHome() {
-    ServerFixture fixture;
-    QTemporaryDir config;
-    const QString documents = QDir(config.path()).filePath(QStringLiteral("Docs"));
-    QVERIFY(QDir().mkpath(documents));
-    QFile dirs(QDir(config.path()).filePath(QStringLiteral("user-dirs.dirs")));
-    QVERIFY(dirs.open(QIODevice::WriteOnly));
-    dirs.write("XDG_DOCUMENTS_DIR=\"" + documents.toUtf8() + "\"\n");
-    dirs.close();
-    const QByteArray savedHome = qgetenv("HOME");
-    qunsetenv("HOME");
-    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-    const QString folder = getDownloadsDir();
-    qputenv("HOME", savedHome);
-    qunsetenv("XDG_CONFIG_HOME");
-    QCOMPARE(folder, QDir(documents).filePath(QStringLiteral("Downloads/Kestrova")));
-    QVERIFY(QDir(folder).exists());
-}
-
-// Files then go to the temporary folder, and the user is told why.
-void TransferServerTest::unusableDownloadFolder_data() {
-    QTest::addColumn<QString>("chosen");
-    QTest::addColumn<QString>("blocking");
-
-    QTest::newRow("Downloads is a file") << QString() << QStringLiteral("Downloads");
-    QTest::newRow("Kestrova is a file") << QString() << QStringLiteral("Downloads/Kestrova");
-    QTest::newRow("the chosen folder is a file")
-        << QStringLiteral("Inbox") << QStringLiteral("Inbox");
-    QTest::newRow("the chosen folder is under a file")
-        << QStringLiteral("notes.txt/Inbox") << QStringLiteral("notes.txt");
-}
-
-void TransferServerTest::unusableDownloadFolder() {
-    QFETCH(QString, chosen);
-    QFETCH(QString, blocking);
-    ServerFixture fixture;
-    if (!chosen.isEmpty())
-        chosen = QDir(fixture.homePath()).filePath(chosen);
-    const QString blocker = QDir(fixture.homePath()).filePath(blocking);
-    QVERIFY(QDir().mkpath(QFileInfo(blocker).path()));
-    QFile file(blocker);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
-
-    const DownloadTarget target = resolveDownloadFolder(chosen);
-    QCOMPARE(target.folder, QDir::toNativeSeparators(QDir::tempPath()));
-    QCOMPARE(target.fallbackReason, QStringLiteral("%1 is not a folder").arg(blocker));
-    QCOMPARE(getDownloadsDir(chosen), target.folder);
 }
 
 // A request larger than the small pool is read only once the budget has room for it, so

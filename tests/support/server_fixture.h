@@ -16,6 +16,10 @@ public:
         : m_server(0) {
         qunsetenv("USERPROFILE");
         qputenv("HOME", m_home.path().toUtf8());
+        m_server.setDownloadTarget([this] {
+            QDir().mkpath(folder());
+            return DownloadTarget{folder(), QString()};
+        });
         m_server.onIncoming = [this](const IncomingRequest &request, IncomingReply reply) {
             requests.append(request);
             if (answer)

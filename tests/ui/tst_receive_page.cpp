@@ -1,3 +1,4 @@
+#include "download_location.h"
 #include "radar_beacon.h"
 #include "receive_location.h"
 #include "window_fixture.h"
@@ -160,16 +161,17 @@ void TstReceivePage::locationIsWorkedOutOnALaterTurn() {
 
     { ReceiveLocation gone; }
     ReceiveLocation location;
+    DownloadLocation downloads;
     QSignalSpy addressSpy(&location, &ReceiveLocation::localIpChanged);
-    QSignalSpy pathSpy(&location, &ReceiveLocation::downloadsPathChanged);
+    QSignalSpy pathSpy(&downloads, &DownloadLocation::folderChanged);
 
     QCOMPARE(scans, 0);
     QVERIFY(location.localIp().isEmpty());
-    QVERIFY(location.downloadsPath().isEmpty());
+    QVERIFY(downloads.folder().isEmpty());
     QVERIFY(!QFileInfo::exists(savePathUnder(home.path())));
     QTRY_COMPARE(location.localIp(), QStringLiteral("10.0.0.5"));
-    QTRY_COMPARE(location.downloadsPath(), savePathUnder(home.path()));
-    QVERIFY(QFileInfo(location.downloadsPath()).isDir());
+    QTRY_COMPARE(downloads.folder(), savePathUnder(home.path()));
+    QVERIFY(QFileInfo(downloads.folder()).isDir());
     QCOMPARE(scans, 1); // not for the one destroyed before its turn
     QCOMPARE(addressSpy.size(), 1);
     QCOMPARE(pathSpy.size(), 1);
@@ -441,8 +443,8 @@ void TstReceivePage::saveLocation_data() {
     QTest::newRow("a file where the Downloads folder should be") << true;
 }
 
-// When the download folder can't be made, files go to the temporary folder: the page shows
-// that one, opens it, and says why.
+// When the download folder can't be made, files go to a private folder of the user's data: the
+// page shows that one, opens it, and says why.
 void TstReceivePage::saveLocation() {
     QFETCH(bool, blocked);
     WindowFixture w;
@@ -452,7 +454,9 @@ void TstReceivePage::saveLocation() {
         QFile file(blocker);
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
-    const QString shown = blocked ? QDir::toNativeSeparators(QDir::tempPath()) : path;
+    const QString shown =
+        blocked ? QDir(w.homePath()).filePath(QStringLiteral(".local/share/kestrova/Received"))
+                : path;
     QVERIFY(w.load());
     w.click("navReceive");
 

@@ -1,4 +1,4 @@
-#include "download_folder.h"
+#include "download_location.h"
 #include "renderer_choice.h"
 #include "test_peer.h"
 #include "window_fixture.h"
@@ -373,7 +373,7 @@ void TstWindow::cancelStopsAReceive() {
              QStringLiteral("The file received before the cancel was kept."));
     QVERIFY(peer.waitForClose());
     QCOMPARE(peer.readFramePayload(200), std::nullopt); // no verdict after the cancel
-    const QDir folder(downloadFolderPath());
+    const QDir folder(DownloadLocation::defaultFolder());
     QTRY_COMPARE(folder.entryList(QDir::Files | QDir::Hidden), QStringList{"kept.txt"});
     const TransferRecord record = w.scope.transferProvider()->history()->records().first();
     QCOMPARE(record.result, TransferResult::Cancelled);
@@ -474,7 +474,8 @@ void TstWindow::closingTheWindow() {
     QTRY_VERIFY(!w.window->isVisible());
     TestPeer peer(w.scope.networkServicesProvider()->server().serverPort());
     QVERIFY(peer.deliver({{QStringLiteral("while hidden.txt"), "arrived"}}));
-    QFile arrived(QDir(downloadFolderPath()).filePath(QStringLiteral("while hidden.txt")));
+    QFile arrived(
+        QDir(DownloadLocation::defaultFolder()).filePath(QStringLiteral("while hidden.txt")));
     QTRY_VERIFY(arrived.exists());
     QVERIFY(arrived.open(QIODevice::ReadOnly));
     QCOMPARE(arrived.readAll(), QByteArray("arrived"));
@@ -516,7 +517,8 @@ void TstWindow::theChosenFolderReceives() {
 
     QFile arrived(QDir(chosen).filePath(QStringLiteral("a.txt")));
     QTRY_VERIFY(arrived.exists());
-    QVERIFY(!QFile::exists(QDir(downloadFolderPath()).filePath(QStringLiteral("a.txt"))));
+    QVERIFY(
+        !QFile::exists(QDir(DownloadLocation::defaultFolder()).filePath(QStringLiteral("a.txt"))));
     w.click("navReceive");
     QTRY_COMPARE(w.text("receiveSaveLocation"), chosen);
 }
@@ -709,7 +711,7 @@ void TstWindow::aRequestThatDoesNotFitIsOnlyDeclined() {
     peer.sendFrame(handshakeFor({{QStringLiteral("video.mp4"), QByteArray(5000, 'v')}}));
     const QString shortage =
         QStringLiteral("Not enough free space: needs 4.9 KB, 1000 B free in ") +
-        downloadFolderPath();
+        DownloadLocation::defaultFolder();
 
     if (asked) {
         QTRY_VERIFY(w.isShown("incomingShortage"));

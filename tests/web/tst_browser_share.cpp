@@ -45,6 +45,7 @@ private slots:
     void notAskedWhenAskingIsOff();
     void downloadsAndUploadsAreTransfers();
     void cancellingAnUploadLeavesNoFile();
+    void uploadsGoToTheChosenFolderAndReserveTheirSpace();
     void stoppingForgetsEveryBrowser();
     void noAddressNoShare();
 
@@ -58,6 +59,9 @@ private:
     std::unique_ptr<test::TemporaryHome> m_home;
     std::unique_ptr<SettingsNotifier> m_settings;
     std::unique_ptr<TransferNotifier> m_transfer;
+    // None: the volume's own.
+    std::optional<qint64> m_freeBytes;
+    std::unique_ptr<DownloadLocation> m_location;
     std::unique_ptr<BrowserShare> m_share;
 };
 
@@ -67,6 +71,11 @@ void BrowserShareTest::init() {
     m_settings->build();
     QVERIFY(m_settings->updateDeviceName(QStringLiteral("Desk")));
     m_transfer = std::make_unique<TransferNotifier>();
+    m_freeBytes.reset();
+    m_location = std::make_unique<DownloadLocation>([this](const QString &folder) {
+        return m_freeBytes ? m_freeBytes : SpaceCheck::volumeFreeBytes(folder);
+    });
+    m_location->follow(*m_settings);
 }
 
 void BrowserShareTest::cleanup() {
@@ -81,8 +90,8 @@ void BrowserShareTest::makeShare(std::optional<bool> askFirst,
     options.addresses = [addresses] {
         return addresses;
     };
-    m_share = std::make_unique<BrowserShare>(*m_settings, *m_transfer, options, askFirst,
-                                             SpaceCheck::volumeFreeBytes, answerLimit);
+    m_share = std::make_unique<BrowserShare>(*m_settings, *m_transfer, *m_location, options,
+                                             askFirst, answerLimit);
 }
 
 quint16 BrowserShareTest::port() const {
@@ -247,6 +256,45 @@ void BrowserShareTest::cancellingAnUploadLeavesNoFile() {
     QTRY_VERIFY(upload->outcome());
     QCOMPARE(upload->outcome()->result, TransferResult::Cancelled);
     QCOMPARE(m_home->downloadedFiles(), QStringList());
+}
+
+// Uploads and received transfers share one folder and one free space: three uploads of 16 MiB
+// on a volume with 24 MiB free are not all let in, however quickly they come.
+void BrowserShareTest::uploadsGoToTheChosenFolderAndReserveTheirSpace() {
+    const QString chosen = QDir(m_home->path()).filePath(QStringLiteral("Inbox"));
+    QVERIFY(m_settings->updateDownloadFolder(chosen));
+    m_freeBytes = 24 * 1024 * 1024;
+    makeShare(false);
+    QVERIFY(m_share->start());
+    HttpClient client(port());
+    const QByteArray token = letIn(client);
+    const auto offer = [&](const QByteArray &name, qint64 size) {
+        client.request("POST", "/api/uploads", token,
+                       "{\"files\":[{\"name\":\"" + name +
+                           "\",\"size\":" + QByteArray::number(size) + "}]}");
+        return client.reply();
+    };
+
+    std::optional<HttpReply> reply = offer("a.txt", 2);
+    QCOMPARE(reply->status, 200);
+    client.request("PUT", "/api/uploads/" + reply->body.mid(7, 16) + "/0", token, "aa");
+    QCOMPARE(client.reply()->status, 200);
+    QFile stored(QDir(chosen).filePath(QStringLiteral("a.txt")));
+    QVERIFY(stored.open(QIODevice::ReadOnly));
+    QCOMPARE(stored.readAll(), QByteArray("aa"));
+
+    const std::optional<HttpReply> first = offer("first.bin", 16 * 1024 * 1024);
+    QCOMPARE(first->status, 200);
+    const Transfer *firstUpload = m_transfer->transfers()->transfers().front();
+    reply = offer("second.bin", 16 * 1024 * 1024);
+    QCOMPARE(reply->status, 507);
+    QVERIFY2(reply->body.contains("needs 16.0 MB, 8.0 MB free"), reply->body.constData());
+    QVERIFY(!reply->body.contains(chosen.toUtf8()));
+
+    client.request("DELETE", "/api/uploads/" + first->body.mid(7, 16), token);
+    QCOMPARE(client.reply()->status, 200);
+    QTRY_VERIFY(firstUpload->outcome());
+    QCOMPARE(offer("third.bin", 16 * 1024 * 1024)->status, 200);
 }
 
 void BrowserShareTest::stoppingForgetsEveryBrowser() {

@@ -26,6 +26,10 @@ class ShareFixture {
 public:
     ShareFixture() {
         server.setDeviceName(QStringLiteral("Desk"));
+        server.setDownloadTarget([this] {
+            QDir().mkpath(downloads());
+            return DownloadTarget{downloads(), QString()};
+        });
         QObject::connect(&server, &ShareServer::knocked, &server,
                          [this](quint64 knock, const QString &address) {
                              knocks.append({knock, address});

@@ -16,6 +16,7 @@ Page {
 
     readonly property SettingsNotifier settings: scope.settingsProvider
     readonly property DevicesNotifier devices: scope.devicesProvider
+    readonly property DownloadLocation saveLocation: scope.downloadLocationProvider
     readonly property bool settingsLoaded: settings.status === SettingsNotifier.Loaded
     readonly property bool listening: receiver.state === ReceiverStatus.Listening
     // On screen: shown, in a window that is neither hidden nor minimised.
@@ -30,9 +31,18 @@ Page {
     }
 
     function openSaveLocation() {
-        if (location.downloadsPath !== "")
-            desktop.folderOpener.openFolder(location.downloadsPath);
+        if (saveLocation.folder !== "")
+            desktop.folderOpener.openFolder(saveLocation.folder);
     }
+
+    function tellFallback() {
+        if (saveLocation.fallbackReason !== "")
+            notices.show(saveLocation.folder !== ""
+                         ? qsTr("Received files go to %1: %2").arg(saveLocation.folder).arg(saveLocation.fallbackReason)
+                         : qsTr("Nowhere to store received files: %1").arg(saveLocation.fallbackReason), 8000);
+    }
+
+    Component.onCompleted: tellFallback()
 
     background: null
     padding: width < 900 ? 24 : 32
@@ -43,11 +53,12 @@ Page {
     ReceiveLocation {
         id: location
         objectName: "receiveLocation"
-        chosenFolder: page.settings.downloadFolder
+    }
 
-        onDownloadsPathChanged: {
-            if (downloadsFallbackReason !== "")
-                page.notices.show(qsTr("Received files go to %1: %2").arg(downloadsPath).arg(downloadsFallbackReason), 8000);
+    Connections {
+        target: page.saveLocation
+        function onFolderChanged() {
+            page.tellFallback();
         }
     }
 
@@ -195,7 +206,7 @@ Page {
                             Label {
                                 objectName: "receiveSaveLocation"
                                 Layout.fillWidth: true
-                                text: location.downloadsPath !== "" ? location.downloadsPath : qsTr("Downloads/Kestrova")
+                                text: page.saveLocation.folder !== "" ? page.saveLocation.folder : qsTr("Downloads/Kestrova")
                                 textFormat: Text.PlainText
                                 elide: Text.ElideMiddle
                                 maximumLineCount: 1
@@ -206,7 +217,7 @@ Page {
                         AppButton {
                             objectName: "openSaveLocationButton"
                             kind: AppButton.Tonal
-                            enabled: location.downloadsPath !== ""
+                            enabled: page.saveLocation.folder !== ""
                             //: Opens the save location in the file manager.
                             text: qsTr("Open")
                             padding: 6

@@ -14,6 +14,7 @@ Page {
     required property Snackbar notices
 
     readonly property SettingsNotifier settings: scope.settingsProvider
+    readonly property DownloadLocation saveLocation: scope.downloadLocationProvider
     readonly property bool hasSettings: settings.status === SettingsNotifier.Loaded
     // The field takes the stored name once, when the settings first arrive; after that it
     // holds what the user types, whatever else changes in the settings.
@@ -105,11 +106,6 @@ Page {
 
     LoginStart {
         id: loginStart
-    }
-
-    ReceiveLocation {
-        id: saveLocation
-        chosenFolder: page.settings.downloadFolder
     }
 
     Connections {
@@ -292,7 +288,7 @@ Page {
                                 Label {
                                     objectName: "saveLocationPath"
                                     Layout.fillWidth: true
-                                    text: saveLocation.downloadsPath
+                                    text: page.saveLocation.folder
                                     textFormat: Text.PlainText
                                     elide: Text.ElideMiddle
                                     color: Theme.textDim
@@ -314,7 +310,7 @@ Page {
                                 kind: AppButton.Tonal
                                 text: qsTr("Change...")
                                 Accessible.description: qsTr("Choose the folder received files go to")
-                                onClicked: page.desktop.filePicker.pickFolder(saveLocation.downloadsPath)
+                                onClicked: page.desktop.filePicker.pickFolder(page.saveLocation.folder)
                                 onActiveFocusChanged: if (activeFocus) page.reveal(changeFolderButton)
                             }
                         }
