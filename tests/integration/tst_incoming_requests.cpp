@@ -43,8 +43,6 @@ private slots:
     void aRequestMustFitInTheFreeSpace();
     void aCancelAsAFileIsStoredKeepsTheHistoryTrue_data();
     void aCancelAsAFileIsStoredKeepsTheHistoryTrue();
-}
-
     void runningReceivesHoldTheirSpace();
     void shutDownStopsDiscoveryBeforeTheServer();
 
@@ -419,7 +417,8 @@ void TstIncomingRequests::aCancelAsAFileIsStoredKeepsTheHistoryTrue() {
     QCOMPARE(record.files.first().storedPath, stored ? path : QString());
     QCOMPARE(latest()->storedFileCount(), stored ? 1 : 0);
     // Whatever the history says, the folder says too: no file it does not name, no partial one.
-    QCOMPARE(QDir(DownloadLocation::defaultFolder()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+    QCOMPARE(QDir(DownloadLocation::defaultFolder())
+                 .entryList(QDir::Files | QDir::Hidden | QDir::System),
              stored ? QStringList{file.name} : QStringList());
 }
 
