@@ -72,15 +72,20 @@ QString notAFolder(const QString &path) {
 
 } // namespace
 
-#ifdef Q_OS_WIN
-
-// The local application data folder is the user's alone.
-QString privateDataFolder() {
-    const QString folder =
-        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
-            .filePath(QStringLiteral("kestrova"));
-    return QDir::isAbsolutePath(folder) && QDir().mkpath(folder) ? folder : QString();
+QString dataFolderPath() {
+    // A relative XDG_DATA_HOME is to be ignored, as the base directory rules say.
+    QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (!QDir::isAbsolutePath(data))
+        data = QDir::homePath() + QStringLiteral("/.local/share");
+    return QDir::cleanPath(data + QStringLiteral("/Kestrova"));
 }
+
+QString privateDataFolder() {
+    const QString folder = dataFolderPath();
+    return QDir::isAbsolutePath(folder) && makePrivateFolder(folder, nullptr) ? folder : QString();
+}
+
+#ifdef Q_OS_WIN
 
 QString userRuntimeFolder() {
     return privateDataFolder();
@@ -229,25 +234,6 @@ bool isFolderOfMine(const struct stat &info) {
 }
 
 } // namespace
-
-QString privateDataFolder() {
-    // A relative XDG_DATA_HOME is to be ignored, as the base directory rules say.
-    QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (!QDir::isAbsolutePath(data))
-        data = QDir::homePath() + QStringLiteral("/.local/share");
-    const QString folder = QDir::cleanPath(data + QStringLiteral("/kestrova"));
-    if (!QDir::isAbsolutePath(folder) || !QDir().mkpath(data))
-        return {};
-    const QByteArray path = QFile::encodeName(folder);
-    ::mkdir(path.constData(), 0700);
-    struct stat info {};
-    if (::stat(path.constData(), &info) != 0 || !isFolderOfMine(info))
-        return {};
-    // Earlier versions made the folder with the default mode, which lets others look in.
-    if ((info.st_mode & 0777) != 0700 && ::chmod(path.constData(), 0700) != 0)
-        return {};
-    return folder;
-}
 
 QString userRuntimeFolder() {
     // Qt would fall back to a folder under /tmp, or, when another user holds that, to none at

@@ -19,9 +19,11 @@ QString homeFolder();
 // The computer's host name; empty when it can't be had.
 QString hostName();
 
-// The folder of Kestrova's own files among the user's data, which only the user reads and
-// writes: made if missing, and elsewhere than on Windows closed to mode 0700 and owned by the
-// user. Empty when it can't be had.
+// The folder of Kestrova's own files among the user's data (the history, and what must stay
+// private when no better place is had); not made.
+QString dataFolderPath();
+// dataFolderPath(), made if missing and, as makePrivateFolder() asks, the user's alone. Empty when
+// it can't be had.
 QString privateDataFolder();
 
 // The folder for what a running program leaves for later launches (its lock, its socket): the

@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QTimer>
 
 namespace kestrova {
@@ -101,8 +100,7 @@ QString DownloadLocation::defaultFolder() {
 }
 
 QString DownloadLocation::fallbackFolder() {
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return data.isEmpty() ? QString() : QDir(data).filePath(QStringLiteral("kestrova/Received"));
+    return platform::dataFolderPath() + QStringLiteral("/Received");
 }
 
 // Partial files are claimed by the transfer writing them for as long as it runs, in whichever

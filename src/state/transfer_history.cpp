@@ -1,8 +1,9 @@
 #include "transfer_history.h"
 
+#include "platform.h"
+
 #include <QDateTime>
 #include <QDir>
-#include <QStandardPaths>
 #include <QVariantList>
 #include <algorithm>
 
@@ -26,8 +27,7 @@ TransferHistory::~TransferHistory() {
 }
 
 QString TransferHistory::defaultFilePath() {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
-        .filePath(QStringLiteral("Kestrova/history.jsonl"));
+    return platform::dataFolderPath() + QStringLiteral("/history.jsonl");
 }
 
 void TransferHistory::append(const TransferRecord &record) {

@@ -211,7 +211,7 @@ void CliReceiveTest::unusableDownloadFolderFallsBack() {
     receiver.start({"--accept", "--json", "--once"});
     QVERIFY(receiver.waitForEvent("listening"));
     const QString fallback =
-        QDir(receiver.home()).filePath(QStringLiteral(".local/share/kestrova/Received"));
+        QDir(receiver.home()).filePath(QStringLiteral(".local/share/Kestrova/Received"));
     QCOMPARE(QString::fromStdString(receiver.lastEvent("listening")["downloadFolder"]), fallback);
     QCOMPARE(receiver.standardError(),
              QStringLiteral("kestrova-cli: received files go to %1: %2 is not a folder\n")

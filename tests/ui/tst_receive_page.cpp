@@ -455,7 +455,7 @@ void TstReceivePage::saveLocation() {
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
     const QString shown =
-        blocked ? QDir(w.homePath()).filePath(QStringLiteral(".local/share/kestrova/Received"))
+        blocked ? QDir(w.homePath()).filePath(QStringLiteral(".local/share/Kestrova/Received"))
                 : path;
     QVERIFY(w.load());
     w.click("navReceive");

@@ -368,7 +368,8 @@ void TstWindow::cancelStopsAReceive() {
 
     w.click("cancelTransferButton");
 
-    QCOMPARE(w.text("outcomeTitle"), QStringLiteral("Transfer Cancelled"));
+    // The outcome waits for the disk to settle the file it was writing.
+    QTRY_COMPARE(w.text("outcomeTitle"), QStringLiteral("Transfer Cancelled"));
     QCOMPARE(w.text("outcomeText"),
              QStringLiteral("The file received before the cancel was kept."));
     QVERIFY(peer.waitForClose());

@@ -30,7 +30,7 @@ public:
     [[nodiscard]] QString home() const { return m_home.path(); }
     [[nodiscard]] QString data() const { return QDir(home()).filePath(QStringLiteral("data")); }
     [[nodiscard]] QString privateFolder() const {
-        return QDir(data()).filePath(QStringLiteral("kestrova/Received"));
+        return QDir(data()).filePath(QStringLiteral("Kestrova/Received"));
     }
     void makeFile(const QString &path) const {
         QVERIFY(QDir().mkpath(QFileInfo(path).path()));

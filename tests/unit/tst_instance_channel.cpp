@@ -241,7 +241,7 @@ void TstInstanceChannel::theChannelStaysInAFolderOfTheUser() {
     const QTemporaryDir data;
     const QTemporaryDir runtimeFolder(QDir::current().filePath(QStringLiteral("runtime-XXXXXX")));
     QVERIFY(data.isValid() && runtimeFolder.isValid());
-    const QString dataFolder = data.filePath(QStringLiteral("kestrova"));
+    const QString dataFolder = data.filePath(QStringLiteral("Kestrova"));
     if (earlierDataFolder) {
         QVERIFY(QDir().mkdir(dataFolder));
         QVERIFY(QFile::setPermissions(dataFolder, QFile::permissions(dataFolder) | kOthersAccess));
