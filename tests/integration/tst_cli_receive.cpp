@@ -52,7 +52,7 @@ void CliReceiveTest::eventsOfATransfer() {
             kinds.append(QString::fromStdString(event["event"]));
     QCOMPARE(kinds, (QStringList{"listening", "request", "answer", "progress", "complete"}));
     const Json request = receiver.lastEvent("request");
-    QCOMPARE(request["sender"]["name"], "Test Peer");
+    QCOMPARE(QString::fromStdString(request["sender"]["name"]), "Test Peer");
     QCOMPARE(request["files"].size(), 2u);
     QCOMPARE(request["totalBytes"].get<qint64>(), 300005);
     const Json progress = receiver.lastEvent("progress");
@@ -105,7 +105,8 @@ void CliReceiveTest::askOnTheTerminal() {
     QCOMPARE(receiver.waitForExit(), accepted ? 0 : 1);
     QCOMPARE(receiver.lastEvent("answer")["accepted"].get<bool>(), accepted);
     QCOMPARE(QString::fromStdString(receiver.lastEvent("answer")["by"]), by);
-    QCOMPARE(receiver.lastEvent("complete")["result"], accepted ? "success" : "declined");
+    QCOMPARE(QString::fromStdString(receiver.lastEvent("complete")["result"]),
+             accepted ? "success" : "declined");
 }
 
 void CliReceiveTest::laterRequestsAreAskedInTurn() {
@@ -128,7 +129,7 @@ void CliReceiveTest::laterRequestsAreAskedInTurn() {
     receiver.process().write("n\n");
     QCOMPARE(second.readFramePayload(), QByteArray(R"({"accepted":false,"reason":"Declined"})"));
     QVERIFY(first.sendAllFiles({kFiles[0]}));
-    QTRY_COMPARE(receiver.lastEvent("complete")["result"], "success");
+    QTRY_COMPARE(QString::fromStdString(receiver.lastEvent("complete")["result"]), "success");
 }
 
 void CliReceiveTest::failedSessionExitsWithOne() {
@@ -144,8 +145,9 @@ void CliReceiveTest::failedSessionExitsWithOne() {
     peer.sendFrame(protocol::checksumToJson(QStringLiteral("file-0"), QStringLiteral("00")));
     QCOMPARE(receiver.waitForExit(), 1);
     const Json complete = receiver.lastEvent("complete");
-    QCOMPARE(complete["result"], "error");
-    QCOMPARE(complete["reason"], "State error: Integrity check failed for a.txt");
+    QCOMPARE(QString::fromStdString(complete["result"]), "error");
+    QCOMPARE(QString::fromStdString(complete["reason"]),
+             "State error: Integrity check failed for a.txt");
     QVERIFY(complete["savedPath"].is_null());
 }
 
@@ -268,11 +270,11 @@ void CliReceiveTest::historyListsWhatWasReceived() {
     const QList<QByteArray> lines = history.readAllStandardOutput().trimmed().split('\n');
     QCOMPARE(lines.size(), 1);
     const Json record = Json::parse(lines.first().toStdString());
-    QCOMPARE(record["direction"], "incoming");
-    QCOMPARE(record["peerName"], "Test Peer");
-    QCOMPARE(record["result"], "success");
-    QCOMPARE(record["files"][1]["storedPath"],
-             QDir(receiver.folder()).filePath(QStringLiteral("b.bin")).toStdString());
+    QCOMPARE(QString::fromStdString(record["direction"]), "incoming");
+    QCOMPARE(QString::fromStdString(record["peerName"]), "Test Peer");
+    QCOMPARE(QString::fromStdString(record["result"]), "success");
+    QCOMPARE(QString::fromStdString(record["files"][1]["storedPath"]),
+             QDir::toNativeSeparators(QDir(receiver.folder()).filePath(QStringLiteral("b.bin"))));
 
     history.start(QStringLiteral(KESTROVA_CLI_PATH), {"history"});
     QVERIFY(history.waitForFinished());

@@ -3,7 +3,9 @@
 
 #include <QElapsedTimer>
 #include <QTcpServer>
+#ifndef Q_OS_WIN
 #include <signal.h>
+#endif
 
 using namespace kestrova;
 using namespace kestrova::test;
@@ -199,6 +201,9 @@ void CliSendTest::outcomes() {
 }
 
 void CliSendTest::interruptMidFile() {
+#ifdef Q_OS_WIN
+    QSKIP("the interrupt is sent as POSIX's SIGINT");
+#else
     ServerFixture fixture;
     QVERIFY(fixture.start());
     Workspace files;
@@ -223,6 +228,7 @@ void CliSendTest::interruptMidFile() {
     QTRY_COMPARE(fixture.completes.size(), 1);
     QCOMPARE(fixture.completes.first().result, TransferResult::Error);
     QVERIFY(fixture.folderEntries().isEmpty());
+#endif
 }
 
 void CliSendTest::sendRate_data() {
