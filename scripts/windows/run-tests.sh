@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Inside the test network namespace: one wineserver for the whole run, started here so that
 # every socket it opens is in this namespace, Wine's own services started before CTest, then
-# the suites and the test between systems.
+# the suites and the test between systems against the Linux kestrova-cli of KESTROVA_LINUX_BUILD
+# (default build).
 #   scripts/netns.sh scripts/windows/run-tests.sh WINDOWS_BUILD_DIR [CTEST ARGUMENT...]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -30,3 +31,10 @@ trap '"$wineserver" -k 2>/dev/null || true' EXIT
 "$wine" cmd /c ver </dev/null >/dev/null 2>&1
 
 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" "$@"
+
+linux_cli=${KESTROVA_LINUX_BUILD:-build}/src/cli/kestrova-cli
+if [[ -x $linux_cli ]]; then
+  scripts/windows/cross-test.sh "$linux_cli" "$build/kestrova-cli.exe"
+else
+  echo "windows: skipped the test between systems: no Linux build at $linux_cli"
+fi
