@@ -59,8 +59,8 @@ void CliReceiveTest::eventsOfATransfer() {
     QCOMPARE(progress["bytesDone"].get<qint64>(), 300005);
     QCOMPARE(
         QString::fromStdString(protocol::encodeJson(receiver.lastEvent("complete")).toStdString()),
-        QStringLiteral(R"({"event":"complete","result":"success","reason":null,"savedPath":"%1"})")
-            .arg(receiver.folder()));
+        QStringLiteral(R"({"event":"complete","result":"success","reason":null,"savedPath":%1})")
+            .arg(QString::fromStdString(Json(receiver.folder().toStdString()).dump())));
     QFile stored(QDir(receiver.folder()).filePath(QStringLiteral("b.bin")));
     QVERIFY(stored.open(QIODevice::ReadOnly));
     QCOMPARE(stored.readAll(), kFiles[1].content);
@@ -193,7 +193,7 @@ void CliReceiveTest::theFolderItStoresIn() {
     receiver.start(options);
     QVERIFY(receiver.waitForEvent("listening"));
     QCOMPARE(QString::fromStdString(receiver.lastEvent("listening")["downloadFolder"]),
-             home.filePath(expected));
+             QDir::toNativeSeparators(home.filePath(expected)));
 
     TestPeer peer(52526);
     QVERIFY(peer.deliver({{QStringLiteral("a.txt"), "here"}}));
@@ -214,7 +214,7 @@ void CliReceiveTest::unusableDownloadFolderFallsBack() {
     QCOMPARE(QString::fromStdString(receiver.lastEvent("listening")["downloadFolder"]), temporary);
     QCOMPARE(receiver.standardError(),
              QStringLiteral("kestrova-cli: received files go to %1: %2 is not a folder\n")
-                 .arg(temporary, blocker.fileName())
+                 .arg(temporary, QDir::toNativeSeparators(blocker.fileName()))
                  .toUtf8());
 
     TestPeer peer(52526);

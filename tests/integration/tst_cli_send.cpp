@@ -190,7 +190,9 @@ void CliSendTest::outcomes() {
 
     // The reason, alone on one line of the error output.
     const QString errors = QString::fromUtf8(cli.standardError());
-    QVERIFY2(errors.startsWith(files.expand(errorLine, fixture.port())), qPrintable(errors));
+    // Paths are shown with the system's separators.
+    QVERIFY2(errors.startsWith(QDir::toNativeSeparators(files.expand(errorLine, fixture.port()))),
+             qPrintable(errors));
     QCOMPARE(errors.count(u'\n'), errorLine.isEmpty() ? 0 : 1);
     const QStringList lines =
         QString::fromUtf8(cli.standardOutput()).split(u'\n', Qt::SkipEmptyParts);
