@@ -20,14 +20,15 @@ wine=scripts/windows/wine.sh
 wineserver=/usr/lib/wine/wineserver
 
 # A wineserver of this prefix left running elsewhere would own our sockets in its namespace.
+mkdir -p "$WINEPREFIX"
 "$wineserver" -k 2>/dev/null || true
 "$wineserver" -w
+"$wineserver" -p
+trap '"$wineserver" -k 2>/dev/null || true' EXIT
 if [[ ! -f $WINEPREFIX/system.reg ]]; then
   "$wine" wineboot -i >/dev/null 2>&1
   "$wine" reg add 'HKCU\Software\Wine' /v Version /d win10 /f >/dev/null 2>&1
 fi
-"$wineserver" -p
-trap '"$wineserver" -k 2>/dev/null || true' EXIT
 "$wine" cmd /c ver </dev/null >/dev/null 2>&1
 
 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" "$@"

@@ -7,6 +7,10 @@ kestrova_windows_sdk() {
     echo "KESTROVA_WINDOWS_SDK is not set: name the Windows tree (a folder or its .tar.zst)" >&2
     return 1
   fi
+  if [[ ! -e $sdk ]]; then
+    echo "KESTROVA_WINDOWS_SDK=$sdk: no such file or folder (from $PWD)" >&2
+    return 1
+  fi
   if [[ -f $sdk ]]; then
     local unpacked=$build_dir/sdk stamp
     stamp="$(realpath "$sdk") $(stat -c '%s %Y' "$sdk")"
