@@ -19,6 +19,7 @@ export WINEQT_FORCE_STDERR_LOGGING=1
 wine=scripts/windows/wine.sh
 wineserver=/usr/lib/wine/wineserver
 
+"$wine" --version >/dev/null # refuses outside a loopback-only namespace
 # A wineserver of this prefix left running elsewhere would own our sockets in its namespace.
 mkdir -p "$WINEPREFIX"
 "$wineserver" -k 2>/dev/null || true
