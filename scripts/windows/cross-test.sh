@@ -93,6 +93,14 @@ direction() {
   echo "cross-test: $1 to $2: 3 files byte-identical, $speed MB/s"
 }
 
+# Run without a console window, as here, Qt's own --help and --version would wait on a message box.
+for option in --help --version; do
+  timeout 30 "$wine" "$windows_cli" $option >"$work/option.out" 2>&1 ||
+    fail "kestrova-cli.exe $option: $(cat "$work/option.out")"
+done
+grep -q '^kestrova-cli ' "$work/option.out" || fail "kestrova-cli.exe --version: $(cat "$work/option.out")"
+echo "cross-test: kestrova-cli.exe prints its help and version"
+
 direction linux linux
 direction linux windows
 direction windows linux

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Packs EXE with every DLL it loads, found from its imports and theirs in the Windows tree
 # SDK (what is not there is Windows's own), and the licence texts, into
-# OUT_DIR/kestrova-cli-VERSION-windows-x86_64.zip. Prints the zip's path.
+# OUT_DIR/kestrova-cli-VERSION-windows-x86_64.zip, with Qt's catalogues from OUT_DIR/translations.
+# Prints the zip's path.
 #   scripts/windows/pack-zip.sh build-windows/src/cli/kestrova-cli.exe SDK OUT_DIR
 set -euo pipefail
 exe=$1 sdk=$2 out=$3
@@ -36,6 +37,10 @@ while ((${#pending[@]})); do
     done
   done < <(imports "$file")
 done
+
+# Qt's own catalogues, which its qt.conf names.
+cp -r "$out/translations" "$stage/$name/"
+printf '[Paths]\nPrefix=.\n' >"$stage/$name/qt.conf"
 
 # Qt, OpenSSL, libqrencode, nlohmann_json and the compiler's runtime, each with Debian's
 # statement of its terms, and the licences those name.
