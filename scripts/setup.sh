@@ -30,6 +30,11 @@ PACKAGES=(
   desktop-file-utils dbus-daemon
   # tests: the browser share in a real browser, scripted from Node.js (tests/browser)
   chromium
+  # the Windows edition: mingw-w64 with POSIX threads, which Qt needs (only the -posix
+  # variants: the -win32 ones take the alternatives' higher priority and give win32 threads),
+  # Wine to run its tests, and unpacking the Windows tree and packing the zip
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
+  binutils-mingw-w64-x86-64 wine64 zstd zip
 )
 # A Node.js installed otherwise (with its own npm) is kept.
 command -v node >/dev/null || PACKAGES+=(nodejs)

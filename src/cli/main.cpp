@@ -1,3 +1,4 @@
+#include "console.h"
 #include "history_command.h"
 #include "interrupt_watcher.h"
 #include "peers_command.h"
@@ -106,10 +107,17 @@ int main(int argc, char *argv[]) {
     // Parsed here rather than by process(), which ends the program with its own status.
     if (!parser.parse(QCoreApplication::arguments()))
         return usageError(parser, parser.errorText());
-    if (parser.isSet(QStringLiteral("help")))
-        parser.showHelp(0);
-    if (parser.isSet(QStringLiteral("version")))
-        parser.showVersion();
+    // Written here: Qt's showHelp() and showVersion() open a message box on Windows when the
+    // program has no console window, as when it runs with its output in a pipe.
+    if (parser.isSet(QStringLiteral("help"))) {
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        return 0;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        writeLine(stdout, QCoreApplication::applicationName() + u' ' +
+                              QCoreApplication::applicationVersion());
+        return 0;
+    }
 
     // Programs read the JSON lines: every text in them, failure reasons among them, stays English.
     if (parser.isSet(json))

@@ -4,6 +4,7 @@
 #include "peer_lookup.h"
 #include "protocol.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QUuid>
@@ -63,9 +64,10 @@ bool SendCommand::start() {
         if (!info.exists() || info.isDir() || !file.open(QIODevice::ReadOnly)) {
             writeLine(stderr, QStringLiteral("kestrova-cli: ") +
                                   tr("cannot read %1: %2")
-                                      .arg(path, !info.exists() ? tr("no such file")
-                                                 : info.isDir() ? tr("it is a folder")
-                                                                : file.errorString()));
+                                      .arg(QDir::toNativeSeparators(path),
+                                           !info.exists() ? tr("no such file")
+                                           : info.isDir() ? tr("it is a folder")
+                                                          : file.errorString()));
             return false;
         }
         entries.append({QUuid::createUuid().toString(QUuid::WithoutBraces), info.fileName(),

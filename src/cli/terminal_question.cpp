@@ -3,23 +3,16 @@
 #include "console.h"
 #include "platform.h"
 
-#include <QSocketNotifier>
-
 namespace kestrova::cli {
 
 TerminalQuestion::TerminalQuestion(std::FILE *promptStream, QObject *parent)
     : QObject(parent)
     , m_promptStream(promptStream) {
-    auto *notifier = new QSocketNotifier(platform::standardInput(), QSocketNotifier::Read, this);
-    connect(notifier, &QSocketNotifier::activated, this, [this, notifier] {
-        char buffer[256];
-        const qint64 count = platform::readStandardInput(buffer, sizeof buffer);
-        if (count <= 0) {
-            notifier->setEnabled(false);
+    platform::watchStandardInput(*this, [this](const QByteArray &piece) {
+        if (piece.isEmpty())
             m_inputClosed = true;
-        } else {
-            m_pendingInput.append(buffer, count);
-        }
+        else
+            m_pendingInput.append(piece);
         onInput();
     });
 }

@@ -9,8 +9,10 @@
 #include <utility>
 
 #ifdef Q_OS_WIN
+#include <QPointer>
 #include <QTimer>
 #include <io.h>
+#include <thread>
 #include <windows.h>
 #else
 #include <QSocketNotifier>
@@ -38,10 +40,6 @@ QString homeFolder() {
 
 QString hostName() {
     return QSysInfo::machineHostName();
-}
-
-int standardInput() {
-    return 0;
 }
 
 FileClaim::~FileClaim() {
@@ -104,8 +102,26 @@ bool isTerminal(std::FILE *stream) {
     return ::_isatty(::_fileno(stream)) != 0;
 }
 
-qint64 readStandardInput(char *buffer, qint64 size) {
-    return ::_read(standardInput(), buffer, static_cast<unsigned>(size));
+void watchStandardInput(QObject &context, std::function<void(const QByteArray &)> onInput) {
+    // The thread only blocks in ReadFile and posts what it read to the application object,
+    // which outlives it; context is looked at on the main thread only.
+    const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+    std::thread([input, guard = QPointer<QObject>(&context), onInput = std::move(onInput)] {
+        const auto deliver = [&](const QByteArray &piece) {
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [guard, onInput, piece] {
+                    if (guard)
+                        onInput(piece);
+                },
+                Qt::QueuedConnection);
+        };
+        char buffer[256];
+        DWORD count = 0;
+        while (ReadFile(input, buffer, sizeof buffer, &count, nullptr) && count > 0)
+            deliver(QByteArray(buffer, static_cast<qsizetype>(count)));
+        deliver(QByteArray());
+    }).detach();
 }
 
 namespace {
@@ -257,8 +273,16 @@ bool isTerminal(std::FILE *stream) {
     return ::isatty(::fileno(stream)) != 0;
 }
 
-qint64 readStandardInput(char *buffer, qint64 size) {
-    return ::read(standardInput(), buffer, static_cast<size_t>(size));
+void watchStandardInput(QObject &context, std::function<void(const QByteArray &)> onInput) {
+    auto *notifier = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, &context);
+    QObject::connect(notifier, &QSocketNotifier::activated, &context,
+                     [notifier, onInput = std::move(onInput)] {
+                         char buffer[256];
+                         const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof buffer);
+                         if (count <= 0)
+                             notifier->setEnabled(false);
+                         onInput(count > 0 ? QByteArray(buffer, count) : QByteArray());
+                     });
 }
 
 namespace {

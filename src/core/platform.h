@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <cstdio>
 #include <functional>
@@ -43,10 +44,10 @@ void allowOtherProcessToRaise();
 // Whether the stream is a terminal.
 bool isTerminal(std::FILE *stream);
 
-// Standard input's descriptor, to watch for input, and a read of what is there: the count of
-// bytes read, 0 at its end, below 0 on an error. Windows consoles can't be watched this way.
-int standardInput();
-qint64 readStandardInput(char *buffer, qint64 size);
+// Runs onInput on the event loop with each piece of standard input as it comes, and once with
+// an empty piece at its end or on an error, for as long as context lives. Windows consoles and
+// pipes can't be watched, so a thread of its own waits on them there.
+void watchStandardInput(QObject &context, std::function<void(const QByteArray &)> onInput);
 
 // Runs onInterrupt on the event loop after Ctrl-C or a termination request, for as long as
 // context lives; the default handling comes back when it goes.

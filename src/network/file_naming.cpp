@@ -10,16 +10,28 @@ namespace kestrova {
 
 namespace {
 
-// Most file systems hold at most 255 bytes in one name.
-constexpr qsizetype kMaxNameBytes = 255;
+// Most file systems hold at most 255 bytes in one name; NTFS holds 255 UTF-16 units.
+constexpr qsizetype kMaxNameLength = 255;
+
+qsizetype nameLength(const QString &name) {
+#ifdef Q_OS_WIN
+    return name.size();
+#else
+    return QFile::encodeName(name).size();
+#endif
+}
 
 QString lastComponent(const QString &offered) {
     const qsizetype separator =
         std::max(offered.lastIndexOf(QLatin1Char('/')), offered.lastIndexOf(QLatin1Char('\\')));
     QString name = offered.mid(separator + 1);
+    // A drive prefix is dropped, except on Windows, where "a:b.txt" names a stream of the file
+    // "a" and is refused like every ':'.
+#ifndef Q_OS_WIN
     if (name.size() >= 2 && name.at(1) == QLatin1Char(':') && name.at(0).isLetter() &&
         name.at(0).unicode() < 128)
         name.remove(0, 2);
+#endif
     return name;
 }
 
@@ -35,9 +47,13 @@ bool holdsForbiddenCharacter(const QString &name) {
 }
 
 #ifdef Q_OS_WIN
+// Device names open the device whatever the case or extension, spaces before the extension
+// included, and the superscript digits count as digits; Windows drops trailing dots and spaces,
+// so such a name would be stored as another one.
 bool isReservedOnWindows(const QString &name) {
     static const QRegularExpression reserved(
-        QStringLiteral("^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9])(\\..*)?$"),
+        QStringLiteral("^(CON|PRN|AUX|NUL|CONIN\\$|CONOUT\\$|COM[1-9\u00B9\u00B2\u00B3]|"
+                       "LPT[1-9\u00B9\u00B2\u00B3]) *(\\..*)?$"),
         QRegularExpression::CaseInsensitiveOption);
     return reserved.match(name).hasMatch() || name.endsWith(QLatin1Char('.')) ||
            name.endsWith(QLatin1Char(' '));
@@ -49,7 +65,7 @@ bool isReservedOnWindows(const QString &name) {
 std::optional<QString> storableFileName(const QString &offered) {
     const QString name = lastComponent(offered);
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
-        holdsForbiddenCharacter(name) || QFile::encodeName(name).size() > kMaxNameBytes)
+        holdsForbiddenCharacter(name) || nameLength(name) > kMaxNameLength)
         return std::nullopt;
     // Leftovers are found by a pattern that ignores case, so any case of the pattern is taken.
     if (name.startsWith(kPartialFilePrefix, Qt::CaseInsensitive) &&
@@ -72,11 +88,11 @@ QString candidateFileName(const QString &name, qint64 attempt) {
     const QString number = QStringLiteral(" (%1)").arg(attempt);
     // A name at the length limit still takes a number: the stem gives way first, then the
     // extension, one whole character at a time.
-    qsizetype excess = QFile::encodeName(stem + number + extension).size() - kMaxNameBytes;
+    qsizetype excess = nameLength(stem + number + extension) - kMaxNameLength;
     while (excess > 0 && !(stem.isEmpty() && extension.isEmpty())) {
         QString &part = stem.isEmpty() ? extension : stem;
         const qsizetype width = part.size() >= 2 && part.back().isLowSurrogate() ? 2 : 1;
-        excess -= QFile::encodeName(part.right(width)).size();
+        excess -= nameLength(part.right(width));
         part.chop(width);
     }
     return stem + number + extension;

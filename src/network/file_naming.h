@@ -12,7 +12,9 @@ inline constexpr QLatin1StringView kPartialFileSuffix{".part"};
 // The name under which an offered file may be stored: its last path component, so the file
 // always lands directly in the download folder. None when nothing usable is left ("", ".",
 // ".."), when it holds characters a file name can't hold or that would make it read as another
-// name (holdsHiddenCharacter), or when it is too long.
+// name (holdsHiddenCharacter), when it is too long, and on Windows when it is a device name,
+// ends in a dot or a space, or holds a character Windows forbids (a ':' would open an NTFS
+// stream).
 std::optional<QString> storableFileName(const QString &offered);
 
 // The name tried at each attempt to store a file: the name itself first, then numbered.

@@ -54,15 +54,15 @@ void CliReceiveTest::eventsOfATransfer() {
             kinds.append(QString::fromStdString(event["event"]));
     QCOMPARE(kinds, (QStringList{"listening", "request", "answer", "progress", "complete"}));
     const Json request = receiver.lastEvent("request");
-    QCOMPARE(request["sender"]["name"], "Test Peer");
+    QCOMPARE(QString::fromStdString(request["sender"]["name"]), "Test Peer");
     QCOMPARE(request["files"].size(), 2u);
     QCOMPARE(request["totalBytes"].get<qint64>(), 300005);
     const Json progress = receiver.lastEvent("progress");
     QCOMPARE(progress["bytesDone"].get<qint64>(), 300005);
     QCOMPARE(
         QString::fromStdString(protocol::encodeJson(receiver.lastEvent("complete")).toStdString()),
-        QStringLiteral(R"({"event":"complete","result":"success","reason":null,"savedPath":"%1"})")
-            .arg(receiver.folder()));
+        QStringLiteral(R"({"event":"complete","result":"success","reason":null,"savedPath":%1})")
+            .arg(QString::fromStdString(Json(receiver.folder().toStdString()).dump())));
     QFile stored(QDir(receiver.folder()).filePath(QStringLiteral("b.bin")));
     QVERIFY(stored.open(QIODevice::ReadOnly));
     QCOMPARE(stored.readAll(), kFiles[1].content);
@@ -107,7 +107,8 @@ void CliReceiveTest::askOnTheTerminal() {
     QCOMPARE(receiver.waitForExit(), accepted ? 0 : 1);
     QCOMPARE(receiver.lastEvent("answer")["accepted"].get<bool>(), accepted);
     QCOMPARE(QString::fromStdString(receiver.lastEvent("answer")["by"]), by);
-    QCOMPARE(receiver.lastEvent("complete")["result"], accepted ? "success" : "declined");
+    QCOMPARE(QString::fromStdString(receiver.lastEvent("complete")["result"]),
+             accepted ? "success" : "declined");
 }
 
 void CliReceiveTest::laterRequestsAreAskedInTurn() {
@@ -130,7 +131,7 @@ void CliReceiveTest::laterRequestsAreAskedInTurn() {
     receiver.process().write("n\n");
     QCOMPARE(second.readFramePayload(), QByteArray(R"({"accepted":false,"reason":"Declined"})"));
     QVERIFY(first.sendAllFiles({kFiles[0]}));
-    QTRY_COMPARE(receiver.lastEvent("complete")["result"], "success");
+    QTRY_COMPARE(QString::fromStdString(receiver.lastEvent("complete")["result"]), "success");
 }
 
 void CliReceiveTest::failedSessionExitsWithOne() {
@@ -146,8 +147,9 @@ void CliReceiveTest::failedSessionExitsWithOne() {
     peer.sendFrame(protocol::checksumToJson(QStringLiteral("file-0"), QStringLiteral("00")));
     QCOMPARE(receiver.waitForExit(), 1);
     const Json complete = receiver.lastEvent("complete");
-    QCOMPARE(complete["result"], "error");
-    QCOMPARE(complete["reason"], "State error: Integrity check failed for a.txt");
+    QCOMPARE(QString::fromStdString(complete["result"]), "error");
+    QCOMPARE(QString::fromStdString(complete["reason"]),
+             "State error: Integrity check failed for a.txt");
     QVERIFY(complete["savedPath"].is_null());
 }
 
@@ -193,7 +195,7 @@ void CliReceiveTest::theFolderItStoresIn() {
     receiver.start(options);
     QVERIFY(receiver.waitForEvent("listening"));
     QCOMPARE(QString::fromStdString(receiver.lastEvent("listening")["downloadFolder"]),
-             home.filePath(expected));
+             QDir::toNativeSeparators(home.filePath(expected)));
 
     TestPeer peer(52526);
     QVERIFY(peer.deliver({{QStringLiteral("a.txt"), "here"}}));
@@ -215,7 +217,7 @@ void CliReceiveTest::unusableDownloadFolderFallsBack() {
     QCOMPARE(QString::fromStdString(receiver.lastEvent("listening")["downloadFolder"]), fallback);
     QCOMPARE(receiver.standardError(),
              QStringLiteral("kestrova-cli: received files go to %1: %2 is not a folder\n")
-                 .arg(fallback, blocker.fileName())
+                 .arg(fallback, QDir::toNativeSeparators(blocker.fileName()))
                  .toUtf8());
 
     TestPeer peer(52526);
@@ -273,11 +275,11 @@ void CliReceiveTest::historyListsWhatWasReceived() {
     const QList<QByteArray> lines = history.readAllStandardOutput().trimmed().split('\n');
     QCOMPARE(lines.size(), 1);
     const Json record = Json::parse(lines.first().toStdString());
-    QCOMPARE(record["direction"], "incoming");
-    QCOMPARE(record["peerName"], "Test Peer");
-    QCOMPARE(record["result"], "success");
-    QCOMPARE(record["files"][1]["storedPath"],
-             QDir(receiver.folder()).filePath(QStringLiteral("b.bin")).toStdString());
+    QCOMPARE(QString::fromStdString(record["direction"]), "incoming");
+    QCOMPARE(QString::fromStdString(record["peerName"]), "Test Peer");
+    QCOMPARE(QString::fromStdString(record["result"]), "success");
+    QCOMPARE(QString::fromStdString(record["files"][1]["storedPath"]),
+             QDir::toNativeSeparators(QDir(receiver.folder()).filePath(QStringLiteral("b.bin"))));
 
     history.start(QStringLiteral(KESTROVA_CLI_PATH), {"history"});
     QVERIFY(history.waitForFinished());

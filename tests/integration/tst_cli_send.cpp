@@ -3,7 +3,9 @@
 
 #include <QElapsedTimer>
 #include <QTcpServer>
+#ifndef Q_OS_WIN
 #include <signal.h>
+#endif
 
 using namespace kestrova;
 using namespace kestrova::test;
@@ -188,7 +190,9 @@ void CliSendTest::outcomes() {
 
     // The reason, alone on one line of the error output.
     const QString errors = QString::fromUtf8(cli.standardError());
-    QVERIFY2(errors.startsWith(files.expand(errorLine, fixture.port())), qPrintable(errors));
+    // Paths are shown with the system's separators.
+    QVERIFY2(errors.startsWith(QDir::toNativeSeparators(files.expand(errorLine, fixture.port()))),
+             qPrintable(errors));
     QCOMPARE(errors.count(u'\n'), errorLine.isEmpty() ? 0 : 1);
     const QStringList lines =
         QString::fromUtf8(cli.standardOutput()).split(u'\n', Qt::SkipEmptyParts);
@@ -199,6 +203,9 @@ void CliSendTest::outcomes() {
 }
 
 void CliSendTest::interruptMidFile() {
+#ifdef Q_OS_WIN
+    QSKIP("the interrupt is sent as POSIX's SIGINT");
+#else
     ServerFixture fixture;
     QVERIFY(fixture.start());
     Workspace files;
@@ -223,6 +230,7 @@ void CliSendTest::interruptMidFile() {
     QTRY_COMPARE(fixture.completes.size(), 1);
     QCOMPARE(fixture.completes.first().result, TransferResult::Error);
     QVERIFY(fixture.folderEntries().isEmpty());
+#endif
 }
 
 void CliSendTest::sendRate_data() {

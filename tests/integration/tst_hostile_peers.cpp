@@ -198,10 +198,17 @@ void TstHostilePeers::addNameRows() const {
     kept("name ../../../../../x", "../../../../../x", "x");
     kept("absolute name", (m_scratch.path() + "/abs.txt").toStdString(), "abs.txt");
     kept("UNC name", "\\\\server\\share\\x", "x");
-    kept("drive-relative name", "C:evil.txt", "evil.txt");
     kept("percent-encoded climb stays text", "%2e%2e%2fx", "%2e%2e%2fx");
     kept("division slash is not a separator", "..\u2215x", "..\u2215x");
+#ifdef Q_OS_WIN
+    // A ':' would open a stream of the file "C", and Windows holds no '<' or '>' in a name.
+    named("drive-relative name", "C:evil.txt", cannotStore("C:evil.txt"));
+    named("markup name", "<img src=x>.txt", cannotStore("<img src=x>.txt"));
+    named("device name", "CON.txt", cannotStore("CON.txt"));
+#else
+    kept("drive-relative name", "C:evil.txt", "evil.txt");
     kept("markup name", "<img src=x>.txt", "<img src=x>.txt");
+#endif
     named("name with NUL", std::string("a\0b.txt", 7), cannotStore("a\uFFFDb.txt"));
     named("name with a line feed", "a\nb.txt", cannotStore("a\uFFFDb.txt"));
     named("name with a terminal escape", "\x1b]0;x\x07.txt", cannotStore("\uFFFD]0;x\uFFFD.txt"));
@@ -225,8 +232,11 @@ void TstHostilePeers::addNameRows() const {
     named("invoice.pdf with tag characters", "invoice.pdf\U000E0020\U000E007F",
           cannotStore("invoice.pdf\uFFFD\uFFFD"));
     named("name of 300 bytes", std::string(300, 'n'), cannotStore(QString(300, u'n')));
+    // Windows counts UTF-16 units, which Wine cannot show on a Linux file system that counts bytes.
+#ifndef Q_OS_WIN
     named("name of 300 bytes in 100 characters", QString(100, u'\u20AC').toStdString(),
           cannotStore(QString(100, u'\u20AC')));
+#endif
     kept("name of 255 bytes", std::string(255, 'n'), QString(255, u'n'));
     named("name of a file still arriving", ".kestrova-0123456789abcdef.part",
           cannotStore(".kestrova-0123456789abcdef.part"));

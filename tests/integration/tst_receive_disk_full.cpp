@@ -109,12 +109,12 @@ void ReceiveDiskFullTest::requestLargerThanTheFreeSpaceIsDeclined() {
 
     QVERIFY(receiver.waitForEvent("complete"));
     const Json complete = receiver.lastEvent("complete");
-    QCOMPARE(complete["result"], "declined");
+    QCOMPARE(QString::fromStdString(complete["result"]), "declined");
     const QString reason = QString::fromStdString(complete["reason"]);
     QVERIFY2(reason.startsWith(QStringLiteral("Not enough free space: needs 8.0 MB, ")) &&
                  reason.endsWith(QStringLiteral(" free in ") + receiver.folder()),
              qPrintable(reason));
-    QCOMPARE(receiver.lastEvent("answer")["accepted"], false);
+    QCOMPARE(receiver.lastEvent("answer")["accepted"].get<bool>(), false);
     QCOMPARE(folderEntries(receiver.folder()), QStringList());
 }
 
@@ -155,7 +155,7 @@ void ReceiveDiskFullTest::diskFillingUpMidFileFailsOnlyThatFile() {
 
     QVERIFY(receiver.waitForEvent("complete"));
     const Json complete = receiver.lastEvent("complete");
-    QCOMPARE(complete["result"], "error");
+    QCOMPARE(QString::fromStdString(complete["result"]), "error");
     QCOMPARE(QString::fromStdString(complete["reason"]),
              QStringLiteral("File system error: Cannot write big.bin: No space left on device"));
     // The sender hears no verdict: its connection ends.

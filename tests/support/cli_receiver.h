@@ -72,17 +72,29 @@ public:
     }
 
     QProcess &process() { return m_process; }
-    QString folder() const { return QDir(m_home).filePath(QStringLiteral("Downloads/Kestrova")); }
+    // As the program reports it, with the system's separators.
+    QString folder() const {
+        return QDir::toNativeSeparators(
+            QDir(m_home).filePath(QStringLiteral("Downloads/Kestrova")));
+    }
     QString home() const { return m_home; }
-    QByteArray standardError() { return m_stderr += m_process.readAllStandardError(); }
+    QByteArray standardError() { return m_stderr += textLines(m_process.readAllStandardError()); }
     QByteArray standardOutput() {
         collect();
         return m_stdout;
     }
 
 private:
+    // A Windows program ends its text lines with "\r\n".
+    static QByteArray textLines(QByteArray text) {
+#ifdef Q_OS_WIN
+        text.replace("\r\n", "\n");
+#endif
+        return text;
+    }
+
     void collect() {
-        const QByteArray output = m_process.readAllStandardOutput();
+        const QByteArray output = textLines(m_process.readAllStandardOutput());
         m_stdout += output;
         m_pending += output;
         qsizetype end;

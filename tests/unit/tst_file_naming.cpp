@@ -47,8 +47,10 @@ void TstFileNaming::storableFileName_data() {
     kept("backslashes", QStringLiteral("..\\..\\Windows\\evil.dll"), QStringLiteral("evil.dll"));
     kept("mixed separators", QStringLiteral("a\\b/c\\d.txt"), QStringLiteral("d.txt"));
     kept("drive and path", QStringLiteral("C:\\x.txt"), QStringLiteral("x.txt"));
+#ifndef Q_OS_WIN
     kept("drive relative", QStringLiteral("C:x.txt"), QStringLiteral("x.txt"));
     kept("lower-case drive", QStringLiteral("d:x.txt"), QStringLiteral("x.txt"));
+#endif
     kept("network share", QStringLiteral("\\\\server\\share\\x"), QStringLiteral("x"));
     kept("only the last component is checked", QStringLiteral("bad\x01/ok.txt"),
          QStringLiteral("ok.txt"));
@@ -115,6 +117,14 @@ void TstFileNaming::storableFileName_data() {
             << QString::fromUtf8(name) << true << QString::fromUtf8(name);
     }
 
+#ifdef Q_OS_WIN
+    // NTFS counts UTF-16 units.
+    kept("255 units", QString(255, u'é'), QString(255, u'é'));
+    refused("256 units", QString(256, u'é'));
+    kept("255 units, surrogate pairs", QStringLiteral("😀").repeated(127) + "a",
+         QStringLiteral("😀").repeated(127) + "a");
+    refused("256 units, surrogate pairs", QStringLiteral("😀").repeated(128));
+#else
     // The limit is in UTF-8 bytes, not in characters or UTF-16 units.
     kept("255 bytes", QString(255, u'a'), QString(255, u'a'));
     refused("256 bytes", QString(256, u'a'));
@@ -124,6 +134,7 @@ void TstFileNaming::storableFileName_data() {
     kept("255 bytes, four-byte characters", QStringLiteral("😀").repeated(63) + "abc",
          QStringLiteral("😀").repeated(63) + "abc");
     refused("256 bytes, four-byte characters", QStringLiteral("😀").repeated(64));
+#endif
     kept("long path, short name", QString(300, u'd') + u'/' + QString(255, u'a'),
          QString(255, u'a'));
 
@@ -137,6 +148,25 @@ void TstFileNaming::storableFileName_data() {
          QStringLiteral("kestrova-abc.part"));
     // Leftovers are cleared by a pattern that ignores case.
     refused("partial file, other case", QStringLiteral(".KESTROVA-abc.Part"));
+
+#ifdef Q_OS_WIN
+    // Names Windows opens as a device, or stores as another name.
+    for (const char *device : {"CON", "con.txt", "Nul.tar.gz", "AUX", "prn.log", "COM1", "lpt9.doc",
+                               "COM¹.txt", "LPT³", "CONIN$", "conout$.txt", "CON .txt"})
+        refused(device, QString::fromUtf8(device));
+    kept("device name inside a longer one", QStringLiteral("CONSOLE.txt"),
+         QStringLiteral("CONSOLE.txt"));
+    kept("port number beyond nine", QStringLiteral("COM10.txt"), QStringLiteral("COM10.txt"));
+    kept("device name after other text", QStringLiteral("my CON.txt"),
+         QStringLiteral("my CON.txt"));
+    refused("trailing dot", QStringLiteral("report."));
+    refused("trailing space", QStringLiteral("report.pdf "));
+    refused("trailing dot and space", QStringLiteral("trailing. "));
+    for (const char c : {'<', '>', ':', '"', '|', '?', '*'})
+        QTest::addRow("forbidden %c", c) << withChar(c) << false << QString();
+    refused("NTFS stream", QStringLiteral("a:b.txt"));
+    refused("NTFS stream type", QStringLiteral("report.pdf::$DATA"));
+#endif
 }
 
 void TstFileNaming::storableFileName() {
@@ -175,7 +205,7 @@ void TstFileNaming::candidateFileName_data() {
     row("%2%3.%1", 4, "%2%3 (4).%1");
     row("a%1", 1, "a%1 (1)");
 
-    // A numbered name stays within 255 bytes: the stem gives way first, then the extension.
+    // A numbered name stays within the limit: the stem gives way first, then the extension.
     const auto longRow = [](const char *row, const QString &name, qint64 attempt,
                             const QString &candidate) {
         QTest::newRow(row) << name << attempt << candidate;
@@ -183,9 +213,15 @@ void TstFileNaming::candidateFileName_data() {
     longRow("255 bytes", QString(255, u'a'), 1, QString(251, u'a') + " (1)");
     longRow("254 bytes, extension kept", QString(250, u'a') + ".txt", 10,
             QString(246, u'a') + " (10).txt");
+#ifdef Q_OS_WIN
+    longRow("255 units", QString(254, u'é') + u'a', 1, QString(251, u'é') + " (1)");
+    longRow("surrogate pairs", QStringLiteral("😀").repeated(127) + "a", 1,
+            QStringLiteral("😀").repeated(125) + " (1)");
+#else
     longRow("two-byte characters", QString(127, u'é') + u'a', 1, QString(125, u'é') + " (1)");
     longRow("four-byte characters", QStringLiteral("😀").repeated(63) + "abc", 1,
             QStringLiteral("😀").repeated(62) + " (1)");
+#endif
     longRow("long extension", "a." + QString(253, u'x'), 1, " (1)." + QString(250, u'x'));
     longRow("largest number", QString(255, u'a'), std::numeric_limits<qint64>::max(),
             QString(233, u'a') + " (9223372036854775807)");
