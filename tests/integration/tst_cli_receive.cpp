@@ -2,7 +2,9 @@
 #include "test_peer.h"
 
 #include <QTcpServer>
+#ifndef Q_OS_WIN
 #include <csignal>
+#endif
 
 using namespace kestrova;
 using namespace kestrova::test;
@@ -293,6 +295,9 @@ void CliReceiveTest::historyListsWhatWasReceived() {
 // Ctrl-C in the middle of the second file: the transfer is recorded as cancelled, with the
 // file it had stored.
 void CliReceiveTest::interruptedReceiveIsInTheHistory() {
+#ifdef Q_OS_WIN
+    QSKIP("the interrupt is sent as POSIX's SIGINT");
+#else
     CliReceiver receiver;
     receiver.start({"--accept", "--json"});
     QVERIFY(receiver.waitForEvent("listening"));
@@ -321,6 +326,7 @@ void CliReceiveTest::interruptedReceiveIsInTheHistory() {
     QCOMPARE(record["fileCount"], 2);
     QCOMPARE(record["files"][0]["storedPath"],
              QDir(receiver.folder()).filePath(QStringLiteral("a.txt")).toStdString());
+#endif
 }
 
 QTEST_GUILESS_MAIN(CliReceiveTest)
