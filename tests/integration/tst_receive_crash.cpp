@@ -242,6 +242,7 @@ void ReceiveCrashTest::aStartingReceiverLeavesRunningTransfersAlone() {
     QVERIFY(!QFile::exists(leftover));
 
     running.write(" and the rest");
+    running.finish();
     QFile stored(running.commit(QStringLiteral("upload.bin")));
     QVERIFY(stored.open(QIODevice::ReadOnly));
     QCOMPARE(stored.readAll(), QByteArray("the first half and the rest"));
