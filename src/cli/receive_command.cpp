@@ -4,6 +4,7 @@
 #include "instance_client.h"
 #include "instance_server.h"
 #include "terminal_prompter.h"
+#include "transfer_list.h"
 
 namespace kestrova::cli {
 
@@ -90,11 +91,21 @@ void ReceiveCommand::reportPortHolder() {
 }
 
 void ReceiveCommand::interrupt() {
-    m_scope.transferProvider()->transfers()->cancelRunning();
+    TransferList *transfers = m_scope.transferProvider()->transfers();
+    transfers->cancelRunning();
     m_services.discovery().stop();
     m_services.server().stop();
     m_printer->stopped();
-    emit finished(kExitInterrupted);
+    // A cancel that meets the disk storing a file ends once the disk reports, and only then is
+    // the transfer in the history: the command ends after it.
+    if (transfers->runningCount() == 0) {
+        emit finished(kExitInterrupted);
+        return;
+    }
+    connect(transfers, &TransferList::runningCountChanged, this, [this, transfers] {
+        if (transfers->runningCount() == 0)
+            emit finished(kExitInterrupted);
+    });
 }
 
 void ReceiveCommand::onAnswered(const IncomingRequest &request, bool accepted,
