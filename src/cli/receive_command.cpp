@@ -4,7 +4,6 @@
 #include "instance_client.h"
 #include "instance_server.h"
 #include "terminal_prompter.h"
-#include "transfer_list.h"
 
 namespace kestrova::cli {
 
@@ -91,21 +90,11 @@ void ReceiveCommand::reportPortHolder() {
 }
 
 void ReceiveCommand::interrupt() {
-    TransferList *transfers = m_scope.transferProvider()->transfers();
-    transfers->cancelRunning();
     m_services.discovery().stop();
     m_services.server().stop();
     m_printer->stopped();
-    // A cancel that meets the disk storing a file ends once the disk reports, and only then is
-    // the transfer in the history: the command ends after it.
-    if (transfers->runningCount() == 0) {
-        emit finished(kExitInterrupted);
-        return;
-    }
-    connect(transfers, &TransferList::runningCountChanged, this, [this, transfers] {
-        if (transfers->runningCount() == 0)
-            emit finished(kExitInterrupted);
-    });
+    m_scope.transferProvider()->transfers()->cancelRunning(
+        this, [this] { emit finished(kExitInterrupted); });
 }
 
 void ReceiveCommand::onAnswered(const IncomingRequest &request, bool accepted,

@@ -119,9 +119,9 @@ bool ShareCommand::start() {
 }
 
 void ShareCommand::interrupt() {
-    m_scope.transferProvider()->transfers()->cancelRunning();
+    m_scope.transferProvider()->transfers()->cancelRunning(
+        this, [this] { emit finished(kExitInterrupted); });
     m_share.stop();
-    emit finished(kExitInterrupted);
 }
 
 void ShareCommand::printSharing(const QList<FileEntry> &files, bool askFirst) {

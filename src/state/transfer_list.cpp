@@ -49,12 +49,22 @@ Transfer *TransferList::newestRunning() const {
     return it != m_transfers.cend() ? *it : nullptr;
 }
 
-void TransferList::cancelRunning() {
+void TransferList::cancelRunning(QObject *context, std::function<void()> ended) {
     QList<Transfer *> running;
     std::copy_if(m_transfers.cbegin(), m_transfers.cend(), std::back_inserter(running),
                  [](const Transfer *t) { return t->isRunning(); });
     for (Transfer *transfer : std::as_const(running))
         transfer->cancel();
+    if (runningCount() == 0)
+        return ended();
+    auto *const waiting = new QObject(context);
+    connect(this, &TransferList::runningCountChanged, waiting,
+            [this, waiting, ended = std::move(ended)] {
+                if (runningCount() > 0)
+                    return;
+                waiting->deleteLater();
+                ended();
+            });
 }
 
 void TransferList::dropOldFinished() {

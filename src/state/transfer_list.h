@@ -33,8 +33,10 @@ public:
     [[nodiscard]] int runningCount() const;
     // The newest transfer still running, if any.
     [[nodiscard]] Transfer *newestRunning() const;
-    // Ends every running transfer as cancelled, so that each is in the history as such.
-    void cancelRunning();
+    // Ends every running transfer as cancelled, so that each is in the history as such, and
+    // calls ended, in context, once none runs any more: a cancel that meets the disk storing a
+    // file ends only when the disk reports.
+    void cancelRunning(QObject *context, std::function<void()> ended);
 
 signals:
     void countChanged();
