@@ -59,6 +59,10 @@
         <source>Accept</source>
         <translation>Annehmen</translation>
     </message>
+    <message>
+        <source>Many browsers are asking to connect at once. Accept only a browser whose address you know; the others are asked after this one.</source>
+        <translation>Viele Browser möchten sich gleichzeitig verbinden. Nehmen Sie nur einen Browser an, dessen Adresse Sie kennen; für die anderen wird nach diesem nachgefragt.</translation>
+    </message>
 </context>
 <context>
     <name>BrowserShareView</name>
@@ -283,6 +287,18 @@
         <source>Files</source>
         <translation>Dateien</translation>
     </message>
+    <message>
+        <source>and 1 more file</source>
+        <extracomment>Under the first files of a long transfer: how many the history does not list.</extracomment>
+        <translation>und 1 weitere Datei</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more files</source>
+        <translation>
+            <numerusform>und %n weitere Datei</numerusform>
+            <numerusform>und %n weitere Dateien</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HistoryScreen</name>
@@ -434,6 +450,10 @@
     <message>
         <source>Show the save location in the file manager</source>
         <translation>Speicherort im Dateimanager anzeigen</translation>
+    </message>
+    <message>
+        <source>Nowhere to store received files: %1</source>
+        <translation>Kein Speicherort für empfangene Dateien: %1</translation>
     </message>
 </context>
 <context>
@@ -955,7 +975,7 @@
     </message>
 </context>
 <context>
-    <name>kestrova::DownloadFolder</name>
+    <name>kestrova::DownloadLocation</name>
     <message>
         <source>no home folder is set</source>
         <translation>es ist kein persönlicher Ordner festgelegt</translation>
@@ -975,6 +995,10 @@
     <message>
         <source>%1 could not be created</source>
         <translation>%1 konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>%1, and no private folder to use instead: %2</source>
+        <translation>%1, und es gibt keinen privaten Ordner als Ersatz: %2</translation>
     </message>
 </context>
 <context>
@@ -1031,6 +1055,10 @@
         <source>cannot create %1</source>
         <translation>%1 kann nicht angelegt werden</translation>
     </message>
+    <message>
+        <source>no private folder for the lock could be made</source>
+        <translation>für die Sperre konnte kein privater Ordner angelegt werden</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::LoginStart</name>
@@ -1072,6 +1100,10 @@
     <message>
         <source>Integrity check failed for </source>
         <translation>Integritätsprüfung fehlgeschlagen für </translation>
+    </message>
+    <message>
+        <source>Nowhere to store received files: %1</source>
+        <translation>Kein Speicherort für empfangene Dateien: %1</translation>
     </message>
 </context>
 <context>
@@ -1170,6 +1202,10 @@
     <message>
         <source>Not enough free space: needs %1, %2 free in %3</source>
         <translation>Nicht genug freier Speicherplatz: %1 benötigt, %2 frei in %3</translation>
+    </message>
+    <message>
+        <source>Nowhere to store received files: %1</source>
+        <translation>Kein Speicherort für empfangene Dateien: %1</translation>
     </message>
 </context>
 <context>
@@ -1620,6 +1656,7 @@ Befehle:
     </message>
     <message>
         <source>Let the browser at %1 in? [y/N] </source>
+        <extracomment>The answer is read as y or n: keep &quot;[y/N]&quot; as it is.</extracomment>
         <translation>Browser unter %1 zulassen? [y/N] </translation>
     </message>
     <message numerus="yes">
@@ -1654,6 +1691,10 @@ Befehle:
         <source>The browser at %1 was turned away (%2).</source>
         <translation>Der Browser unter %1 wurde abgewiesen (%2).</translation>
     </message>
+    <message>
+        <source>Many browsers are asking to connect at once: let in only a browser whose address you know.</source>
+        <translation>Viele Browser möchten sich gleichzeitig verbinden: Lassen Sie nur einen Browser zu, dessen Adresse Sie kennen.</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::cli::TerminalPrompter</name>
@@ -1679,6 +1720,25 @@ Befehle:
     <message>
         <source>by you</source>
         <translation>von Ihnen</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::platform</name>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>%1 could not be created</source>
+        <translation>%1 konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user</source>
+        <translation>%1 gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>%1 is open to other users</source>
+        <translation>%1 ist für andere Benutzer zugänglich</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,10 @@
         <source>Accept</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>Many browsers are asking to connect at once. Accept only a browser whose address you know; the others are asked after this one.</source>
+        <translation>Muchos navegadores piden conectarse a la vez. Acepte solo un navegador cuya dirección conozca; se le consultará por los demás después de este.</translation>
+    </message>
 </context>
 <context>
     <name>BrowserShareView</name>
@@ -283,6 +287,18 @@
         <source>Files</source>
         <translation>Archivos</translation>
     </message>
+    <message>
+        <source>and 1 more file</source>
+        <extracomment>Under the first files of a long transfer: how many the history does not list.</extracomment>
+        <translation>y 1 archivo más</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more files</source>
+        <translation>
+            <numerusform>y %n archivo más</numerusform>
+            <numerusform>y %n archivos más</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HistoryScreen</name>
@@ -434,6 +450,10 @@
     <message>
         <source>Show the save location in the file manager</source>
         <translation>Mostrar la ubicación de guardado en el gestor de archivos</translation>
+    </message>
+    <message>
+        <source>Nowhere to store received files: %1</source>
+        <translation>No hay dónde guardar los archivos recibidos: %1</translation>
     </message>
 </context>
 <context>
@@ -955,7 +975,7 @@
     </message>
 </context>
 <context>
-    <name>kestrova::DownloadFolder</name>
+    <name>kestrova::DownloadLocation</name>
     <message>
         <source>no home folder is set</source>
         <translation>no hay ninguna carpeta personal definida</translation>
@@ -975,6 +995,10 @@
     <message>
         <source>%1 could not be created</source>
         <translation>no se pudo crear %1</translation>
+    </message>
+    <message>
+        <source>%1, and no private folder to use instead: %2</source>
+        <translation>%1, y no hay ninguna carpeta privada que usar en su lugar: %2</translation>
     </message>
 </context>
 <context>
@@ -1031,6 +1055,10 @@
         <source>cannot create %1</source>
         <translation>no se puede crear %1</translation>
     </message>
+    <message>
+        <source>no private folder for the lock could be made</source>
+        <translation>no se pudo crear una carpeta privada para el bloqueo</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::LoginStart</name>
@@ -1072,6 +1100,10 @@
     <message>
         <source>Integrity check failed for </source>
         <translation>Falló la comprobación de integridad de </translation>
+    </message>
+    <message>
+        <source>Nowhere to store received files: %1</source>
+        <translation>No hay dónde guardar los archivos recibidos: %1</translation>
     </message>
 </context>
 <context>
@@ -1170,6 +1202,10 @@
     <message>
         <source>Not enough free space: needs %1, %2 free in %3</source>
         <translation>No hay suficiente espacio libre: se necesitan %1, hay %2 libres en %3</translation>
+    </message>
+    <message>
+        <source>Nowhere to store received files: %1</source>
+        <translation>No hay dónde guardar los archivos recibidos: %1</translation>
     </message>
 </context>
 <context>
@@ -1620,6 +1656,7 @@ Comandos:
     </message>
     <message>
         <source>Let the browser at %1 in? [y/N] </source>
+        <extracomment>The answer is read as y or n: keep &quot;[y/N]&quot; as it is.</extracomment>
         <translation>¿Admitir el navegador en %1? [y/N] </translation>
     </message>
     <message numerus="yes">
@@ -1654,6 +1691,10 @@ Comandos:
         <source>The browser at %1 was turned away (%2).</source>
         <translation>Se rechazó el navegador en %1 (%2).</translation>
     </message>
+    <message>
+        <source>Many browsers are asking to connect at once: let in only a browser whose address you know.</source>
+        <translation>Muchos navegadores piden conectarse a la vez: admita solo un navegador cuya dirección conozca.</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::cli::TerminalPrompter</name>
@@ -1679,6 +1720,25 @@ Comandos:
     <message>
         <source>by you</source>
         <translation>por usted</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::platform</name>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 no es una carpeta</translation>
+    </message>
+    <message>
+        <source>%1 could not be created</source>
+        <translation>no se pudo crear %1</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user</source>
+        <translation>%1 pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <source>%1 is open to other users</source>
+        <translation>%1 es accesible para otros usuarios</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,10 @@
         <source>Accept</source>
         <translation>Accepter</translation>
     </message>
+    <message>
+        <source>Many browsers are asking to connect at once. Accept only a browser whose address you know; the others are asked after this one.</source>
+        <translation>De nombreux navigateurs demandent à se connecter en même temps. N’acceptez qu’un navigateur dont vous connaissez l’adresse&#xa0;; les autres vous seront proposés après celui-ci.</translation>
+    </message>
 </context>
 <context>
     <name>BrowserShareView</name>
@@ -283,6 +287,18 @@
         <source>Files</source>
         <translation>Fichiers</translation>
     </message>
+    <message>
+        <source>and 1 more file</source>
+        <extracomment>Under the first files of a long transfer: how many the history does not list.</extracomment>
+        <translation>et 1 autre fichier</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more files</source>
+        <translation>
+            <numerusform>et %n autre fichier</numerusform>
+            <numerusform>et %n autres fichiers</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HistoryScreen</name>
@@ -434,6 +450,10 @@
     <message>
         <source>Show the save location in the file manager</source>
         <translation>Afficher l’emplacement d’enregistrement dans le gestionnaire de fichiers</translation>
+    </message>
+    <message>
+        <source>Nowhere to store received files: %1</source>
+        <translation>Aucun emplacement où enregistrer les fichiers reçus&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -955,7 +975,7 @@
     </message>
 </context>
 <context>
-    <name>kestrova::DownloadFolder</name>
+    <name>kestrova::DownloadLocation</name>
     <message>
         <source>no home folder is set</source>
         <translation>aucun dossier personnel n’est défini</translation>
@@ -975,6 +995,10 @@
     <message>
         <source>%1 could not be created</source>
         <translation>%1 n’a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>%1, and no private folder to use instead: %2</source>
+        <translation>%1, et aucun dossier privé n’est disponible à la place&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1031,6 +1055,10 @@
         <source>cannot create %1</source>
         <translation>impossible de créer %1</translation>
     </message>
+    <message>
+        <source>no private folder for the lock could be made</source>
+        <translation>impossible de créer un dossier privé pour le verrou</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::LoginStart</name>
@@ -1072,6 +1100,10 @@
     <message>
         <source>Integrity check failed for </source>
         <translation>Échec du contrôle d’intégrité pour </translation>
+    </message>
+    <message>
+        <source>Nowhere to store received files: %1</source>
+        <translation>Aucun emplacement où enregistrer les fichiers reçus&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1170,6 +1202,10 @@
     <message>
         <source>Not enough free space: needs %1, %2 free in %3</source>
         <translation>Espace libre insuffisant&#xa0;: %1 nécessaires, %2 disponibles dans %3</translation>
+    </message>
+    <message>
+        <source>Nowhere to store received files: %1</source>
+        <translation>Aucun emplacement où enregistrer les fichiers reçus&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1620,6 +1656,7 @@ Commandes&#xa0;:
     </message>
     <message>
         <source>Let the browser at %1 in? [y/N] </source>
+        <extracomment>The answer is read as y or n: keep &quot;[y/N]&quot; as it is.</extracomment>
         <translation>Autoriser le navigateur à l’adresse %1&#xa0;? [y/N] </translation>
     </message>
     <message numerus="yes">
@@ -1654,6 +1691,10 @@ Commandes&#xa0;:
         <source>The browser at %1 was turned away (%2).</source>
         <translation>Le navigateur à l’adresse %1 a été refusé (%2).</translation>
     </message>
+    <message>
+        <source>Many browsers are asking to connect at once: let in only a browser whose address you know.</source>
+        <translation>De nombreux navigateurs demandent à se connecter en même temps&#xa0;: n’autorisez qu’un navigateur dont vous connaissez l’adresse.</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::cli::TerminalPrompter</name>
@@ -1679,6 +1720,25 @@ Commandes&#xa0;:
     <message>
         <source>by you</source>
         <translation>par vous</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::platform</name>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>%1 could not be created</source>
+        <translation>%1 n’a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user</source>
+        <translation>%1 appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>%1 is open to other users</source>
+        <translation>%1 est accessible aux autres utilisateurs</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,10 @@
         <source>Accept</source>
         <translation>承諾</translation>
     </message>
+    <message>
+        <source>Many browsers are asking to connect at once. Accept only a browser whose address you know; the others are asked after this one.</source>
+        <translation>多数のブラウザーが同時に接続を求めています。アドレスを知っているブラウザーだけを承諾してください。ほかのブラウザーについては、このあとで確認します。</translation>
+    </message>
 </context>
 <context>
     <name>BrowserShareView</name>
@@ -281,6 +285,17 @@
         <source>Files</source>
         <translation>ファイル</translation>
     </message>
+    <message>
+        <source>and 1 more file</source>
+        <extracomment>Under the first files of a long transfer: how many the history does not list.</extracomment>
+        <translation>ほか1個のファイル</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more files</source>
+        <translation>
+            <numerusform>ほか%n個のファイル</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HistoryScreen</name>
@@ -432,6 +447,10 @@
     <message>
         <source>Show the save location in the file manager</source>
         <translation>保存先をファイルマネージャーで表示します</translation>
+    </message>
+    <message>
+        <source>Nowhere to store received files: %1</source>
+        <translation>受信したファイルの保存先がありません：%1</translation>
     </message>
 </context>
 <context>
@@ -949,7 +968,7 @@
     </message>
 </context>
 <context>
-    <name>kestrova::DownloadFolder</name>
+    <name>kestrova::DownloadLocation</name>
     <message>
         <source>no home folder is set</source>
         <translation>ホームフォルダーが設定されていません</translation>
@@ -969,6 +988,10 @@
     <message>
         <source>%1 could not be created</source>
         <translation>%1を作成できませんでした</translation>
+    </message>
+    <message>
+        <source>%1, and no private folder to use instead: %2</source>
+        <translation>%1。代わりに使えるプライベートフォルダーもありません：%2</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +1047,10 @@
         <source>cannot create %1</source>
         <translation>%1を作成できません</translation>
     </message>
+    <message>
+        <source>no private folder for the lock could be made</source>
+        <translation>ロック用のプライベートフォルダーを作成できませんでした</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::LoginStart</name>
@@ -1065,6 +1092,10 @@
     <message>
         <source>Integrity check failed for </source>
         <translation>整合性チェックに失敗しました：</translation>
+    </message>
+    <message>
+        <source>Nowhere to store received files: %1</source>
+        <translation>受信したファイルの保存先がありません：%1</translation>
     </message>
 </context>
 <context>
@@ -1163,6 +1194,10 @@
     <message>
         <source>Not enough free space: needs %1, %2 free in %3</source>
         <translation>空き容量が不足しています：%1必要ですが、%3の空き容量は%2です</translation>
+    </message>
+    <message>
+        <source>Nowhere to store received files: %1</source>
+        <translation>受信したファイルの保存先がありません：%1</translation>
     </message>
 </context>
 <context>
@@ -1610,6 +1645,7 @@ Commands:
     </message>
     <message>
         <source>Let the browser at %1 in? [y/N] </source>
+        <extracomment>The answer is read as y or n: keep &quot;[y/N]&quot; as it is.</extracomment>
         <translation>%1のブラウザーの接続を許可しますか？ [y/N] </translation>
     </message>
     <message numerus="yes">
@@ -1643,6 +1679,10 @@ Commands:
         <source>The browser at %1 was turned away (%2).</source>
         <translation>%1のブラウザーの接続を拒否しました（%2）。</translation>
     </message>
+    <message>
+        <source>Many browsers are asking to connect at once: let in only a browser whose address you know.</source>
+        <translation>多数のブラウザーが同時に接続を求めています。アドレスを知っているブラウザーだけ接続を許可してください。</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::cli::TerminalPrompter</name>
@@ -1667,6 +1707,25 @@ Commands:
     <message>
         <source>by you</source>
         <translation>ユーザーの応答</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::platform</name>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1はフォルダーではありません</translation>
+    </message>
+    <message>
+        <source>%1 could not be created</source>
+        <translation>%1を作成できませんでした</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user</source>
+        <translation>%1は別のユーザーが所有しています</translation>
+    </message>
+    <message>
+        <source>%1 is open to other users</source>
+        <translation>%1は他のユーザーからアクセスできる状態です</translation>
     </message>
 </context>
 <context>

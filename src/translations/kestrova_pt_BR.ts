@@ -59,6 +59,10 @@
         <source>Accept</source>
         <translation>Aceitar</translation>
     </message>
+    <message>
+        <source>Many browsers are asking to connect at once. Accept only a browser whose address you know; the others are asked after this one.</source>
+        <translation>Muitos navegadores estão pedindo para se conectar ao mesmo tempo. Aceite apenas um navegador cujo endereço você conheça; você será consultado sobre os demais depois deste.</translation>
+    </message>
 </context>
 <context>
     <name>BrowserShareView</name>
@@ -283,6 +287,18 @@
         <source>Files</source>
         <translation>Arquivos</translation>
     </message>
+    <message>
+        <source>and 1 more file</source>
+        <extracomment>Under the first files of a long transfer: how many the history does not list.</extracomment>
+        <translation>e mais 1 arquivo</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more files</source>
+        <translation>
+            <numerusform>e mais %n arquivo</numerusform>
+            <numerusform>e mais %n arquivos</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HistoryScreen</name>
@@ -434,6 +450,10 @@
     <message>
         <source>Show the save location in the file manager</source>
         <translation>Mostrar a pasta de destino no gerenciador de arquivos</translation>
+    </message>
+    <message>
+        <source>Nowhere to store received files: %1</source>
+        <translation>Não há onde armazenar os arquivos recebidos: %1</translation>
     </message>
 </context>
 <context>
@@ -955,7 +975,7 @@
     </message>
 </context>
 <context>
-    <name>kestrova::DownloadFolder</name>
+    <name>kestrova::DownloadLocation</name>
     <message>
         <source>no home folder is set</source>
         <translation>nenhuma pasta pessoal está definida</translation>
@@ -975,6 +995,10 @@
     <message>
         <source>%1 could not be created</source>
         <translation>não foi possível criar %1</translation>
+    </message>
+    <message>
+        <source>%1, and no private folder to use instead: %2</source>
+        <translation>%1, e não há uma pasta privada para usar no lugar: %2</translation>
     </message>
 </context>
 <context>
@@ -1031,6 +1055,10 @@
         <source>cannot create %1</source>
         <translation>não é possível criar %1</translation>
     </message>
+    <message>
+        <source>no private folder for the lock could be made</source>
+        <translation>não foi possível criar uma pasta privada para o arquivo de bloqueio</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::LoginStart</name>
@@ -1072,6 +1100,10 @@
     <message>
         <source>Integrity check failed for </source>
         <translation>Falha na verificação de integridade de </translation>
+    </message>
+    <message>
+        <source>Nowhere to store received files: %1</source>
+        <translation>Não há onde armazenar os arquivos recebidos: %1</translation>
     </message>
 </context>
 <context>
@@ -1170,6 +1202,10 @@
     <message>
         <source>Not enough free space: needs %1, %2 free in %3</source>
         <translation>Espaço livre insuficiente: são necessários %1, há %2 livres em %3</translation>
+    </message>
+    <message>
+        <source>Nowhere to store received files: %1</source>
+        <translation>Não há onde armazenar os arquivos recebidos: %1</translation>
     </message>
 </context>
 <context>
@@ -1620,6 +1656,7 @@ Comandos:
     </message>
     <message>
         <source>Let the browser at %1 in? [y/N] </source>
+        <extracomment>The answer is read as y or n: keep &quot;[y/N]&quot; as it is.</extracomment>
         <translation>Autorizar o navegador em %1? [y/N] </translation>
     </message>
     <message numerus="yes">
@@ -1654,6 +1691,10 @@ Comandos:
         <source>The browser at %1 was turned away (%2).</source>
         <translation>O navegador em %1 foi recusado (%2).</translation>
     </message>
+    <message>
+        <source>Many browsers are asking to connect at once: let in only a browser whose address you know.</source>
+        <translation>Muitos navegadores estão pedindo para se conectar ao mesmo tempo: autorize apenas um navegador cujo endereço você conheça.</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::cli::TerminalPrompter</name>
@@ -1679,6 +1720,25 @@ Comandos:
     <message>
         <source>by you</source>
         <translation>por você</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::platform</name>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 não é uma pasta</translation>
+    </message>
+    <message>
+        <source>%1 could not be created</source>
+        <translation>não foi possível criar %1</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user</source>
+        <translation>%1 pertence a outro usuário</translation>
+    </message>
+    <message>
+        <source>%1 is open to other users</source>
+        <translation>%1 está acessível a outros usuários</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,10 @@
         <source>Accept</source>
         <translation>接受</translation>
     </message>
+    <message>
+        <source>Many browsers are asking to connect at once. Accept only a browser whose address you know; the others are asked after this one.</source>
+        <translation>多个浏览器同时请求连接。请只接受您知道其地址的浏览器；其余浏览器会在此之后逐一征求您的同意。</translation>
+    </message>
 </context>
 <context>
     <name>BrowserShareView</name>
@@ -281,6 +285,17 @@
         <source>Files</source>
         <translation>文件</translation>
     </message>
+    <message>
+        <source>and 1 more file</source>
+        <extracomment>Under the first files of a long transfer: how many the history does not list.</extracomment>
+        <translation>以及另外 1 个文件</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more files</source>
+        <translation>
+            <numerusform>以及另外 %n 个文件</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HistoryScreen</name>
@@ -432,6 +447,10 @@
     <message>
         <source>Show the save location in the file manager</source>
         <translation>在文件管理器中显示保存位置</translation>
+    </message>
+    <message>
+        <source>Nowhere to store received files: %1</source>
+        <translation>没有可保存接收文件的位置：%1</translation>
     </message>
 </context>
 <context>
@@ -949,7 +968,7 @@
     </message>
 </context>
 <context>
-    <name>kestrova::DownloadFolder</name>
+    <name>kestrova::DownloadLocation</name>
     <message>
         <source>no home folder is set</source>
         <translation>未设置主文件夹</translation>
@@ -969,6 +988,10 @@
     <message>
         <source>%1 could not be created</source>
         <translation>无法创建 %1</translation>
+    </message>
+    <message>
+        <source>%1, and no private folder to use instead: %2</source>
+        <translation>%1，且没有可替代使用的私有文件夹：%2</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +1047,10 @@
         <source>cannot create %1</source>
         <translation>无法创建 %1</translation>
     </message>
+    <message>
+        <source>no private folder for the lock could be made</source>
+        <translation>无法为锁文件创建私有文件夹</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::LoginStart</name>
@@ -1065,6 +1092,10 @@
     <message>
         <source>Integrity check failed for </source>
         <translation>完整性校验失败：</translation>
+    </message>
+    <message>
+        <source>Nowhere to store received files: %1</source>
+        <translation>没有可保存接收文件的位置：%1</translation>
     </message>
 </context>
 <context>
@@ -1163,6 +1194,10 @@
     <message>
         <source>Not enough free space: needs %1, %2 free in %3</source>
         <translation>可用空间不足：需要 %1，%3 中仅剩 %2</translation>
+    </message>
+    <message>
+        <source>Nowhere to store received files: %1</source>
+        <translation>没有可保存接收文件的位置：%1</translation>
     </message>
 </context>
 <context>
@@ -1610,6 +1645,7 @@ Commands:
     </message>
     <message>
         <source>Let the browser at %1 in? [y/N] </source>
+        <extracomment>The answer is read as y or n: keep &quot;[y/N]&quot; as it is.</extracomment>
         <translation>允许 %1 上的浏览器连接吗？[y/N] </translation>
     </message>
     <message numerus="yes">
@@ -1643,6 +1679,10 @@ Commands:
         <source>The browser at %1 was turned away (%2).</source>
         <translation>已拒绝 %1 上的浏览器（%2）。</translation>
     </message>
+    <message>
+        <source>Many browsers are asking to connect at once: let in only a browser whose address you know.</source>
+        <translation>多个浏览器同时请求连接：请只允许您知道其地址的浏览器连接。</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::cli::TerminalPrompter</name>
@@ -1667,6 +1707,25 @@ Commands:
     <message>
         <source>by you</source>
         <translation>由您操作</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::platform</name>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 不是文件夹</translation>
+    </message>
+    <message>
+        <source>%1 could not be created</source>
+        <translation>无法创建 %1</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user</source>
+        <translation>%1 属于其他用户</translation>
+    </message>
+    <message>
+        <source>%1 is open to other users</source>
+        <translation>其他用户可以访问 %1</translation>
     </message>
 </context>
 <context>
