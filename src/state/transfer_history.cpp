@@ -3,7 +3,6 @@
 #include "platform.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QVariantList>
 #include <algorithm>
 
