@@ -213,6 +213,21 @@ void FileClaim::release() {
         CloseHandle(reinterpret_cast<HANDLE>(std::exchange(m_handle, -1)));
 }
 
+bool setDotFileHidden(const QString &path, bool hidden, QString *error) {
+    const QString native = QDir::toNativeSeparators(path);
+    const auto name = reinterpret_cast<LPCWSTR>(native.utf16());
+    const DWORD attributes = GetFileAttributesW(name);
+    if (attributes != INVALID_FILE_ATTRIBUTES) {
+        const DWORD wanted = hidden ? attributes | FILE_ATTRIBUTE_HIDDEN
+                                    : attributes & ~DWORD(FILE_ATTRIBUTE_HIDDEN);
+        if (wanted == attributes || SetFileAttributesW(name, wanted))
+            return true;
+    }
+    if (error)
+        *error = qt_error_string();
+    return false;
+}
+
 bool removeUnclaimedFile(const QString &path) {
     // A file still open for writing was opened without sharing deletion: this open fails.
     HANDLE handle = CreateFileW(reinterpret_cast<LPCWSTR>(path.utf16()), GENERIC_READ | DELETE,
@@ -358,6 +373,10 @@ FileClaim::FileClaim(const QFile &file) {
 void FileClaim::release() {
     if (m_handle != -1)
         ::close(static_cast<int>(std::exchange(m_handle, -1)));
+}
+
+bool setDotFileHidden(const QString &, bool, QString *) {
+    return true;
 }
 
 bool removeUnclaimedFile(const QString &path) {

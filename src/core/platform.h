@@ -90,6 +90,11 @@ private:
     qintptr m_handle = -1;
 };
 
+// Hides a file whose name starts with a dot, or shows it again. Elsewhere the dot alone hides
+// it; Windows shows such a file unless it has the hidden attribute, which a rename keeps. On
+// failure false, and why in plain words.
+bool setDotFileHidden(const QString &path, bool hidden, QString *error);
+
 // Removes a regular file unless a FileClaim holds it or it is open for writing (Windows);
 // false when it stays.
 bool removeUnclaimedFile(const QString &path);

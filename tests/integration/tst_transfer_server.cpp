@@ -33,6 +33,7 @@ private slots:
     void probeConnectionChangesNothing();
     void namesNeverOverwrite_data();
     void namesNeverOverwrite();
+    void aFileIsHiddenUntilStored();
     void headerNameAndOffset();
     void mismatchOnSecondOfThree();
     void concurrentSessionsGetDistinctNames();
@@ -321,6 +322,33 @@ void TransferServerTest::namesNeverOverwrite() {
     QCOMPARE(fixture.folderEntries().size(), existing.size() + stored.size());
     // Nothing escaped the download folder.
     QVERIFY(!QFile::exists(QDir(fixture.homePath()).filePath(QStringLiteral("Downloads/x.txt"))));
+}
+
+// Windows shows a name with a leading dot: there the file is hidden by its attribute, which
+// must not stay with it under its final name.
+void TransferServerTest::aFileIsHiddenUntilStored() {
+    ServerFixture fixture;
+    QVERIFY(fixture.start());
+    const OfferedFile file{QStringLiteral("photo.jpg"), pattern(100000, 4)};
+    TestPeer peer(fixture.port());
+    peer.sendFrame(handshakeFor({file}));
+    QCOMPARE(peer.readFramePayload(), kAccepted);
+    peer.sendFrame(protocol::fileHeaderToJson(QStringLiteral("file-0"), file.name, 100000));
+    peer.sendRaw(file.content.left(40000));
+    const auto isHidden = [&fixture](const QStringList &entries) {
+        return entries.size() == 1 &&
+               QFileInfo(QDir(fixture.folder()).filePath(entries.first())).isHidden();
+    };
+    QTRY_VERIFY(isHidden(fixture.folderEntries()));
+
+    peer.sendRaw(file.content.mid(40000));
+    peer.sendFrame(protocol::checksumToJson(QStringLiteral("file-0"),
+                                            QString::fromLatin1(Sha256::hexOf(file.content))));
+    QCOMPARE(peer.readFramePayload(), kMatched);
+    peer.sendFrame(protocol::closingToJson(QStringLiteral("s")));
+    QTRY_COMPARE(fixture.completes.size(), 1);
+    QCOMPARE(fixture.folderEntries(), QStringList{file.name});
+    QVERIFY(!isHidden(fixture.folderEntries()));
 }
 
 void TransferServerTest::headerNameAndOffset() {
