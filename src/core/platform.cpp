@@ -166,7 +166,7 @@ MoveResult moveNoReplace(const QString &from, const QString &to, QString *error)
     if (code == ERROR_ALREADY_EXISTS || code == ERROR_FILE_EXISTS)
         return MoveResult::TargetExists;
     if (error)
-        *error = QStringLiteral("Windows error %1").arg(code);
+        *error = qt_error_string(static_cast<int>(code));
     return MoveResult::Failed;
 }
 

@@ -40,7 +40,7 @@ ReceivedFile::ReceivedFile(const QString &folder, const QString &displayName)
     if (!m_file.isOpen())
         fail(QCoreApplication::translate("kestrova::ReceivedFile",
                                          "Cannot create a file for %1 in %2")
-                 .arg(displayName, folder),
+                 .arg(displayName, QDir::toNativeSeparators(folder)),
              m_file.errorString());
     // Left in sight it would only look odd: the claim, not the name, keeps it safe.
     platform::setDotFileHidden(m_file.fileName(), true, nullptr);
@@ -96,12 +96,12 @@ QString ReceivedFile::commit(const QString &name) {
         case platform::MoveResult::Moved:
             m_committed = true;
             platform::syncFolder(m_folder);
-            return target;
+            return QDir::toNativeSeparators(target);
         case platform::MoveResult::TargetExists:
             break;
         case platform::MoveResult::Failed:
             fail(QCoreApplication::translate("kestrova::ReceivedFile", "Cannot save %1 as %2")
-                     .arg(m_displayName, target),
+                     .arg(m_displayName, QDir::toNativeSeparators(target)),
                  error);
         }
     }

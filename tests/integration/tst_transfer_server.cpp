@@ -194,6 +194,13 @@ void TransferServerTest::failuresAreReported_data() {
         << offering("dir/") << QByteArray() << false << cannotStore("dir/") << QStringList();
     QTest::newRow("name of 300 bytes") << offering(QString(300, u'n')) << QByteArray() << false
                                        << cannotStore(QString(300, u'n')) << QStringList();
+#ifdef Q_OS_WIN
+    // Windows can't hold these, or would open a stream of another file.
+    QTest::newRow("name with markup") << offering("<img src=x>.txt") << QByteArray() << false
+                                      << cannotStore("<img src=x>.txt") << QStringList();
+    QTest::newRow("name with a leading colon") << offering(":notes.txt") << QByteArray() << false
+                                               << cannotStore(":notes.txt") << QStringList();
+#endif
 }
 
 void TransferServerTest::failuresAreReported() {
@@ -286,11 +293,13 @@ void TransferServerTest::namesNeverOverwrite_data() {
         << QStringList{}
         << QStringList{"../../x.txt", "C:\\x.txt", "/etc/passwd", "\\\\server\\share\\y"}
         << QStringList{"x.txt", "x (1).txt", "passwd", "y"};
+#ifndef Q_OS_WIN
     QTest::newRow("markup kept as text")
         << QStringList{} << QStringList{"<img src=x>.txt"} << QStringList{"<img src=x>.txt"};
     QTest::newRow("leading colon stays in the folder")
         << QStringList{} << QStringList{":notes.txt", ":notes.txt"}
         << QStringList{":notes.txt", ":notes (1).txt"};
+#endif
     QTest::newRow("longest name numbered within the limit")
         << QStringList{QString(255, u'a')} << QStringList{QString(255, u'a')}
         << QStringList{QString(251, u'a') + " (1)"};
