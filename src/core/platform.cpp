@@ -71,10 +71,17 @@ QString notAFolder(const QString &path) {
 } // namespace
 
 QString dataFolderPath() {
+#ifdef Q_OS_WIN
+    // Windows sets LOCALAPPDATA for every program; the shell is asked only without it.
+    QString data = qEnvironmentVariable("LOCALAPPDATA");
+    if (!QDir::isAbsolutePath(data))
+        data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+#else
     // A relative XDG_DATA_HOME is to be ignored, as the base directory rules say.
     QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (!QDir::isAbsolutePath(data))
         data = QDir::homePath() + QStringLiteral("/.local/share");
+#endif
     return QDir::cleanPath(data + QStringLiteral("/Kestrova"));
 }
 

@@ -20,8 +20,9 @@ QString homeFolder();
 // The computer's host name; empty when it can't be had.
 QString hostName();
 
-// The folder of Kestrova's own files among the user's data (the history, and what must stay
-// private when no better place is had); not made.
+// The folder of Kestrova's own files among the user's data (XDG_DATA_HOME's; on Windows
+// LOCALAPPDATA's, which only the user may enter): the history, and what must stay private when
+// no better place is had. Not made.
 QString dataFolderPath();
 // dataFolderPath(), made if missing and, as makePrivateFolder() asks, the user's alone. Empty when
 // it can't be had.
