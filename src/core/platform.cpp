@@ -159,7 +159,7 @@ bool syncFile(QFile &file) {
     return ::_commit(file.handle()) == 0;
 }
 
-// NTFS makes a completed rename durable with the file's own flush.
+// moveNoReplace returns only once its move is on the disk (MOVEFILE_WRITE_THROUGH).
 bool syncFolder(const QString &) {
     return true;
 }
