@@ -28,8 +28,11 @@ mkdir -p "$WINEPREFIX"
 trap '"$wineserver" -k 2>/dev/null || true' EXIT
 if [[ ! -f $WINEPREFIX/system.reg ]]; then
   "$wine" wineboot -i >/dev/null 2>&1
-  "$wine" reg add 'HKCU\Software\Wine' /v Version /d win10 /f >/dev/null 2>&1
 fi
+"$wine" reg add 'HKCU\Software\Wine' /v Version /d win10 /f >/dev/null 2>&1
+# Wine hides every file whose name starts with a dot; Windows shows them unless their hidden
+# attribute is set.
+"$wine" reg add 'HKCU\Software\Wine' /v ShowDotFiles /d Y /f >/dev/null 2>&1
 "$wine" cmd /c ver </dev/null >/dev/null 2>&1
 
 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" "$@"

@@ -71,10 +71,17 @@ QString notAFolder(const QString &path) {
 } // namespace
 
 QString dataFolderPath() {
+#ifdef Q_OS_WIN
+    // Windows sets LOCALAPPDATA for every program; the shell is asked only without it.
+    QString data = qEnvironmentVariable("LOCALAPPDATA");
+    if (!QDir::isAbsolutePath(data))
+        data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+#else
     // A relative XDG_DATA_HOME is to be ignored, as the base directory rules say.
     QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (!QDir::isAbsolutePath(data))
         data = QDir::homePath() + QStringLiteral("/.local/share");
+#endif
     return QDir::cleanPath(data + QStringLiteral("/Kestrova"));
 }
 
@@ -152,7 +159,7 @@ bool syncFile(QFile &file) {
     return ::_commit(file.handle()) == 0;
 }
 
-// NTFS makes a completed rename durable with the file's own flush.
+// moveNoReplace returns only once its move is on the disk (MOVEFILE_WRITE_THROUGH).
 bool syncFolder(const QString &) {
     return true;
 }
@@ -166,7 +173,7 @@ MoveResult moveNoReplace(const QString &from, const QString &to, QString *error)
     if (code == ERROR_ALREADY_EXISTS || code == ERROR_FILE_EXISTS)
         return MoveResult::TargetExists;
     if (error)
-        *error = QStringLiteral("Windows error %1").arg(code);
+        *error = qt_error_string(static_cast<int>(code));
     return MoveResult::Failed;
 }
 
@@ -211,6 +218,21 @@ FileClaim::FileClaim(const QFile &file) {
 void FileClaim::release() {
     if (m_handle != -1)
         CloseHandle(reinterpret_cast<HANDLE>(std::exchange(m_handle, -1)));
+}
+
+bool setDotFileHidden(const QString &path, bool hidden, QString *error) {
+    const QString native = QDir::toNativeSeparators(path);
+    const auto name = reinterpret_cast<LPCWSTR>(native.utf16());
+    const DWORD attributes = GetFileAttributesW(name);
+    if (attributes != INVALID_FILE_ATTRIBUTES) {
+        const DWORD wanted = hidden ? attributes | FILE_ATTRIBUTE_HIDDEN
+                                    : attributes & ~DWORD(FILE_ATTRIBUTE_HIDDEN);
+        if (wanted == attributes || SetFileAttributesW(name, wanted))
+            return true;
+    }
+    if (error)
+        *error = qt_error_string();
+    return false;
 }
 
 bool removeUnclaimedFile(const QString &path) {
@@ -358,6 +380,10 @@ FileClaim::FileClaim(const QFile &file) {
 void FileClaim::release() {
     if (m_handle != -1)
         ::close(static_cast<int>(std::exchange(m_handle, -1)));
+}
+
+bool setDotFileHidden(const QString &, bool, QString *) {
+    return true;
 }
 
 bool removeUnclaimedFile(const QString &path) {

@@ -20,8 +20,9 @@ QString homeFolder();
 // The computer's host name; empty when it can't be had.
 QString hostName();
 
-// The folder of Kestrova's own files among the user's data (the history, and what must stay
-// private when no better place is had); not made.
+// The folder of Kestrova's own files among the user's data (XDG_DATA_HOME's; on Windows
+// LOCALAPPDATA's, which only the user may enter): the history, and what must stay private when
+// no better place is had. Not made.
 QString dataFolderPath();
 // dataFolderPath(), made if missing and, as makePrivateFolder() asks, the user's alone. Empty when
 // it can't be had.
@@ -89,6 +90,11 @@ private:
 
     qintptr m_handle = -1;
 };
+
+// Hides a file whose name starts with a dot, or shows it again. Elsewhere the dot alone hides
+// it; Windows shows such a file unless it has the hidden attribute, which a rename keeps. On
+// failure false, and why in plain words.
+bool setDotFileHidden(const QString &path, bool hidden, QString *error);
 
 // Removes a regular file unless a FileClaim holds it or it is open for writing (Windows);
 // false when it stays.

@@ -40,8 +40,10 @@ ReceivedFile::ReceivedFile(const QString &folder, const QString &displayName)
     if (!m_file.isOpen())
         fail(QCoreApplication::translate("kestrova::ReceivedFile",
                                          "Cannot create a file for %1 in %2")
-                 .arg(displayName, folder),
+                 .arg(displayName, QDir::toNativeSeparators(folder)),
              m_file.errorString());
+    // Left in sight it would only look odd: the claim, not the name, keeps it safe.
+    platform::setDotFileHidden(m_file.fileName(), true, nullptr);
 }
 
 ReceivedFile::~ReceivedFile() {
@@ -76,6 +78,13 @@ QByteArray ReceivedFile::finish() {
 }
 
 QString ReceivedFile::commit(const QString &name) {
+    // Shown before it is named: the rename keeps what hides it, and a file hidden under its
+    // final name would look lost.
+    QString error;
+    if (!platform::setDotFileHidden(m_file.fileName(), false, &error))
+        fail(QCoreApplication::translate("kestrova::ReceivedFile", "Cannot save %1")
+                 .arg(m_displayName),
+             error);
     // Each attempt takes a name only if it is free at that instant, so a file that exists,
     // or one another session stores at the same moment, is never replaced.
     for (qint64 attempt = 0;; ++attempt) {
@@ -83,17 +92,16 @@ QString ReceivedFile::commit(const QString &name) {
         // returns it alone, which would store the file in the working folder.
         const QString target =
             QDir::cleanPath(m_folder + QLatin1Char('/') + candidateFileName(name, attempt));
-        QString error;
         switch (platform::moveNoReplace(m_file.fileName(), target, &error)) {
         case platform::MoveResult::Moved:
             m_committed = true;
             platform::syncFolder(m_folder);
-            return target;
+            return QDir::toNativeSeparators(target);
         case platform::MoveResult::TargetExists:
             break;
         case platform::MoveResult::Failed:
             fail(QCoreApplication::translate("kestrova::ReceivedFile", "Cannot save %1 as %2")
-                     .arg(m_displayName, target),
+                     .arg(m_displayName, QDir::toNativeSeparators(target)),
                  error);
         }
     }

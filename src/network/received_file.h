@@ -25,7 +25,7 @@ public:
     // hexadecimal digits.
     QByteArray finish();
     // Gives the finished bytes the first free name of the numbering rule without replacing any
-    // file. Gives the final path.
+    // file. Gives the final path, as shown to the user.
     QString commit(const QString &name);
     void discard();
 

@@ -33,6 +33,7 @@ private slots:
     void probeConnectionChangesNothing();
     void namesNeverOverwrite_data();
     void namesNeverOverwrite();
+    void aFileIsHiddenUntilStored();
     void headerNameAndOffset();
     void mismatchOnSecondOfThree();
     void concurrentSessionsGetDistinctNames();
@@ -193,6 +194,13 @@ void TransferServerTest::failuresAreReported_data() {
         << offering("dir/") << QByteArray() << false << cannotStore("dir/") << QStringList();
     QTest::newRow("name of 300 bytes") << offering(QString(300, u'n')) << QByteArray() << false
                                        << cannotStore(QString(300, u'n')) << QStringList();
+#ifdef Q_OS_WIN
+    // Windows can't hold these, or would open a stream of another file.
+    QTest::newRow("name with markup") << offering("<img src=x>.txt") << QByteArray() << false
+                                      << cannotStore("<img src=x>.txt") << QStringList();
+    QTest::newRow("name with a leading colon") << offering(":notes.txt") << QByteArray() << false
+                                               << cannotStore(":notes.txt") << QStringList();
+#endif
 }
 
 void TransferServerTest::failuresAreReported() {
@@ -285,11 +293,13 @@ void TransferServerTest::namesNeverOverwrite_data() {
         << QStringList{}
         << QStringList{"../../x.txt", "C:\\x.txt", "/etc/passwd", "\\\\server\\share\\y"}
         << QStringList{"x.txt", "x (1).txt", "passwd", "y"};
+#ifndef Q_OS_WIN
     QTest::newRow("markup kept as text")
         << QStringList{} << QStringList{"<img src=x>.txt"} << QStringList{"<img src=x>.txt"};
     QTest::newRow("leading colon stays in the folder")
         << QStringList{} << QStringList{":notes.txt", ":notes.txt"}
         << QStringList{":notes.txt", ":notes (1).txt"};
+#endif
     QTest::newRow("longest name numbered within the limit")
         << QStringList{QString(255, u'a')} << QStringList{QString(255, u'a')}
         << QStringList{QString(251, u'a') + " (1)"};
@@ -321,6 +331,33 @@ void TransferServerTest::namesNeverOverwrite() {
     QCOMPARE(fixture.folderEntries().size(), existing.size() + stored.size());
     // Nothing escaped the download folder.
     QVERIFY(!QFile::exists(QDir(fixture.homePath()).filePath(QStringLiteral("Downloads/x.txt"))));
+}
+
+// Windows shows a name with a leading dot: there the file is hidden by its attribute, which
+// must not stay with it under its final name.
+void TransferServerTest::aFileIsHiddenUntilStored() {
+    ServerFixture fixture;
+    QVERIFY(fixture.start());
+    const OfferedFile file{QStringLiteral("photo.jpg"), pattern(100000, 4)};
+    TestPeer peer(fixture.port());
+    peer.sendFrame(handshakeFor({file}));
+    QCOMPARE(peer.readFramePayload(), kAccepted);
+    peer.sendFrame(protocol::fileHeaderToJson(QStringLiteral("file-0"), file.name, 100000));
+    peer.sendRaw(file.content.left(40000));
+    const auto isHidden = [&fixture](const QStringList &entries) {
+        return entries.size() == 1 &&
+               QFileInfo(QDir(fixture.folder()).filePath(entries.first())).isHidden();
+    };
+    QTRY_VERIFY(isHidden(fixture.folderEntries()));
+
+    peer.sendRaw(file.content.mid(40000));
+    peer.sendFrame(protocol::checksumToJson(QStringLiteral("file-0"),
+                                            QString::fromLatin1(Sha256::hexOf(file.content))));
+    QCOMPARE(peer.readFramePayload(), kMatched);
+    peer.sendFrame(protocol::closingToJson(QStringLiteral("s")));
+    QTRY_COMPARE(fixture.completes.size(), 1);
+    QCOMPARE(fixture.folderEntries(), QStringList{file.name});
+    QVERIFY(!isHidden(fixture.folderEntries()));
 }
 
 void TransferServerTest::headerNameAndOffset() {

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTest>
 
 using namespace kestrova;
@@ -14,18 +15,28 @@ using namespace kestrova;
 namespace {
 
 constexpr qint64 kMiB = 1024 * 1024;
+
+// Where the user's data folder is read from.
+#ifdef Q_OS_WIN
+constexpr char kDataVariable[] = "LOCALAPPDATA";
+#else
+constexpr char kDataVariable[] = "XDG_DATA_HOME";
+#endif
+
+#ifndef Q_OS_WIN
 constexpr QFileDevice::Permissions kOthersMayEnter =
     QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
     QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+#endif
 
 // A home of the test's own, its data folder inside it, so the private fallback is the test's.
 class LocationFixture {
 public:
     LocationFixture() {
-        qputenv("XDG_DATA_HOME", data().toUtf8());
+        qputenv(kDataVariable, QDir::toNativeSeparators(data()).toUtf8());
         location.setChosenFolder(QString());
     }
-    ~LocationFixture() { qunsetenv("XDG_DATA_HOME"); }
+    ~LocationFixture() { qunsetenv(kDataVariable); }
 
     [[nodiscard]] QString home() const { return m_home.path(); }
     [[nodiscard]] QString data() const { return QDir(home()).filePath(QStringLiteral("data")); }
@@ -57,17 +68,47 @@ class DownloadLocationTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void documentsFolderWithoutHome();
+    void defaultFolderFollowsTheHomeRule_data();
+    void defaultFolderFollowsTheHomeRule();
     void unusableFolderFallsBackToAPrivateOne_data();
     void unusableFolderFallsBackToAPrivateOne();
     void aFallbackOthersCouldReachIsNotUsed_data();
     void aFallbackOthersCouldReachIsNotUsed();
+#ifdef Q_OS_WIN
+    void theFallbackIsInTheUsersAppData_data();
+    void theFallbackIsInTheUsersAppData();
+#endif
     void onlyUnclaimedLeftoversAreRemoved();
     void acceptedTransfersReserveWhatTheyStillNeed();
 };
 
-void DownloadLocationTest::documentsFolderWithoutHome() {
+void DownloadLocationTest::defaultFolderFollowsTheHomeRule_data() {
+    QTest::addColumn<bool>("withProfile");
+    QTest::addColumn<bool>("withHome");
+    QTest::addColumn<QString>("under"); // "profile", "home" or "documents"
+    QTest::newRow("the profile before the home") << true << true << "profile";
+    QTest::newRow("the home without a profile") << false << true << "home";
+    QTest::newRow("the documents without either") << false << false << "documents";
+}
+
+// USERPROFILE, else HOME, else the documents folder.
+void DownloadLocationTest::defaultFolderFollowsTheHomeRule() {
+    QFETCH(bool, withProfile);
+    QFETCH(bool, withHome);
+    QFETCH(QString, under);
     LocationFixture fixture;
+    QTemporaryDir profile;
+    if (withProfile)
+        qputenv("USERPROFILE", QDir::toNativeSeparators(profile.path()).toUtf8());
+    const QByteArray savedHome = qgetenv("HOME");
+    if (!withHome)
+        qunsetenv("HOME");
+#ifdef Q_OS_WIN
+    // The shell's documents folder can't be pointed elsewhere for one program, so it is only
+    // named here, never made.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const bool made = under != QLatin1String("documents");
+#else
     QTemporaryDir config;
     const QString documents = QDir(config.path()).filePath(QStringLiteral("Docs"));
     QVERIFY(QDir().mkpath(documents));
@@ -75,15 +116,25 @@ void DownloadLocationTest::documentsFolderWithoutHome() {
     QVERIFY(dirs.open(QIODevice::WriteOnly));
     dirs.write("XDG_DOCUMENTS_DIR=\"" + documents.toUtf8() + "\"\n");
     dirs.close();
-    const QByteArray savedHome = qgetenv("HOME");
-    qunsetenv("HOME");
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-    const DownloadTarget target = fixture.location.resolve();
+    const bool made = true;
+#endif
+    const QString base = under == QLatin1String("profile") ? profile.path()
+                         : under == QLatin1String("home")  ? fixture.home()
+                                                           : documents;
+    const QString expected =
+        QDir::toNativeSeparators(QDir(base).filePath(QStringLiteral("Downloads/Kestrova")));
+    const QString planned = DownloadLocation::defaultFolder();
+    const DownloadTarget target = made ? fixture.location.resolve() : DownloadTarget{};
     qputenv("HOME", savedHome);
+    qunsetenv("USERPROFILE");
     qunsetenv("XDG_CONFIG_HOME");
-    QCOMPARE(target.folder, QDir(documents).filePath(QStringLiteral("Downloads/Kestrova")));
-    QCOMPARE(target.fallbackReason, QString());
-    QVERIFY(QDir(target.folder).exists());
+    QCOMPARE(planned, expected);
+    if (made) {
+        QCOMPARE(target.folder, expected);
+        QCOMPARE(target.fallbackReason, QString());
+        QVERIFY(QDir(target.folder).exists());
+    }
 }
 
 void DownloadLocationTest::unusableFolderFallsBackToAPrivateOne_data() {
@@ -110,9 +161,12 @@ void DownloadLocationTest::unusableFolderFallsBackToAPrivateOne() {
     fixture.makeFile(blocker);
 
     const DownloadTarget target = fixture.location.resolve();
-    QCOMPARE(target.folder, fixture.privateFolder());
-    QCOMPARE(target.fallbackReason, QStringLiteral("%1 is not a folder").arg(blocker));
+    QCOMPARE(target.folder, QDir::toNativeSeparators(fixture.privateFolder()));
+    QCOMPARE(target.fallbackReason,
+             QStringLiteral("%1 is not a folder").arg(QDir::toNativeSeparators(blocker)));
+#ifndef Q_OS_WIN
     QCOMPARE(QFileInfo(target.folder).permissions() & kOthersMayEnter, 0);
+#endif
     QCOMPARE(fixture.location.folder(), target.folder);
     QCOMPARE(fixture.location.fallbackReason(), target.fallbackReason);
 }
@@ -120,9 +174,13 @@ void DownloadLocationTest::unusableFolderFallsBackToAPrivateOne() {
 void DownloadLocationTest::aFallbackOthersCouldReachIsNotUsed_data() {
     QTest::addColumn<QString>("made");
     QTest::addColumn<QString>("reason"); // empty: used, made private
+#ifndef Q_OS_WIN
+    // Windows keeps who may enter in access lists, which Wine doesn't hold, and Wine makes no
+    // links from a Windows program.
     QTest::newRow("open to others") << QStringLiteral("folder") << QString();
     QTest::newRow("a link to a shared folder")
         << QStringLiteral("link") << QStringLiteral("is not a folder");
+#endif
     QTest::newRow("a file") << QStringLiteral("file") << QStringLiteral("is not a folder");
 }
 
@@ -147,16 +205,45 @@ void DownloadLocationTest::aFallbackOthersCouldReachIsNotUsed() {
 
     const DownloadTarget target = fixture.location.resolve();
     if (reason.isEmpty()) {
-        QCOMPARE(target.folder, fallback);
+        QCOMPARE(target.folder, QDir::toNativeSeparators(fallback));
+#ifndef Q_OS_WIN
         QCOMPARE(QFileInfo(fallback).permissions() & kOthersMayEnter, 0);
+#endif
     } else {
         QCOMPARE(target.folder, QString());
-        QVERIFY2(target.fallbackReason.contains(fallback + QLatin1Char(' ') + reason),
+        QVERIFY2(target.fallbackReason.contains(QDir::toNativeSeparators(fallback) +
+                                                QLatin1Char(' ') + reason),
                  qPrintable(target.fallbackReason));
         // Nowhere to put them is said before anything is accepted.
         QVERIFY(fixture.location.space().shortfall({file(1)}).has_value());
     }
 }
+
+#ifdef Q_OS_WIN
+void DownloadLocationTest::theFallbackIsInTheUsersAppData_data() {
+    QTest::addColumn<bool>("named"); // by LOCALAPPDATA, as Windows does for every program
+    QTest::newRow("named") << true;
+    QTest::newRow("asked of the shell") << false;
+}
+
+// Only the user may enter their AppData, and what is made in it inherits that.
+void DownloadLocationTest::theFallbackIsInTheUsersAppData() {
+    QFETCH(bool, named);
+    QTemporaryDir local;
+    const QByteArray saved = qgetenv(kDataVariable);
+    if (named)
+        qputenv(kDataVariable, QDir::toNativeSeparators(local.path()).toUtf8());
+    else
+        qunsetenv(kDataVariable);
+    const QString fallback = DownloadLocation::fallbackFolder();
+    qputenv(kDataVariable, saved);
+    const QString appData =
+        named ? local.path()
+              : QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    QVERIFY(QDir::isAbsolutePath(appData));
+    QCOMPARE(fallback, appData + QStringLiteral("/Kestrova/Received"));
+}
+#endif
 
 // A transfer still writing, in this process or another, keeps its partial file: the folder was
 // chosen again while it ran, or a second program started on the same account.
@@ -172,7 +259,7 @@ void DownloadLocationTest::onlyUnclaimedLeftoversAreRemoved() {
     running.write("first half");
 
     fixture.location.setChosenFolder(folder);
-    QCOMPARE(fixture.location.resolve().folder, folder);
+    QCOMPARE(fixture.location.resolve().folder, QDir::toNativeSeparators(folder));
 
     QStringList entries = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
     QCOMPARE(entries.size(), 3);
@@ -180,7 +267,9 @@ void DownloadLocationTest::onlyUnclaimedLeftoversAreRemoved() {
     QVERIFY(entries.contains(QStringLiteral("keep.part")));
     QVERIFY(entries.contains(QStringLiteral(".kestrova-notes.txt")));
     running.write(", second half");
-    QCOMPARE(running.commit(QStringLiteral("big.bin")), QDir(folder).filePath("big.bin"));
+    running.finish();
+    QCOMPARE(running.commit(QStringLiteral("big.bin")),
+             QDir::toNativeSeparators(QDir(folder).filePath("big.bin")));
 }
 
 // Three uploads of 16 MiB to a volume with 24 MiB free must not all be let in.
