@@ -14,6 +14,8 @@
 #include <io.h>
 #include <thread>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <sddl.h>
 #else
 #include <QSocketNotifier>
 #include <cerrno>
@@ -89,9 +91,34 @@ QString userRuntimeFolder() {
     return privateDataFolder();
 }
 
+namespace {
+
+// "S-1-5-21-…": unlike a user name, which a variable can claim, no other account has it.
+QString userSecurityIdentifier() {
+    HANDLE token = nullptr;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token))
+        return QString();
+    DWORD size = 0;
+    GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+    QByteArray user(static_cast<qsizetype>(size), '\0');
+    LPWSTR text = nullptr;
+    QString identifier;
+    if (GetTokenInformation(token, TokenUser, user.data(), size, &size) &&
+        ConvertSidToStringSidW(reinterpret_cast<const TOKEN_USER *>(user.constData())->User.Sid,
+                               &text)) {
+        identifier = QString::fromWCharArray(text);
+        LocalFree(text);
+    }
+    CloseHandle(token);
+    return identifier;
+}
+
+} // namespace
+
 QString userServerName(const QString &name) {
     // Pipe names are one namespace for the whole machine.
-    return QStringLiteral("%1-%2").arg(name, qEnvironmentVariable("USERNAME"));
+    const QString user = userSecurityIdentifier();
+    return user.isEmpty() ? QString() : QStringLiteral("%1-%2").arg(name, user);
 }
 
 void allowOtherProcessToRaise() {

@@ -34,7 +34,8 @@ QString privateDataFolder();
 QString userRuntimeFolder();
 
 // The name of a local server only this user reaches: a socket in userRuntimeFolder(), or on
-// Windows a named pipe with the user's name in it. Empty without a runtime folder.
+// Windows a named pipe with the user's security identifier in it (the pipe's own permissions
+// keep others out). Empty without a runtime folder, or on Windows without the identifier.
 QString userServerName(const QString &name);
 
 // Lets the process that is asked next bring its window to the front. Windows only lets the
