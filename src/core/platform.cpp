@@ -10,7 +10,6 @@
 
 #ifdef Q_OS_WIN
 #include <QPointer>
-#include <QTimer>
 #include <io.h>
 #include <thread>
 #include <windows.h>
@@ -152,23 +151,36 @@ void watchStandardInput(QObject &context, std::function<void(const QByteArray &)
 }
 
 namespace {
-volatile LONG g_interrupted = 0;
-BOOL WINAPI onConsoleEvent(DWORD) {
-    InterlockedExchange(&g_interrupted, 1);
+
+// Touched on the main thread only.
+std::function<void()> g_onInterrupt;
+
+// The system calls this on a thread of its own: it only posts to the event loop.
+BOOL WINAPI onConsoleEvent(DWORD event) {
+    if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT)
+        return FALSE;
+    if (QCoreApplication *application = QCoreApplication::instance())
+        QMetaObject::invokeMethod(
+            application,
+            [] {
+                if (g_onInterrupt)
+                    g_onInterrupt();
+            },
+            Qt::QueuedConnection);
     return TRUE;
 }
+
 } // namespace
 
 void watchInterrupts(QObject &context, std::function<void()> onInterrupt) {
+    g_onInterrupt = std::move(onInterrupt);
+    // A program started in a process group of its own ignores Ctrl-C until it asks for it.
+    SetConsoleCtrlHandler(nullptr, FALSE);
     SetConsoleCtrlHandler(onConsoleEvent, TRUE);
-    auto *poll = new QTimer(&context);
-    QObject::connect(poll, &QTimer::timeout, &context, [onInterrupt = std::move(onInterrupt)] {
-        if (InterlockedExchange(&g_interrupted, 0))
-            onInterrupt();
+    QObject::connect(&context, &QObject::destroyed, [] {
+        SetConsoleCtrlHandler(onConsoleEvent, FALSE);
+        g_onInterrupt = nullptr;
     });
-    poll->start(100);
-    QObject::connect(&context, &QObject::destroyed,
-                     [] { SetConsoleCtrlHandler(onConsoleEvent, FALSE); });
 }
 
 void raiseOpenFileLimit() {}

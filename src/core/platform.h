@@ -50,8 +50,9 @@ bool isTerminal(std::FILE *stream);
 // pipes can't be watched, so a thread of its own waits on them there.
 void watchStandardInput(QObject &context, std::function<void(const QByteArray &)> onInput);
 
-// Runs onInterrupt on the event loop after Ctrl-C or a termination request, for as long as
-// context lives; the default handling comes back when it goes.
+// Runs onInterrupt on the event loop after Ctrl-C or a termination request (SIGTERM; on a
+// Windows console Ctrl-Break), for as long as context lives, and for one context at a time;
+// the default handling comes back when it goes.
 void watchInterrupts(QObject &context, std::function<void()> onInterrupt);
 
 // Lifts the soft limit on open files to the hard limit, so idle connections can't starve
