@@ -239,6 +239,12 @@ void CliSendTest::sendRate_data() {
 void CliSendTest::sendRate() {
     QFETCH(QByteArray, stored);
     QFETCH(QStringList, options);
+#ifdef Q_OS_WIN
+    // The file below is the store on Linux only; the registry, Windows' store, is one for every
+    // test of the machine.
+    if (options.isEmpty())
+        QSKIP("a cap stored for this child alone needs a settings file");
+#endif
     ServerFixture fixture;
     QVERIFY(fixture.start());
     Workspace files;
