@@ -10,10 +10,11 @@
 
 #ifdef Q_OS_WIN
 #include <QPointer>
-#include <QTimer>
 #include <io.h>
 #include <thread>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <sddl.h>
 #else
 #include <QSocketNotifier>
 #include <cerrno>
@@ -96,9 +97,34 @@ QString userRuntimeFolder() {
     return privateDataFolder();
 }
 
+namespace {
+
+// "S-1-5-21-…": unlike a user name, which a variable can claim, no other account has it.
+QString userSecurityIdentifier() {
+    HANDLE token = nullptr;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token))
+        return QString();
+    DWORD size = 0;
+    GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+    QByteArray user(static_cast<qsizetype>(size), '\0');
+    LPWSTR text = nullptr;
+    QString identifier;
+    if (GetTokenInformation(token, TokenUser, user.data(), size, &size) &&
+        ConvertSidToStringSidW(reinterpret_cast<const TOKEN_USER *>(user.constData())->User.Sid,
+                               &text)) {
+        identifier = QString::fromWCharArray(text);
+        LocalFree(text);
+    }
+    CloseHandle(token);
+    return identifier;
+}
+
+} // namespace
+
 QString userServerName(const QString &name) {
     // Pipe names are one namespace for the whole machine.
-    return QStringLiteral("%1-%2").arg(name, qEnvironmentVariable("USERNAME"));
+    const QString user = userSecurityIdentifier();
+    return user.isEmpty() ? QString() : QStringLiteral("%1-%2").arg(name, user);
 }
 
 void allowOtherProcessToRaise() {
@@ -132,23 +158,36 @@ void watchStandardInput(QObject &context, std::function<void(const QByteArray &)
 }
 
 namespace {
-volatile LONG g_interrupted = 0;
-BOOL WINAPI onConsoleEvent(DWORD) {
-    InterlockedExchange(&g_interrupted, 1);
+
+// Touched on the main thread only.
+std::function<void()> g_onInterrupt;
+
+// The system calls this on a thread of its own: it only posts to the event loop.
+BOOL WINAPI onConsoleEvent(DWORD event) {
+    if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT)
+        return FALSE;
+    if (QCoreApplication *application = QCoreApplication::instance())
+        QMetaObject::invokeMethod(
+            application,
+            [] {
+                if (g_onInterrupt)
+                    g_onInterrupt();
+            },
+            Qt::QueuedConnection);
     return TRUE;
 }
+
 } // namespace
 
 void watchInterrupts(QObject &context, std::function<void()> onInterrupt) {
+    g_onInterrupt = std::move(onInterrupt);
+    // A program started in a process group of its own ignores Ctrl-C until it asks for it.
+    SetConsoleCtrlHandler(nullptr, FALSE);
     SetConsoleCtrlHandler(onConsoleEvent, TRUE);
-    auto *poll = new QTimer(&context);
-    QObject::connect(poll, &QTimer::timeout, &context, [onInterrupt = std::move(onInterrupt)] {
-        if (InterlockedExchange(&g_interrupted, 0))
-            onInterrupt();
+    QObject::connect(&context, &QObject::destroyed, [] {
+        SetConsoleCtrlHandler(onConsoleEvent, FALSE);
+        g_onInterrupt = nullptr;
     });
-    poll->start(100);
-    QObject::connect(&context, &QObject::destroyed,
-                     [] { SetConsoleCtrlHandler(onConsoleEvent, FALSE); });
 }
 
 void raiseOpenFileLimit() {}

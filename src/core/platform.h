@@ -35,7 +35,8 @@ QString privateDataFolder();
 QString userRuntimeFolder();
 
 // The name of a local server only this user reaches: a socket in userRuntimeFolder(), or on
-// Windows a named pipe with the user's name in it. Empty without a runtime folder.
+// Windows a named pipe with the user's security identifier in it (the pipe's own permissions
+// keep others out). Empty without a runtime folder, or on Windows without the identifier.
 QString userServerName(const QString &name);
 
 // Lets the process that is asked next bring its window to the front. Windows only lets the
@@ -50,8 +51,9 @@ bool isTerminal(std::FILE *stream);
 // pipes can't be watched, so a thread of its own waits on them there.
 void watchStandardInput(QObject &context, std::function<void(const QByteArray &)> onInput);
 
-// Runs onInterrupt on the event loop after Ctrl-C or a termination request, for as long as
-// context lives; the default handling comes back when it goes.
+// Runs onInterrupt on the event loop after Ctrl-C or a termination request (SIGTERM; on a
+// Windows console Ctrl-Break), for as long as context lives, and for one context at a time;
+// the default handling comes back when it goes.
 void watchInterrupts(QObject &context, std::function<void()> onInterrupt);
 
 // Lifts the soft limit on open files to the hard limit, so idle connections can't starve

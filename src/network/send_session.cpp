@@ -85,7 +85,15 @@ void SendSession::start() {
                              ? protocol::kTransferPort
                              : static_cast<quint16>(m_target.port);
     m_deadline.start(m_limits.connect);
-    m_socket->connectToHost(protocol::normalisedAddress(m_target.ip), port);
+    // The socket can fail before connectToHost returns (no route, or a refusal Windows' sockets
+    // already know of); on the next turn of the loop the caller holds the session and hears it.
+    QMetaObject::invokeMethod(
+        this,
+        [this, port] {
+            if (m_step == Step::Connecting)
+                m_socket->connectToHost(protocol::normalisedAddress(m_target.ip), port);
+        },
+        Qt::QueuedConnection);
 }
 
 void SendSession::cancel() {

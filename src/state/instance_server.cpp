@@ -36,10 +36,10 @@ std::optional<QStringList> offeredPaths(const QByteArray &line) {
 
 InstanceChannel InstanceChannel::forWindow() {
     const QString folder = platform::userRuntimeFolder();
-    if (folder.isEmpty())
+    const QString serverName = platform::userServerName(QStringLiteral("kestrova.socket"));
+    if (folder.isEmpty() || serverName.isEmpty())
         return {};
-    return {QDir(folder).filePath(QStringLiteral("kestrova.lock")),
-            platform::userServerName(QStringLiteral("kestrova.socket"))};
+    return {QDir(folder).filePath(QStringLiteral("kestrova.lock")), serverName};
 }
 
 InstanceServer::InstanceServer(const InstanceChannel &channel, QObject *parent)
@@ -48,6 +48,7 @@ InstanceServer::InstanceServer(const InstanceChannel &channel, QObject *parent)
     , m_lock(channel.lockPath) {
     // The lock lives as long as the window; only a dead owner makes it stale.
     m_lock.setStaleLockTime(0);
+    // A socket only the user may enter; on Windows, a pipe whose access list names the user alone.
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&m_server, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket *socket = m_server.nextPendingConnection())

@@ -1,10 +1,8 @@
 #include "cli_receiver.h"
+#include "interrupt.h"
 #include "test_peer.h"
 
 #include <QTcpServer>
-#ifndef Q_OS_WIN
-#include <csignal>
-#endif
 
 using namespace kestrova;
 using namespace kestrova::test;
@@ -295,9 +293,6 @@ void CliReceiveTest::historyListsWhatWasReceived() {
 // Ctrl-C in the middle of the second file: the transfer is recorded as cancelled, with the
 // file it had stored.
 void CliReceiveTest::interruptedReceiveIsInTheHistory() {
-#ifdef Q_OS_WIN
-    QSKIP("the interrupt is sent as POSIX's SIGINT");
-#else
     CliReceiver receiver;
     receiver.start({"--accept", "--json"});
     QVERIFY(receiver.waitForEvent("listening"));
@@ -311,7 +306,7 @@ void CliReceiveTest::interruptedReceiveIsInTheHistory() {
                                               kFiles[1].content.size()));
     peer.sendRaw(kFiles[1].content.left(1000));
 
-    QCOMPARE(::kill(static_cast<pid_t>(receiver.process().processId()), SIGINT), 0);
+    QVERIFY(interrupt(receiver.process()));
     QCOMPARE(receiver.waitForExit(), 130);
     QProcess history;
     history.setProcessEnvironment(receiver.process().processEnvironment());
@@ -322,11 +317,10 @@ void CliReceiveTest::interruptedReceiveIsInTheHistory() {
     const QList<QByteArray> lines = output.split('\n');
     QCOMPARE(lines.size(), 1);
     const Json record = Json::parse(lines.first().toStdString());
-    QCOMPARE(record["result"], "cancelled");
-    QCOMPARE(record["fileCount"], 2);
-    QCOMPARE(record["files"][0]["storedPath"],
-             QDir(receiver.folder()).filePath(QStringLiteral("a.txt")).toStdString());
-#endif
+    QCOMPARE(QString::fromStdString(record["result"]), "cancelled");
+    QCOMPARE(record["fileCount"].get<int>(), 2);
+    QCOMPARE(QString::fromStdString(record["files"][0]["storedPath"]),
+             QDir::toNativeSeparators(QDir(receiver.folder()).filePath(QStringLiteral("a.txt"))));
 }
 
 QTEST_GUILESS_MAIN(CliReceiveTest)

@@ -1,11 +1,9 @@
 #include "cli_receiver.h"
+#include "interrupt.h"
 #include "server_fixture.h"
 
 #include <QElapsedTimer>
 #include <QTcpServer>
-#ifndef Q_OS_WIN
-#include <signal.h>
-#endif
 
 using namespace kestrova;
 using namespace kestrova::test;
@@ -203,9 +201,6 @@ void CliSendTest::outcomes() {
 }
 
 void CliSendTest::interruptMidFile() {
-#ifdef Q_OS_WIN
-    QSKIP("the interrupt is sent as POSIX's SIGINT");
-#else
     ServerFixture fixture;
     QVERIFY(fixture.start());
     Workspace files;
@@ -220,7 +215,7 @@ void CliSendTest::interruptMidFile() {
         },
         10000));
 
-    ::kill(static_cast<pid_t>(cli.process().processId()), SIGINT);
+    QVERIFY(interrupt(cli.process()));
     QCOMPARE(cli.waitForExit().value_or(-1), 3);
     QCOMPARE(cli.standardError(), QByteArray("Transfer cancelled\n"));
     QCOMPARE(QString::fromUtf8(protocol::encodeJson(cli.events().last())),
@@ -230,7 +225,6 @@ void CliSendTest::interruptMidFile() {
     QTRY_COMPARE(fixture.completes.size(), 1);
     QCOMPARE(fixture.completes.first().result, TransferResult::Error);
     QVERIFY(fixture.folderEntries().isEmpty());
-#endif
 }
 
 void CliSendTest::sendRate_data() {
@@ -245,6 +239,12 @@ void CliSendTest::sendRate_data() {
 void CliSendTest::sendRate() {
     QFETCH(QByteArray, stored);
     QFETCH(QStringList, options);
+#ifdef Q_OS_WIN
+    // The file below is the store on Linux only; the registry, Windows' store, is one for every
+    // test of the machine.
+    if (options.isEmpty())
+        QSKIP("a cap stored for this child alone needs a settings file");
+#endif
     ServerFixture fixture;
     QVERIFY(fixture.start());
     Workspace files;

@@ -601,21 +601,26 @@ void TransferClientTest::receiverThatStopsReadingFailsTheSend() {
 }
 
 void TransferClientTest::connectionFails_data() {
+    QTest::addColumn<QString>("ip");
     QTest::addColumn<bool>("unanswered");
     QTest::addColumn<bool>("cancel");
     QTest::addColumn<TransferResult>("result");
     QTest::addColumn<QString>("reasonStart");
 
-    QTest::newRow("refused") << false << false << TransferResult::Error
+    QTest::newRow("refused") << "127.0.0.1" << false << false << TransferResult::Error
                              << QStringLiteral("Connection error: ");
+    // The tests' network has only loopback, so the socket fails before connectToHost returns.
+    QTest::newRow("no route") << "192.0.2.1" << false << false << TransferResult::Error
+                              << QStringLiteral("Connection error: ");
     QTest::newRow("no connection in time")
-        << true << false << TransferResult::Error
+        << "127.0.0.1" << true << false << TransferResult::Error
         << QStringLiteral("Time-out: No connection within 0.3 seconds");
     QTest::newRow("cancelled while connecting")
-        << true << true << TransferResult::Cancelled << QString();
+        << "127.0.0.1" << true << true << TransferResult::Cancelled << QString();
 }
 
 void TransferClientTest::connectionFails() {
+    QFETCH(QString, ip);
     QFETCH(bool, unanswered);
     QFETCH(bool, cancel);
     QFETCH(TransferResult, result);
@@ -628,10 +633,12 @@ void TransferClientTest::connectionFails() {
     }
     PickedFiles picked;
     Sender sender(0, {cancel ? 10000ms : 300ms, 30s});
-    sender.send({picked.add(QStringLiteral("a.txt"), "alpha")}, QStringLiteral("127.0.0.1"),
+    sender.send({picked.add(QStringLiteral("a.txt"), "alpha")}, ip,
                 listener ? listener->port() : closedPort());
+    // Whoever starts a send hears its outcome only once it holds the session.
+    QVERIFY(sender.completes.isEmpty());
     if (cancel) {
-        QVERIFY(sender.completes.isEmpty() && sender.settledCompletes() == 0);
+        QVERIFY(sender.settledCompletes() == 0);
         sender.client.cancel();
         QCOMPARE(sender.completes.size(), 1);
     }

@@ -338,7 +338,8 @@ void TstWindow::cancelStopsTheSendWaitingForTheReceiver() {
                    QStringLiteral("text/plain")}},
         Device{QStringLiteral("r"), QStringLiteral("Receiver"), QStringLiteral("127.0.0.1"),
                silentReceiver.serverPort(), DeviceType::Desktop, 1});
-    QVERIFY(silentReceiver.waitForNewConnection(5000));
+    // The send connects from the event loop.
+    QTRY_VERIFY(silentReceiver.hasPendingConnections());
     QTcpSocket *connection = silentReceiver.nextPendingConnection();
     QTRY_COMPARE(w.text("waitingTitle"), QStringLiteral("Waiting for Peer..."));
 

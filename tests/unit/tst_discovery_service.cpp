@@ -1,5 +1,6 @@
 #include "discovery_service.h"
 #include "protocol.h"
+#include "under_wine.h"
 
 #include <QElapsedTimer>
 #include <QSet>
@@ -435,6 +436,10 @@ void DiscoveryServiceTest::repeatedAnnouncement() {
     QFETCH(QString, from);
     QFETCH(bool, changed);
     QFETCH(QString, expected);
+    // Wine 8 sends the datagrams of a socket bound to 127.0.0.2 from 127.0.0.1; Windows, like
+    // Linux, sends them from the address bound.
+    if (from != QLatin1String("127.0.0.1") && test::underWine())
+        QSKIP("Wine sends from another loopback address than the one bound");
 
     Harness h;
     h.start();

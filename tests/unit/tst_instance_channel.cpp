@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -11,7 +12,15 @@
 #include <QTimer>
 #include <optional>
 
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+#include "platform.h"
+
+#include <QLocalSocket>
+#include <windows.h>
+// After windows.h, which they need.
+#include <aclapi.h>
+#include <sddl.h>
+#else
 #include <unistd.h>
 #endif
 
@@ -42,6 +51,19 @@ qint64 deadProcessId() {
     process.start(QStringLiteral("true"));
     process.waitForFinished();
     return process.processId() ? process.processId() : 999999;
+}
+
+// What a killed window leaves as its lock: the lines QLockFile writes, naming a process that is
+// gone. They come from a lock of its own, since Qt names the host as each system does
+// (COMPUTERNAME on Windows, not QSysInfo's host name).
+QByteArray lockOfAKilledWindow(const QTemporaryDir &folder) {
+    QLockFile live(folder.filePath(QStringLiteral("live.lock")));
+    QFile written(live.fileName());
+    if (!live.tryLock(0) || !written.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QList<QByteArray> lines = written.readAll().split('\n');
+    lines[0] = QByteArray::number(deadProcessId());
+    return lines.join('\n');
 }
 
 // Sets an environment variable, or unsets it, for as long as it lives.
@@ -75,6 +97,43 @@ constexpr QFile::Permissions kOthersAccess = QFile::ReadGroup | QFile::WriteGrou
                                              QFile::ExeGroup | QFile::ReadOther |
                                              QFile::WriteOther | QFile::ExeOther;
 
+#ifdef Q_OS_WIN
+QString sidText(PSID sid) {
+    LPWSTR text = nullptr;
+    if (!ConvertSidToStringSidW(sid, &text))
+        return QStringLiteral("?");
+    const QString result = QString::fromWCharArray(text);
+    LocalFree(text);
+    return result;
+}
+
+struct PipeSecurity {
+    QString owner;
+    QStringList allowed; // whom the access list lets in, in its order
+};
+
+PipeSecurity securityOf(HANDLE pipe) {
+    PSID owner = nullptr;
+    PACL access = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (GetSecurityInfo(pipe, SE_KERNEL_OBJECT,
+                        OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION, &owner, nullptr,
+                        &access, nullptr, &descriptor) != ERROR_SUCCESS)
+        return {};
+    PipeSecurity security{sidText(owner), {}};
+    if (!access)
+        security.allowed.append(QStringLiteral("everyone, without an access list"));
+    for (DWORD i = 0; access && i < access->AceCount; ++i) {
+        void *entry = nullptr;
+        if (GetAce(access, i, &entry) &&
+            static_cast<ACE_HEADER *>(entry)->AceType == ACCESS_ALLOWED_ACE_TYPE)
+            security.allowed.append(sidText(&static_cast<ACCESS_ALLOWED_ACE *>(entry)->SidStart));
+    }
+    LocalFree(descriptor);
+    return security;
+}
+#endif
+
 } // namespace
 
 Q_DECLARE_METATYPE(Runtime)
@@ -93,6 +152,7 @@ private slots:
     void aWindowThatStartsLateIsStillReached();
     void theChannelStaysInAFolderOfTheUser_data();
     void theChannelStaysInAFolderOfTheUser();
+    void onlyTheUserOpensThePipe();
 };
 
 void TstInstanceChannel::aLaterLaunchFindsTheWindowAndRaisesIt() {
@@ -141,11 +201,12 @@ void TstInstanceChannel::aLaterLaunchHandsOverItsFiles() {
 void TstInstanceChannel::theWindowOfACrashIsTakenOver() {
     QTemporaryDir folder;
     const InstanceChannel channel = channelIn(folder);
-    // What a killed window leaves: its lock, naming a process that is gone, and its socket.
+    // What a killed window leaves: its lock and its socket.
+    const QByteArray killedLock = lockOfAKilledWindow(folder);
+    QVERIFY(!killedLock.isEmpty());
     QFile lock(channel.lockPath);
     QVERIFY(lock.open(QIODevice::WriteOnly));
-    lock.write(QByteArray::number(deadProcessId()) + "\nkestrova\n" +
-               QSysInfo::machineHostName().toUtf8() + "\n");
+    lock.write(killedLock);
     lock.close();
     QFile socket(channel.serverName);
     QVERIFY(socket.open(QIODevice::WriteOnly));
@@ -288,6 +349,28 @@ void TstInstanceChannel::theChannelStaysInAFolderOfTheUser() {
     InstanceServer window(channel);
     QCOMPARE(window.claim(), InstanceServer::Claim::Claimed);
     QVERIFY(QFileInfo(channel.serverName).exists());
+#endif
+}
+
+// Pipe names are one namespace for the whole machine: the name holds the user's identity, and
+// the pipe's access list lets in that user and nobody else.
+void TstInstanceChannel::onlyTheUserOpensThePipe() {
+#ifndef Q_OS_WIN
+    QSKIP("elsewhere the socket lies in a folder that only the user may enter");
+#else
+    QTemporaryDir folder;
+    const InstanceChannel channel{folder.filePath(QStringLiteral("kestrova.lock")),
+                                  platform::userServerName(QStringLiteral("kestrova-test.socket"))};
+    InstanceServer window(channel);
+    QCOMPARE(window.claim(), InstanceServer::Claim::Claimed);
+    QLocalSocket launch;
+    launch.connectToServer(channel.serverName);
+    QVERIFY(launch.waitForConnected(5000));
+
+    const PipeSecurity security = securityOf(reinterpret_cast<HANDLE>(launch.socketDescriptor()));
+    QVERIFY2(security.owner.startsWith(QStringLiteral("S-1-")), qPrintable(security.owner));
+    QCOMPARE(channel.serverName, QStringLiteral("kestrova-test.socket-") + security.owner);
+    QCOMPARE(security.allowed, QStringList{security.owner});
 #endif
 }
 

@@ -1,4 +1,5 @@
 #include "interface_scan.h"
+#include "under_wine.h"
 
 #include <QTest>
 
@@ -181,6 +182,10 @@ void InterfaceScanTest::canBindUdpTellsLocalAddressesFromOthers_data() {
 void InterfaceScanTest::canBindUdpTellsLocalAddressesFromOthers() {
     QFETCH(QString, address);
     QFETCH(bool, bindable);
+    // Windows refuses an address no interface holds (WSAEADDRNOTAVAIL); Wine 8 binds it and
+    // sends from an address of the system's choosing.
+    if (!bindable && test::underWine())
+        QSKIP("Wine binds any address");
 
     QCOMPARE(canBindUdp(QHostAddress(address)), bindable);
 }
