@@ -70,7 +70,14 @@ QString notAFolder(const QString &path) {
 
 } // namespace
 
+QString kestrovaHome() {
+    const QString home = qEnvironmentVariable("KESTROVA_HOME");
+    return QDir::isAbsolutePath(home) ? QDir::cleanPath(home) : QString();
+}
+
 QString dataFolderPath() {
+    if (QString home = kestrovaHome(); !home.isEmpty())
+        return home;
     // A relative XDG_DATA_HOME is to be ignored, as the base directory rules say.
     QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (!QDir::isAbsolutePath(data))

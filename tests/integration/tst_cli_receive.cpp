@@ -2,7 +2,9 @@
 #include "test_peer.h"
 
 #include <QTcpServer>
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+extern Q_CORE_EXPORT int qt_ntfs_permission_lookup;
+#else
 #include <csignal>
 #endif
 
@@ -186,8 +188,8 @@ void CliReceiveTest::theFolderItStoresIn() {
     CliReceiver receiver;
     const QDir home(receiver.home());
     if (!stored.isEmpty()) {
-        QVERIFY(home.mkpath(QStringLiteral(".config/Kestrova")));
-        QFile store(home.filePath(QStringLiteral(".config/Kestrova/Kestrova.conf")));
+        QVERIFY(QDir().mkpath(receiver.kestrovaFolder()));
+        QFile store(receiver.settingsFile());
         QVERIFY(store.open(QIODevice::WriteOnly));
         store.write("[General]\ndownload_folder=" + home.filePath(stored).toUtf8() + "\n");
     }
@@ -214,8 +216,8 @@ void CliReceiveTest::unusableDownloadFolderFallsBack() {
     blocker.close();
     receiver.start({"--accept", "--json", "--once"});
     QVERIFY(receiver.waitForEvent("listening"));
-    const QString fallback =
-        QDir(receiver.home()).filePath(QStringLiteral(".local/share/Kestrova/Received"));
+    const QString fallback = QDir::toNativeSeparators(
+        QDir(receiver.kestrovaFolder()).filePath(QStringLiteral("Received")));
     QCOMPARE(QString::fromStdString(receiver.lastEvent("listening")["downloadFolder"]), fallback);
     QCOMPARE(receiver.standardError(),
              QStringLiteral("kestrova-cli: received files go to %1: %2 is not a folder\n")
@@ -229,8 +231,16 @@ void CliReceiveTest::unusableDownloadFolderFallsBack() {
     QFile stored(QDir(fallback).filePath(name));
     QVERIFY(stored.open(QIODevice::ReadOnly));
     QCOMPARE(stored.readAll(), QByteArray("kept"));
-    QCOMPARE(QFileInfo(fallback).permissions() & (QFileDevice::ReadOther | QFileDevice::ExeOther |
-                                                  QFileDevice::ReadGroup | QFileDevice::ExeGroup),
+#ifdef Q_OS_WIN
+    // Who may enter is in the folder's access list, which Qt reads only when asked to.
+    ++qt_ntfs_permission_lookup;
+#endif
+    const QFileDevice::Permissions permissions = QFileInfo(fallback).permissions();
+#ifdef Q_OS_WIN
+    --qt_ntfs_permission_lookup;
+#endif
+    QCOMPARE(permissions & (QFileDevice::ReadOther | QFileDevice::ExeOther |
+                            QFileDevice::ReadGroup | QFileDevice::ExeGroup),
              0);
 }
 

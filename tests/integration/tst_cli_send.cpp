@@ -250,9 +250,8 @@ void CliSendTest::sendRate() {
     Workspace files;
     const QString path = files.write(QStringLiteral("big.bin"), pattern(300000, 9));
     CliSender cli;
-    const QString storeFolder = QDir(cli.home()).filePath(QStringLiteral(".config/Kestrova"));
-    QVERIFY(QDir().mkpath(storeFolder));
-    QFile store(QDir(storeFolder).filePath(QStringLiteral("Kestrova.conf")));
+    QVERIFY(QDir().mkpath(cli.kestrovaFolder()));
+    QFile store(cli.settingsFile());
     QVERIFY(store.open(QIODevice::WriteOnly));
     store.write("[General]\n" + stored + "\n");
     store.close();

@@ -18,19 +18,14 @@ constexpr QFileDevice::Permissions kOthersMayEnter =
     QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
     QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
 
-// A home of the test's own, its data folder inside it, so the private fallback is the test's.
+// A home of the test's own, Kestrova's folder inside it, so the private fallback is the test's.
 class LocationFixture {
 public:
-    LocationFixture() {
-        qputenv("XDG_DATA_HOME", data().toUtf8());
-        location.setChosenFolder(QString());
-    }
-    ~LocationFixture() { qunsetenv("XDG_DATA_HOME"); }
+    LocationFixture() { location.setChosenFolder(QString()); }
 
     [[nodiscard]] QString home() const { return m_home.path(); }
-    [[nodiscard]] QString data() const { return QDir(home()).filePath(QStringLiteral("data")); }
     [[nodiscard]] QString privateFolder() const {
-        return QDir(data()).filePath(QStringLiteral("Kestrova/Received"));
+        return QDir(m_home.kestrovaFolder()).filePath(QStringLiteral("Received"));
     }
     void makeFile(const QString &path) const {
         QVERIFY(QDir().mkpath(QFileInfo(path).path()));
