@@ -138,8 +138,8 @@ int run(const bench::Options &options, const QString &home, const QString &) {
         throw std::runtime_error("not every request ended");
     std::printf("requests answered and ended in %.2f s\n", secondsSince(start));
 
-    const QString historyPath =
-        QDir(receiverHome).filePath(QStringLiteral(".local/share/Kestrova/history.jsonl"));
+    const QString historyPath = QDir(kestrova::test::kestrovaFolderIn(receiverHome))
+                                    .filePath(QStringLiteral("history.jsonl"));
     // The cut back may still be writing; the size is taken once the file stops changing.
     qint64 historySize = -1;
     (void)QTest::qWaitFor(

@@ -71,7 +71,14 @@ QString notAFolder(const QString &path) {
 
 } // namespace
 
+QString kestrovaHome() {
+    const QString home = qEnvironmentVariable("KESTROVA_HOME");
+    return QDir::isAbsolutePath(home) ? QDir::cleanPath(home) : QString();
+}
+
 QString dataFolderPath() {
+    if (QString home = kestrovaHome(); !home.isEmpty())
+        return home;
 #ifdef Q_OS_WIN
     // Windows sets LOCALAPPDATA for every program; the shell is asked only without it.
     QString data = qEnvironmentVariable("LOCALAPPDATA");

@@ -20,9 +20,14 @@ QString homeFolder();
 // The computer's host name; empty when it can't be had.
 QString hostName();
 
-// The folder of Kestrova's own files among the user's data (XDG_DATA_HOME's; on Windows
-// LOCALAPPDATA's, which only the user may enter): the history, and what must stay private when
-// no better place is had. Not made.
+// The folder KESTROVA_HOME names when it is an absolute path, else empty. Kestrova then keeps
+// its settings and its own files there rather than where the system keeps a user's, so a copy
+// carried on a stick, or a run kept apart from the user's, has a store of its own.
+QString kestrovaHome();
+
+// The folder of Kestrova's own files (the history, and what must stay private when no better
+// place is had): kestrovaHome(), else Kestrova among the user's data (XDG_DATA_HOME's; on Windows
+// LOCALAPPDATA's, which only the user may enter); not made.
 QString dataFolderPath();
 // dataFolderPath(), made if missing and, as makePrivateFolder() asks, the user's alone. Empty when
 // it can't be had.

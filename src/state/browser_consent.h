@@ -40,6 +40,8 @@ public:
     [[nodiscard]] bool isAnswerPending() const { return !m_waiting.isEmpty(); }
     [[nodiscard]] QString address() const;
     [[nodiscard]] bool isCrowded() const { return m_crowded; }
+    // The browsers waiting in order of arrival, the one on show among them.
+    [[nodiscard]] qsizetype waitingCount() const { return m_waiting.size(); }
 
 signals:
     void questionChanged();

@@ -3,6 +3,7 @@
 #include "platform.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QSettings>
 #include <QUuid>
 
@@ -18,7 +19,12 @@ const QString kLastPickFolder = QStringLiteral("last_pick_folder");
 const QString kRunInBackground = QStringLiteral("run_in_background");
 const QString kDownloadFolder = QStringLiteral("download_folder");
 
+// The registry under HKEY_CURRENT_USER on Windows, a file among the user's configuration
+// elsewhere; a file in KESTROVA_HOME on every system when that is set.
 QSettings openStore() {
+    const QString home = platform::kestrovaHome();
+    if (!home.isEmpty())
+        return QSettings(home + QStringLiteral("/settings.ini"), QSettings::IniFormat);
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kestrova"),
                      QStringLiteral("Kestrova"));
 }
@@ -81,7 +87,7 @@ bool SettingsStore::saveMaxSendRate(qint64 bytesPerSecond) {
 }
 
 QString SettingsStore::location() {
-    return openStore().fileName();
+    return QDir::toNativeSeparators(openStore().fileName());
 }
 
 QString SettingsStore::lastPickFolder() {

@@ -27,7 +27,8 @@ public:
 
     [[nodiscard]] QString errorString() const { return m_errorString; }
 
-    // Where the store keeps the settings: a file, or a registry key on Windows.
+    // Where the store keeps the settings, as shown to the user: a file, or a registry key on
+    // Windows.
     static QString location();
 
     // The folder files were last picked from, for the next pick to start in; empty at first.

@@ -3,6 +3,7 @@
 #include "variant_maps.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -51,14 +52,15 @@ void Transfer::setComplete(const TransferComplete &complete) {
     emit finished(complete);
 }
 
-// Each file is stored once, under one name.
+// Each file is stored once, under one name. What a transfer keeps of it is shown and
+// reported, so it is in the system's own form, as the outcome's folder is.
 void Transfer::setStoredPath(qint64 index, const QString &path) {
     if (index < 0 || index >= m_fileCount || path.isEmpty())
         return;
     if (index < m_files.size())
-        m_files[index].storedPath = path;
+        m_files[index].storedPath = QDir::toNativeSeparators(path);
     if (!m_storedFolder)
-        m_storedFolder = QFileInfo(path).path();
+        m_storedFolder = QDir::toNativeSeparators(QFileInfo(path).path());
     ++m_storedFileCount;
     emit changed();
 }

@@ -184,8 +184,8 @@ void CliReceiveTest::theFolderItStoresIn() {
     CliReceiver receiver;
     const QDir home(receiver.home());
     if (!stored.isEmpty()) {
-        QVERIFY(home.mkpath(QStringLiteral(".config/Kestrova")));
-        QFile store(home.filePath(QStringLiteral(".config/Kestrova/Kestrova.conf")));
+        QVERIFY(QDir().mkpath(receiver.kestrovaFolder()));
+        QFile store(receiver.settingsFile());
         QVERIFY(store.open(QIODevice::WriteOnly));
         store.write("[General]\ndownload_folder=" + home.filePath(stored).toUtf8() + "\n");
     }
@@ -212,8 +212,8 @@ void CliReceiveTest::unusableDownloadFolderFallsBack() {
     blocker.close();
     receiver.start({"--accept", "--json", "--once"});
     QVERIFY(receiver.waitForEvent("listening"));
-    const QString fallback =
-        QDir(receiver.home()).filePath(QStringLiteral(".local/share/Kestrova/Received"));
+    const QString fallback = QDir::toNativeSeparators(
+        QDir(receiver.kestrovaFolder()).filePath(QStringLiteral("Received")));
     QCOMPARE(QString::fromStdString(receiver.lastEvent("listening")["downloadFolder"]), fallback);
     QCOMPARE(receiver.standardError(),
              QStringLiteral("kestrova-cli: received files go to %1: %2 is not a folder\n")
@@ -227,9 +227,13 @@ void CliReceiveTest::unusableDownloadFolderFallsBack() {
     QFile stored(QDir(fallback).filePath(name));
     QVERIFY(stored.open(QIODevice::ReadOnly));
     QCOMPARE(stored.readAll(), QByteArray("kept"));
+#ifndef Q_OS_WIN
+    // Windows has no such bits; there the fallback is the user's by where it lies, in
+    // Kestrova's own folder, which the listening event names.
     QCOMPARE(QFileInfo(fallback).permissions() & (QFileDevice::ReadOther | QFileDevice::ExeOther |
                                                   QFileDevice::ReadGroup | QFileDevice::ExeGroup),
              0);
+#endif
 }
 
 void CliReceiveTest::peerTextCannotSteerTheTerminal() {

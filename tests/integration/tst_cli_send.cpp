@@ -239,20 +239,13 @@ void CliSendTest::sendRate_data() {
 void CliSendTest::sendRate() {
     QFETCH(QByteArray, stored);
     QFETCH(QStringList, options);
-#ifdef Q_OS_WIN
-    // The file below is the store on Linux only; the registry, Windows' store, is one for every
-    // test of the machine.
-    if (options.isEmpty())
-        QSKIP("a cap stored for this child alone needs a settings file");
-#endif
     ServerFixture fixture;
     QVERIFY(fixture.start());
     Workspace files;
     const QString path = files.write(QStringLiteral("big.bin"), pattern(300000, 9));
     CliSender cli;
-    const QString storeFolder = QDir(cli.home()).filePath(QStringLiteral(".config/Kestrova"));
-    QVERIFY(QDir().mkpath(storeFolder));
-    QFile store(QDir(storeFolder).filePath(QStringLiteral("Kestrova.conf")));
+    QVERIFY(QDir().mkpath(cli.kestrovaFolder()));
+    QFile store(cli.settingsFile());
     QVERIFY(store.open(QIODevice::WriteOnly));
     store.write("[General]\n" + stored + "\n");
     store.close();

@@ -2,12 +2,11 @@
 #include "format.h"
 #include "network_services.h"
 #include "receive_disk.h"
+#include "temporary_home.h"
 #include "test_peer.h"
 
 #include <QDir>
-#include <QSettings>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
@@ -60,7 +59,7 @@ private:
     // The newest transfer, if any.
     Transfer *latest() const { return m_transfer->transfers()->transfers().value(0); }
 
-    std::unique_ptr<QTemporaryDir> m_home;
+    std::unique_ptr<TemporaryHome> m_home;
     std::unique_ptr<SettingsNotifier> m_settings;
     std::unique_ptr<TransferNotifier> m_transfer;
     std::unique_ptr<DevicesNotifier> m_devices;
@@ -69,11 +68,7 @@ private:
 };
 
 void TstIncomingRequests::init() {
-    m_home = std::make_unique<QTemporaryDir>();
-    qunsetenv("USERPROFILE");
-    qputenv("HOME", m_home->path().toUtf8());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       QDir(m_home->path()).filePath(QStringLiteral(".config")));
+    m_home = std::make_unique<TemporaryHome>();
     m_settings = std::make_unique<SettingsNotifier>();
     m_transfer = std::make_unique<TransferNotifier>();
     m_devices = std::make_unique<DevicesNotifier>();
@@ -109,9 +104,7 @@ void TstIncomingRequests::decidesByTheSettings() {
     QFETCH(QString, settings);
     QFETCH(bool, asked);
     if (settings == QLatin1String("failed"))
-        QVERIFY(QDir().mkpath(QSettings(QSettings::NativeFormat, QSettings::UserScope,
-                                        QStringLiteral("Kestrova"), QStringLiteral("Kestrova"))
-                                  .fileName()));
+        QVERIFY(QDir().mkpath(m_home->settingsFile()));
     if (settings != QLatin1String("loading"))
         m_settings->build();
     if (settings == QLatin1String("off"))
@@ -152,7 +145,8 @@ void TstIncomingRequests::decidesByTheSettings() {
     QCOMPARE(latest()->outcome()->result, TransferResult::Success);
     QCOMPARE(latest()->lastProgress()->bytesDone, 70000);
     QCOMPARE(latest()->record().files.first().storedPath,
-             QDir(DownloadLocation::defaultFolder()).filePath(QStringLiteral("notes.txt")));
+             QDir::toNativeSeparators(
+                 QDir(DownloadLocation::defaultFolder()).filePath(QStringLiteral("notes.txt"))));
     // The sender entered the peer table through the receiving side.
     QCOMPARE(m_devices->devices().size(), 1);
     QCOMPARE(m_devices->devices().first().id, QStringLiteral("peer-1"));
@@ -414,7 +408,7 @@ void TstIncomingRequests::aCancelAsAFileIsStoredKeepsTheHistoryTrue() {
     const TransferRecord record = m_transfer->history()->records().first();
     QCOMPARE(record.result, TransferResult::Cancelled);
     const QString path = QDir(DownloadLocation::defaultFolder()).filePath(file.name);
-    QCOMPARE(record.files.first().storedPath, stored ? path : QString());
+    QCOMPARE(record.files.first().storedPath, stored ? QDir::toNativeSeparators(path) : QString());
     QCOMPARE(latest()->storedFileCount(), stored ? 1 : 0);
     // Whatever the history says, the folder says too: no file it does not name, no partial one.
     QCOMPARE(QDir(DownloadLocation::defaultFolder())

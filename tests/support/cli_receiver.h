@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol.h"
+#include "temporary_home.h"
 
 #include <QDir>
 #include <QProcess>
@@ -14,9 +15,7 @@ inline QProcessEnvironment cliEnvironment(const QString &home) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("USERPROFILE"));
     env.insert(QStringLiteral("HOME"), home);
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), QDir(home).filePath(QStringLiteral(".config")));
-    env.insert(QStringLiteral("XDG_DATA_HOME"),
-               QDir(home).filePath(QStringLiteral(".local/share")));
+    env.insert(QStringLiteral("KESTROVA_HOME"), kestrovaFolderIn(home));
     return env;
 }
 
@@ -78,6 +77,8 @@ public:
             QDir(m_home).filePath(QStringLiteral("Downloads/Kestrova")));
     }
     QString home() const { return m_home; }
+    QString kestrovaFolder() const { return kestrovaFolderIn(m_home); }
+    QString settingsFile() const { return settingsFileIn(m_home); }
     QByteArray standardError() { return m_stderr += textLines(m_process.readAllStandardError()); }
     QByteArray standardOutput() {
         collect();

@@ -1,23 +1,32 @@
 #pragma once
 
 #include <QDir>
-#include <QSettings>
 #include <QTemporaryDir>
 
 namespace kestrova::test {
 
-// A home folder of the test's own, holding the settings and the download folder, so neither
-// the user's files nor their settings are touched.
+// Where a program run with this home (through KESTROVA_HOME) keeps its settings and its own
+// files, the history among them.
+inline QString kestrovaFolderIn(const QString &home) {
+    return QDir(home).filePath(QStringLiteral(".kestrova"));
+}
+inline QString settingsFileIn(const QString &home) {
+    return QDir(kestrovaFolderIn(home)).filePath(QStringLiteral("settings.ini"));
+}
+
+// A home folder of the test's own, holding the settings, Kestrova's own files and the download
+// folder, so neither the user's files nor their settings are touched.
 class TemporaryHome {
 public:
     TemporaryHome() {
         qunsetenv("USERPROFILE");
         qputenv("HOME", m_folder.path().toUtf8());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           QDir(m_folder.path()).filePath(QStringLiteral(".config")));
+        qputenv("KESTROVA_HOME", kestrovaFolder().toUtf8());
     }
 
     [[nodiscard]] QString path() const { return m_folder.path(); }
+    [[nodiscard]] QString kestrovaFolder() const { return kestrovaFolderIn(path()); }
+    [[nodiscard]] QString settingsFile() const { return settingsFileIn(path()); }
     [[nodiscard]] QString downloads() const {
         return QDir(m_folder.path()).filePath(QStringLiteral("Downloads/Kestrova"));
     }

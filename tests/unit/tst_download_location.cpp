@@ -16,32 +16,20 @@ namespace {
 
 constexpr qint64 kMiB = 1024 * 1024;
 
-// Where the user's data folder is read from.
-#ifdef Q_OS_WIN
-constexpr char kDataVariable[] = "LOCALAPPDATA";
-#else
-constexpr char kDataVariable[] = "XDG_DATA_HOME";
-#endif
-
 #ifndef Q_OS_WIN
 constexpr QFileDevice::Permissions kOthersMayEnter =
     QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
     QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
 #endif
 
-// A home of the test's own, its data folder inside it, so the private fallback is the test's.
+// A home of the test's own, Kestrova's folder inside it, so the private fallback is the test's.
 class LocationFixture {
 public:
-    LocationFixture() {
-        qputenv(kDataVariable, QDir::toNativeSeparators(data()).toUtf8());
-        location.setChosenFolder(QString());
-    }
-    ~LocationFixture() { qunsetenv(kDataVariable); }
+    LocationFixture() { location.setChosenFolder(QString()); }
 
     [[nodiscard]] QString home() const { return m_home.path(); }
-    [[nodiscard]] QString data() const { return QDir(home()).filePath(QStringLiteral("data")); }
     [[nodiscard]] QString privateFolder() const {
-        return QDir(data()).filePath(QStringLiteral("Kestrova/Received"));
+        return QDir(m_home.kestrovaFolder()).filePath(QStringLiteral("Received"));
     }
     void makeFile(const QString &path) const {
         QVERIFY(QDir().mkpath(QFileInfo(path).path()));
@@ -230,13 +218,16 @@ void DownloadLocationTest::theFallbackIsInTheUsersAppData_data() {
 void DownloadLocationTest::theFallbackIsInTheUsersAppData() {
     QFETCH(bool, named);
     QTemporaryDir local;
-    const QByteArray saved = qgetenv(kDataVariable);
+    const QByteArray saved = qgetenv("LOCALAPPDATA");
+    const QByteArray savedHome = qgetenv("KESTROVA_HOME");
+    qunsetenv("KESTROVA_HOME"); // the system's own folder is what is asked here
     if (named)
-        qputenv(kDataVariable, QDir::toNativeSeparators(local.path()).toUtf8());
+        qputenv("LOCALAPPDATA", QDir::toNativeSeparators(local.path()).toUtf8());
     else
-        qunsetenv(kDataVariable);
+        qunsetenv("LOCALAPPDATA");
     const QString fallback = DownloadLocation::fallbackFolder();
-    qputenv(kDataVariable, saved);
+    qputenv("LOCALAPPDATA", saved);
+    qputenv("KESTROVA_HOME", savedHome);
     const QString appData =
         named ? local.path()
               : QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);

@@ -1,21 +1,15 @@
 #include "settings_notifier.h"
+#include "temporary_home.h"
 
 #include <QDir>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace kestrova;
 
 namespace {
-
-// The store of this test, in a folder of its own.
-QSettings store() {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kestrova"),
-                     QStringLiteral("Kestrova"));
-}
 
 void verifyIdentifier(const QString &id) {
     QVERIFY2(QRegularExpression(QStringLiteral("^[0-9a-f]{8}$")).match(id).hasMatch(),
@@ -41,16 +35,21 @@ private slots:
     void failedUpdateLeavesTheSettings();
     void aNegativeRateIsRefused();
 
-private:
-    // The store's file as QSettings names it on this platform.
-    [[nodiscard]] QString storeFile() const { return store().fileName(); }
+    void theStoreIsTheSystemsUnlessKestrovaHomeIsSet_data();
+    void theStoreIsTheSystemsUnlessKestrovaHomeIsSet();
 
-    std::unique_ptr<QTemporaryDir> m_dir;
+private:
+    // The store of this test, in its home.
+    [[nodiscard]] QSettings store() const {
+        return QSettings(m_home->settingsFile(), QSettings::IniFormat);
+    }
+    [[nodiscard]] QString storeFile() const { return m_home->settingsFile(); }
+
+    std::unique_ptr<test::TemporaryHome> m_home;
 };
 
 void TstSettingsNotifier::init() {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir->path());
+    m_home = std::make_unique<test::TemporaryHome>();
 }
 
 void TstSettingsNotifier::firstRun() {
@@ -250,6 +249,31 @@ void TstSettingsNotifier::aNegativeRateIsRefused() {
     QCOMPARE(changes.size(), 0);
     QCOMPARE(notifier.settings(), loaded);
     QVERIFY(!store().contains(QStringLiteral("max_send_rate")));
+}
+
+void TstSettingsNotifier::theStoreIsTheSystemsUnlessKestrovaHomeIsSet_data() {
+    QTest::addColumn<QString>("kestrovaHome"); // "<home>": the test's own Kestrova folder
+    QTest::addColumn<bool>("inKestrovaHome");
+    QTest::newRow("KESTROVA_HOME names a folder") << "<home>" << true;
+    QTest::newRow("KESTROVA_HOME is unset") << QString() << false;
+    QTest::newRow("a relative KESTROVA_HOME is ignored") << "portable" << false;
+}
+
+void TstSettingsNotifier::theStoreIsTheSystemsUnlessKestrovaHomeIsSet() {
+    QFETCH(QString, kestrovaHome);
+    QFETCH(bool, inKestrovaHome);
+    if (kestrovaHome.isEmpty())
+        qunsetenv("KESTROVA_HOME");
+    else if (kestrovaHome != QLatin1String("<home>"))
+        qputenv("KESTROVA_HOME", kestrovaHome.toUtf8());
+#ifdef Q_OS_WIN
+    const QString system = QStringLiteral("\\HKEY_CURRENT_USER\\Software\\Kestrova\\Kestrova");
+#else
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_home->path());
+    const QString system = QDir(m_home->path()).filePath(QStringLiteral("Kestrova/Kestrova.conf"));
+#endif
+    QCOMPARE(SettingsNotifier::location(),
+             QDir::toNativeSeparators(inKestrovaHome ? storeFile() : system));
 }
 
 QTEST_GUILESS_MAIN(TstSettingsNotifier)

@@ -1,5 +1,6 @@
 #include "transfer_notifier.h"
 
+#include <QDir>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -239,7 +240,8 @@ void TstTransferNotifier::finishedTransfersGoIntoTheHistory() {
     QCOMPARE(records[1].peerAddress, QStringLiteral("10.0.0.2"));
     QCOMPARE(records[1].folder, QStringLiteral("/d"));
     QCOMPARE(records[1].files,
-             (QList<TransferRecord::File>{{"photo.jpg", 2048, "/d/photo (1).jpg"}}));
+             (QList<TransferRecord::File>{
+                 {"photo.jpg", 2048, QDir::toNativeSeparators("/d/photo (1).jpg")}}));
     QVERIFY(records[1].finishedAt >= records[1].startedAt && records[1].startedAt > 0);
     QCOMPARE(reloaded.data(reloaded.index(1), TransferHistory::ResultRole).toString(),
              QStringLiteral("success"));
@@ -261,8 +263,9 @@ void TstTransferNotifier::aLongTransferKeepsItsFirstFiles() {
     const TransferRecord record = notifier.history()->records().first();
     QCOMPARE(record.fileCount, qint64(1000));
     QCOMPARE(record.files.size(), TransferRecord::kMaxFiles);
-    QCOMPARE(record.files.at(1).storedPath, QStringLiteral("/d/1.jpg"));
-    QCOMPARE(record.folder, QStringLiteral("/d"));
+    // As shown and reported: in the system's own form.
+    QCOMPARE(record.files.at(1).storedPath, QDir::toNativeSeparators("/d/1.jpg"));
+    QCOMPARE(record.folder, QDir::toNativeSeparators("/d"));
     QCOMPARE(transfer->record(), record);
 }
 

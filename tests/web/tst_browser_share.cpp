@@ -170,6 +170,10 @@ void BrowserShareTest::aFullQueueIsShownAsCrowded() {
         waiting.push_back(std::make_unique<HttpClient>(
             port(), QHostAddress(QStringLiteral("127.0.0.%1").arg(2 + i))));
         waiting.back()->request("POST", "/api/session");
+        // Each arrives before the next knocks: connections are not read in the order they
+        // were made everywhere (Windows), and the age of each knock is what is tested.
+        if (i < ShareServer::kMaxWaitingBrowsers)
+            QTRY_COMPARE(consent.waitingCount(), qsizetype(i + 1));
         QTRY_COMPARE(consent.isCrowded(), i + 1 >= ShareServer::kMaxWaitingBrowsers);
     }
     // The newcomer took a place behind the question on show.
@@ -233,7 +237,7 @@ void BrowserShareTest::downloadsAndUploadsAreTransfers() {
     QTRY_COMPARE(m_transfer->history()->rowCount(), 2);
     QCOMPARE(upload->outcome()->result, TransferResult::Success);
     QCOMPARE(upload->storedFileCount(), 2);
-    QCOMPARE(upload->outcome()->savedPath, m_home->downloads());
+    QCOMPARE(upload->outcome()->savedPath, QDir::toNativeSeparators(m_home->downloads()));
     QCOMPARE(upload->lastProgress()->bytesDone, 3);
 }
 
