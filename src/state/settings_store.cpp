@@ -17,6 +17,7 @@ const QString kMaxSendRate = QStringLiteral("max_send_rate");
 const QString kLastPickFolder = QStringLiteral("last_pick_folder");
 const QString kRunInBackground = QStringLiteral("run_in_background");
 const QString kDownloadFolder = QStringLiteral("download_folder");
+const QString kKeptReceivingTold = QStringLiteral("kept_receiving_told");
 
 QSettings openStore() {
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kestrova"),
@@ -53,12 +54,13 @@ std::optional<AppSettings> SettingsStore::load() {
         if (!save(kDeviceId, deviceId))
             return std::nullopt;
     }
+    const QVariant runInBackground = settings.value(kRunInBackground);
     return AppSettings{
         deviceId,
         settings.value(kDeviceName, defaultDeviceName()).toString(),
         settings.value(kAskBeforeReceiving, true).toBool(),
         maxSendRateFrom(settings.value(kMaxSendRate, AppSettings::kDefaultMaxSendRate)),
-        settings.value(kRunInBackground, true).toBool(),
+        runInBackground.isValid() ? std::optional(runInBackground.toBool()) : std::nullopt,
         settings.value(kDownloadFolder).toString()};
 }
 
@@ -90,6 +92,14 @@ QString SettingsStore::lastPickFolder() {
 
 void SettingsStore::saveLastPickFolder(const QString &folder) {
     openStore().setValue(kLastPickFolder, folder);
+}
+
+bool SettingsStore::keptReceivingTold() {
+    return openStore().value(kKeptReceivingTold, false).toBool();
+}
+
+void SettingsStore::saveKeptReceivingTold() {
+    openStore().setValue(kKeptReceivingTold, true);
 }
 
 bool SettingsStore::saveRunInBackground(bool runInBackground) {
