@@ -992,11 +992,20 @@ void TstWindow::shortcutsReachEveryPage() {
     WindowFixture w;
     QVERIFY(w.load());
 
-    for (const auto &[key, page] :
-         {std::pair{Qt::Key_2, "receiveScreen"}, std::pair{Qt::Key_3, "settingsScreen"},
-          std::pair{Qt::Key_4, "historyScreen"}, std::pair{Qt::Key_1, "sendScreen"}}) {
+    // Ctrl+1 to Ctrl+4 follow the sidebar from the top.
+    qreal above = -1;
+    for (const auto &[key, navItem, page] : {std::tuple{Qt::Key_2, "navReceive", "receiveScreen"},
+                                             std::tuple{Qt::Key_3, "navHistory", "historyScreen"},
+                                             std::tuple{Qt::Key_4, "navSettings", "settingsScreen"},
+                                             std::tuple{Qt::Key_1, "navSend", "sendScreen"}}) {
         QTest::keyClick(w.window, key, Qt::ControlModifier);
         QVERIFY2(w.isShown(page), page);
+        QVERIFY2(w.item(navItem)->property("selected").toBool(), navItem);
+        if (key != Qt::Key_1) {
+            const qreal y = w.item(navItem)->mapToScene({}).y();
+            QVERIFY2(y > above, navItem);
+            above = y;
+        }
     }
     QTest::keyClick(w.window, Qt::Key_3, Qt::ControlModifier);
     QTest::keyClick(w.window, Qt::Key_O, Qt::ControlModifier);
