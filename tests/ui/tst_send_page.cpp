@@ -6,6 +6,7 @@
 #include "window_fixture.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QtQml/qqmlextensionplugin.h>
@@ -52,6 +53,8 @@ private slots:
     void fileIcons_data();
     void fileIcons();
     void onlyFilesArePicked();
+    void theNoticeNamesWhatWasLeftOut_data();
+    void theNoticeNamesWhatWasLeftOut();
 
     void pickingFillsTheListAndRelabelsThePeers();
     void theListIsEditedInPlace();
@@ -113,15 +116,45 @@ void TstSendPage::onlyFilesArePicked() {
     const QString kept = files.make(QStringLiteral("kept.txt"), 3);
     PickedFiles picked;
 
-    const int leftOut =
-        picked.addUrls({QUrl::fromLocalFile(kept), QUrl::fromLocalFile(files.folder()),
+    const QStringList leftOut =
+        picked.addUrls({QUrl::fromLocalFile(kept), QUrl::fromLocalFile(files.folder() + "/"),
                         QUrl::fromLocalFile(files.folder() + "/gone.txt"),
                         QUrl(QStringLiteral("https://example.org/x"))});
 
-    QCOMPARE(leftOut, 3);
+    QCOMPARE(leftOut, (QStringList{QFileInfo(files.folder()).fileName(), "gone.txt",
+                                   "https://example.org/x"}));
     QCOMPARE(picked.count(), 1);
     QCOMPARE(picked.entries().first().name, QStringLiteral("kept.txt"));
     QCOMPARE(picked.entries().first().size, 3);
+}
+
+void TstSendPage::theNoticeNamesWhatWasLeftOut_data() {
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("nothing") << QStringList() << QString();
+    QTest::newRow("one folder") << QStringList{"Photos"}
+                                << "Only files can be sent: \u201cPhotos\u201d was left out.";
+    QTest::newRow("three") << QStringList{"a", "b", "c"}
+                           << "Only files can be sent: \u201c"
+                              "a\u201d, \u201c"
+                              "b\u201d and "
+                              "\u201c"
+                              "c\u201d were left out.";
+    QTest::newRow("more than are named") << QStringList{"a", "b", "c", "d", "e"}
+                                         << "Only files can be sent: \u201c"
+                                            "a\u201d, \u201c"
+                                            "b\u201d, \u201c"
+                                            "c\u201d and 2 "
+                                            "more were left out.";
+    QTest::newRow("a name that hides characters") << QStringList{"invoice\u202Efdp.exe"}
+                                                  << "Only files can be sent: \u201cinvoice\uFFFD"
+                                                     "fdp.exe\u201d was left out.";
+}
+
+void TstSendPage::theNoticeNamesWhatWasLeftOut() {
+    QFETCH(QStringList, names);
+    QFETCH(QString, notice);
+    QCOMPARE(PickedFiles::leftOutText(names), notice);
 }
 
 void TstSendPage::pickingFillsTheListAndRelabelsThePeers() {

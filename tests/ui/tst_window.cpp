@@ -566,8 +566,11 @@ void TstWindow::filesFromOutsideArePicked() {
 
     QTRY_COMPARE(w.text("fileName"), QStringLiteral("from outside.txt"));
     QCOMPARE(w.text("filesSummary"), QStringLiteral("1 file  \u2022  5 B"));
-    QTRY_COMPARE(w.text("snackbarText"),
-                 QStringLiteral("Only files can be sent: 2 items were left out."));
+    QTRY_COMPARE(
+        w.text("snackbarText"),
+        QStringLiteral("Only files can be sent: \u201c%1\u201d and \u201cmissing.txt\u201d "
+                       "were left out.")
+            .arg(QFileInfo(folder.path()).fileName()));
 }
 
 void TstWindow::theChosenFolderReceives() {
