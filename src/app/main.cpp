@@ -6,6 +6,7 @@
 #include "renderer_choice.h"
 #include "state_scope.h"
 #include "translations.h"
+#include "window_lifetime.h"
 #include "window_notices.h"
 
 #include <QCommandLineParser>
@@ -144,7 +145,11 @@ int main(int argc, char *argv[]) {
     kestrova::FilePicker filePicker(desktopChooser.get());
     kestrova::Clipboard clipboard;
     kestrova::FolderOpener folderOpener;
-    kestrova::Desktop desktop(filePicker, clipboard, folderOpener, kestrova::platform::hasTray());
+    const bool hasTray = kestrova::platform::hasTray();
+    kestrova::Desktop desktop(filePicker, clipboard, folderOpener, hasTray);
+    // Without a tray a hidden window is out of the user's reach, so closing it quits unless
+    // the user chose to keep receiving.
+    scope.settingsProvider()->setRunInBackgroundByDefault(hasTray);
     const std::unique_ptr<kestrova::Notifier> notifier = kestrova::platform::desktopNotifier();
 
     QQmlApplicationEngine engine;
@@ -161,16 +166,18 @@ int main(int argc, char *argv[]) {
     if (!window)
         return 1;
     filePicker.setWindow(window);
-    // Closing the window only hides it while Kestrova keeps receiving; quitting is asked for.
+    // The program ends only through its lifetime: a hidden window is no reason to end.
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    QObject::connect(&desktop, &kestrova::Desktop::quitRequested, &app, &QCoreApplication::quit,
-                     Qt::QueuedConnection);
+    kestrova::WindowLifetime lifetime(*scope.settingsProvider(),
+                                      *scope.transferProvider()->transfers(), desktop, *window);
     QObject::connect(&instance, &kestrova::InstanceServer::raiseRequested, window,
                      [window] { kestrova::platform::raiseWindow(*window); });
     QObject::connect(&instance, &kestrova::InstanceServer::filesOffered, &desktop,
                      &kestrova::Desktop::offerFiles);
     if (!paths.isEmpty())
         desktop.offerFiles(paths);
-    const kestrova::WindowNotices notices(*scope.transferProvider(), *notifier, *window);
+    kestrova::WindowNotices notices(*scope.transferProvider(), *notifier, *window);
+    QObject::connect(&lifetime, &kestrova::WindowLifetime::keptReceiving, &notices,
+                     [&notices, hasTray] { notices.tellKeptReceiving(hasTray); });
     return QGuiApplication::exec();
 }

@@ -104,8 +104,9 @@ struct AppSettings {
     bool askBeforeReceiving = true;
     // Bytes per second; 0 sends as fast as the network allows.
     qint64 maxSendRate = kDefaultMaxSendRate;
-    // Closing the window leaves the program receiving in the background.
-    bool runInBackground = true;
+    // Closing the window leaves the program receiving in the background; none until the user
+    // chooses, and the window then follows its desktop (SettingsNotifier::runInBackground).
+    std::optional<bool> runInBackground;
     // Where received files go; empty for Downloads/Kestrova in the home folder.
     QString downloadFolder;
 

@@ -64,8 +64,16 @@ qint64 SettingsNotifier::maxSendRate() const {
     return m_settings ? m_settings->maxSendRate : AppSettings::kDefaultMaxSendRate;
 }
 
+void SettingsNotifier::setRunInBackgroundByDefault(bool value) {
+    const bool before = runInBackground();
+    m_runInBackgroundByDefault = value;
+    if (runInBackground() != before)
+        emit settingsChanged(m_settings, m_settings);
+}
+
 bool SettingsNotifier::runInBackground() const {
-    return m_settings ? m_settings->runInBackground : true;
+    return m_settings && m_settings->runInBackground ? *m_settings->runInBackground
+                                                     : m_runInBackgroundByDefault;
 }
 
 QString SettingsNotifier::downloadFolder() const {

@@ -19,6 +19,7 @@ class SettingsNotifier : public QObject {
     Q_PROPERTY(bool askBeforeReceiving READ askBeforeReceiving NOTIFY settingsChanged)
     Q_PROPERTY(qint64 maxSendRate READ maxSendRate NOTIFY settingsChanged)
     Q_PROPERTY(QString location READ location CONSTANT)
+    // What the user chose, or where they never did, the program's default for its desktop.
     Q_PROPERTY(bool runInBackground READ runInBackground NOTIFY settingsChanged)
     // The folder chosen for received files; empty for the default one.
     Q_PROPERTY(QString downloadFolder READ downloadFolder NOTIFY settingsChanged)
@@ -38,6 +39,9 @@ public:
     Q_INVOKABLE bool updateMaxSendRate(qint64 bytesPerSecond);
     Q_INVOKABLE bool updateRunInBackground(bool value);
     Q_INVOKABLE bool updateDownloadFolder(const QString &folder);
+    // Whether a closed window keeps receiving while the user has not said: only where the
+    // desktop shows a tray to come back from, so the program decides.
+    void setRunInBackgroundByDefault(bool value);
 
     // None while loading or after a failure.
     [[nodiscard]] std::optional<AppSettings> settings() const { return m_settings; }
@@ -65,6 +69,7 @@ private:
     SettingsStore m_store;
     Status m_status = Status::Loading;
     std::optional<AppSettings> m_settings;
+    bool m_runInBackgroundByDefault = true;
 };
 
 } // namespace kestrova

@@ -18,6 +18,7 @@ const QString kMaxSendRate = QStringLiteral("max_send_rate");
 const QString kLastPickFolder = QStringLiteral("last_pick_folder");
 const QString kRunInBackground = QStringLiteral("run_in_background");
 const QString kDownloadFolder = QStringLiteral("download_folder");
+const QString kKeptReceivingTold = QStringLiteral("kept_receiving_told");
 
 // The registry under HKEY_CURRENT_USER on Windows, a file among the user's configuration
 // elsewhere; a file in KESTROVA_HOME on every system when that is set.
@@ -59,12 +60,13 @@ std::optional<AppSettings> SettingsStore::load() {
         if (!save(kDeviceId, deviceId))
             return std::nullopt;
     }
+    const QVariant runInBackground = settings.value(kRunInBackground);
     return AppSettings{
         deviceId,
         settings.value(kDeviceName, defaultDeviceName()).toString(),
         settings.value(kAskBeforeReceiving, true).toBool(),
         maxSendRateFrom(settings.value(kMaxSendRate, AppSettings::kDefaultMaxSendRate)),
-        settings.value(kRunInBackground, true).toBool(),
+        runInBackground.isValid() ? std::optional(runInBackground.toBool()) : std::nullopt,
         settings.value(kDownloadFolder).toString()};
 }
 
@@ -96,6 +98,14 @@ QString SettingsStore::lastPickFolder() {
 
 void SettingsStore::saveLastPickFolder(const QString &folder) {
     openStore().setValue(kLastPickFolder, folder);
+}
+
+bool SettingsStore::keptReceivingTold() {
+    return openStore().value(kKeptReceivingTold, false).toBool();
+}
+
+void SettingsStore::saveKeptReceivingTold() {
+    openStore().setValue(kKeptReceivingTold, true);
 }
 
 bool SettingsStore::saveRunInBackground(bool runInBackground) {

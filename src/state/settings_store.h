@@ -35,6 +35,10 @@ public:
     // Not a setting: a failure to store it goes unmentioned.
     static QString lastPickFolder();
     static void saveLastPickFolder(const QString &folder);
+    // Whether the user was told once that a closed window keeps receiving. Not a setting
+    // either.
+    static bool keptReceivingTold();
+    static void saveKeptReceivingTold();
 
     // The computer's host name, or "Kestrova PC" when it can't be had.
     static QString defaultDeviceName();

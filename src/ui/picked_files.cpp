@@ -4,11 +4,19 @@
 #include "format.h"
 #include "protocol.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QUrl>
 #include <QUuid>
 
 namespace kestrova {
+
+namespace {
+
+// Enough to recognise what a drop of many things left out.
+constexpr qsizetype kLeftOutNamed = 3;
+
+} // namespace
 
 QString fileIconName(const QString &mimeType) {
     if (mimeType.startsWith(QLatin1String("image/")))
@@ -56,12 +64,15 @@ QHash<int, QByteArray> PickedFiles::roleNames() const {
             {SizeRole, "size"},  {SizeTextRole, "sizeText"}, {IconRole, "iconName"}};
 }
 
-int PickedFiles::addPaths(const QStringList &paths) {
+QStringList PickedFiles::addPaths(const QStringList &paths) {
     QList<FileEntry> added;
+    QStringList leftOut;
     for (const QString &path : paths) {
-        const QFileInfo info(path);
-        if (!info.isFile())
+        const QFileInfo info(QDir::cleanPath(path));
+        if (!info.isFile()) {
+            leftOut.append(info.fileName().isEmpty() ? path : info.fileName());
             continue;
+        }
         added.append({QUuid::createUuid().toString(QUuid::WithoutBraces), info.fileName(),
                       info.absoluteFilePath(), info.size(),
                       protocol::mimeFromExtension(info.fileName())});
@@ -72,19 +83,36 @@ int PickedFiles::addPaths(const QStringList &paths) {
         endInsertRows();
         emit filesChanged();
     }
-    return static_cast<int>(paths.size() - added.size());
+    return leftOut;
 }
 
-int PickedFiles::addUrls(const QList<QUrl> &urls) {
+QStringList PickedFiles::addUrls(const QList<QUrl> &urls) {
     QStringList paths;
-    int notLocal = 0;
+    QStringList notLocal;
     for (const QUrl &url : urls) {
         if (url.isLocalFile())
             paths.append(url.toLocalFile());
         else
-            ++notLocal;
+            notLocal.append(url.toDisplayString());
     }
-    return notLocal + addPaths(paths);
+    return addPaths(paths) + notLocal;
+}
+
+QString PickedFiles::leftOutText(const QStringList &names) {
+    QStringList quoted;
+    for (const QString &name : names.first(qMin(kLeftOutNamed, names.size())))
+        quoted.append(tr("\u201c%1\u201d").arg(visibleText(name)));
+    if (names.size() > kLeftOutNamed)
+        return tr("Only files can be sent: %1 and %n more were left out.", nullptr,
+                  int(names.size() - kLeftOutNamed))
+            .arg(quoted.join(QStringLiteral(", ")));
+    if (names.size() > 1)
+        return tr("Only files can be sent: %1 were left out.")
+            .arg(tr("%1 and %2").arg(quoted.first(quoted.size() - 1).join(QStringLiteral(", ")),
+                                     quoted.last()));
+    if (names.size() == 1)
+        return tr("Only files can be sent: %1 was left out.").arg(quoted.first());
+    return {};
 }
 
 void PickedFiles::remove(int row) {

@@ -30,10 +30,12 @@ public:
     [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
 
-    // Appends the files among the paths, as the file dialog or a drop gives them; gives how
-    // many were not files (folders, vanished paths) and were left out.
-    Q_INVOKABLE int addPaths(const QStringList &paths);
-    Q_INVOKABLE int addUrls(const QList<QUrl> &urls);
+    // Appends the files among the paths, as the file dialog or a drop gives them; gives the
+    // names of what was no file (folders, vanished paths, links to the web) and was left out.
+    Q_INVOKABLE QStringList addPaths(const QStringList &paths);
+    Q_INVOKABLE QStringList addUrls(const QList<QUrl> &urls);
+    // The notice for what was left out, naming the first few; empty when nothing was.
+    Q_INVOKABLE static QString leftOutText(const QStringList &names);
     Q_INVOKABLE void remove(int row);
     Q_INVOKABLE void clear();
 

@@ -4,6 +4,7 @@
 #include "desktop_platform.h"
 #include "format.h"
 #include "notifier.h"
+#include "settings_store.h"
 #include "transfer_notifier.h"
 
 #include <QWindow>
@@ -76,6 +77,20 @@ void WindowNotices::onTransferFinished(const Transfer *transfer) {
     if (transfer->isIncoming() && outcome && outcome->result == TransferResult::Success &&
         outcome->savedPath && userLooksElsewhere())
         m_notifier.notify(tr("Files received"), tr("The files are in %1").arg(*outcome->savedPath));
+}
+
+// Once ever rather than once per run: a window started at login and closed every day would
+// repeat it daily, and what it says stays true; the Settings switch keeps saying it.
+void WindowNotices::tellKeptReceiving(bool withTray) {
+    if (SettingsStore::keptReceivingTold())
+        return;
+    SettingsStore::saveKeptReceivingTold();
+    m_notifier.notify(
+        tr("Kestrova keeps receiving in the background"),
+        withTray ? tr("Its tray icon brings the window back. To quit, choose \u201cQuit\u201d in "
+                      "the tray icon's menu, or press Ctrl+Q in the window.")
+                 : tr("Start Kestrova again to bring the window back, then press Ctrl+Q in it "
+                      "to quit."));
 }
 
 bool WindowNotices::userLooksElsewhere() const {

@@ -13,15 +13,19 @@ class Transfer;
 class TransferNotifier;
 
 // Tells the desktop what the window can't show while the user looks elsewhere: a request that
-// waits for an answer, a receive that finished. The taskbar entry follows the progress at all
-// times, over all running transfers. Clicking a notice brings the window, with whatever it
-// shows, to the front.
+// waits for an answer, a receive that finished, and once ever that a closed window left
+// Kestrova receiving. The taskbar entry follows the progress at all times, over all running
+// transfers. Clicking a notice brings the window, with whatever it shows, to the front.
 class WindowNotices : public QObject {
     Q_OBJECT
 
 public:
     WindowNotices(TransferNotifier &transfer, Notifier &notifier, QWindow &window,
                   QObject *parent = nullptr);
+
+    // The window was closed and Kestrova receives on: said once ever, with how to come back
+    // and how to quit, from the tray if there is one.
+    void tellKeptReceiving(bool withTray);
 
 private:
     void onIncomingChanged();

@@ -2,6 +2,7 @@
 
 #include "desktop.h"
 #include "state_scope.h"
+#include "window_lifetime.h"
 
 #include <QDir>
 #include <QQmlApplicationEngine>
@@ -93,18 +94,23 @@ public:
     ScriptedFilePicker filePicker;
     RecordingClipboard clipboard;
     RecordingFolderOpener folderOpener;
-    Desktop desktop{filePicker, clipboard, folderOpener};
+    Desktop desktop;
     QQmlApplicationEngine engine;
     QQuickWindow *window = nullptr;
+    // How the program ends around the window, once it is loaded.
+    std::unique_ptr<WindowLifetime> lifetime;
 
     // Without a home of its own the window uses the environment's home and settings, as the
     // program does.
     enum class Home { Temporary, FromEnvironment };
 
+    // With a tray, as a desktop that shows one for the program.
     explicit WindowFixture(NetworkServicesOptions options = isolatedServices(),
-                           Home home = Home::Temporary)
+                           Home home = Home::Temporary, bool hasTray = false)
         : m_home(home == Home::Temporary ? prepareHome() : nullptr)
-        , scope(std::move(options)) {
+        , scope(std::move(options))
+        , desktop(filePicker, clipboard, folderOpener, hasTray)
+        , m_hasTray(hasTray) {
         // The style is chosen once per process, before the first scene.
         if (QQuickStyle::name() != QLatin1String("Material"))
             QQuickStyle::setStyle(QStringLiteral("Material"));
@@ -126,13 +132,18 @@ public:
     }
 
     bool load() {
+        scope.settingsProvider()->setRunInBackgroundByDefault(m_hasTray);
         engine.setInitialProperties({{QStringLiteral("scope"), QVariant::fromValue(&scope)},
                                      {QStringLiteral("desktop"), QVariant::fromValue(&desktop)}});
         engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Kestrova/qml/Main.qml")));
         if (engine.rootObjects().isEmpty())
             return false;
         window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
-        return window && QTest::qWaitForWindowExposed(window);
+        if (!window)
+            return false;
+        lifetime = std::make_unique<WindowLifetime>(
+            *scope.settingsProvider(), *scope.transferProvider()->transfers(), desktop, *window);
+        return QTest::qWaitForWindowExposed(window);
     }
 
     // The item or object named so anywhere in the scene, popups included.
@@ -175,6 +186,8 @@ public:
     }
 
 private:
+    bool m_hasTray;
+
     // As a user scrolls to what they are about to click: every page that scrolls around the
     // target is moved just far enough to show it.
     static void scrollIntoView(QQuickItem *target) {

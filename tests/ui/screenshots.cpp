@@ -496,6 +496,35 @@ int main(int argc, char *argv[]) {
                            output);
     }
 
+    {
+        // The address dialog before anything is refused, and what a drop left out.
+        WindowFixture w;
+        rendered =
+            rendered && load(w) &&
+            capture(w,
+                    {QStringLiteral("29-connect-by-ip"),
+                     [](WindowFixture &w) {
+                         w.click(QStringLiteral("connectByIpButton"));
+                         QTest::qWait(400); // the dialog opens and gives the field the keyboard
+                         for (const QChar c : QStringLiteral("192.168.1.20"))
+                             QTest::keyClick(w.window, c.toLatin1());
+                         return QStringLiteral("ipField");
+                     }},
+                    output) &&
+            capture(w,
+                    {QStringLiteral("30-files-left-out"),
+                     [](WindowFixture &w) {
+                         QTest::keyClick(w.window, Qt::Key_Escape);
+                         const QDir home(w.homePath());
+                         home.mkpath(QStringLiteral("Holiday photos"));
+                         w.desktop.offerFiles(
+                             {home.filePath(QStringLiteral("Holiday photos")),
+                              home.filePath(QStringLiteral("minutes of the meeting.txt"))});
+                         return QStringLiteral("snackbarText");
+                     }},
+                    output);
+    }
+
     rendered = rendered && captureBrowserShare(output);
 
     if (g_warnings > 0)

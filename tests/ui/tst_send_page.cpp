@@ -6,6 +6,7 @@
 #include "window_fixture.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QtQml/qqmlextensionplugin.h>
@@ -52,6 +53,8 @@ private slots:
     void fileIcons_data();
     void fileIcons();
     void onlyFilesArePicked();
+    void theNoticeNamesWhatWasLeftOut_data();
+    void theNoticeNamesWhatWasLeftOut();
 
     void pickingFillsTheListAndRelabelsThePeers();
     void theListIsEditedInPlace();
@@ -113,15 +116,45 @@ void TstSendPage::onlyFilesArePicked() {
     const QString kept = files.make(QStringLiteral("kept.txt"), 3);
     PickedFiles picked;
 
-    const int leftOut =
-        picked.addUrls({QUrl::fromLocalFile(kept), QUrl::fromLocalFile(files.folder()),
+    const QStringList leftOut =
+        picked.addUrls({QUrl::fromLocalFile(kept), QUrl::fromLocalFile(files.folder() + "/"),
                         QUrl::fromLocalFile(files.folder() + "/gone.txt"),
                         QUrl(QStringLiteral("https://example.org/x"))});
 
-    QCOMPARE(leftOut, 3);
+    QCOMPARE(leftOut, (QStringList{QFileInfo(files.folder()).fileName(), "gone.txt",
+                                   "https://example.org/x"}));
     QCOMPARE(picked.count(), 1);
     QCOMPARE(picked.entries().first().name, QStringLiteral("kept.txt"));
     QCOMPARE(picked.entries().first().size, 3);
+}
+
+void TstSendPage::theNoticeNamesWhatWasLeftOut_data() {
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("nothing") << QStringList() << QString();
+    QTest::newRow("one folder") << QStringList{"Photos"}
+                                << "Only files can be sent: \u201cPhotos\u201d was left out.";
+    QTest::newRow("three") << QStringList{"a", "b", "c"}
+                           << "Only files can be sent: \u201c"
+                              "a\u201d, \u201c"
+                              "b\u201d and "
+                              "\u201c"
+                              "c\u201d were left out.";
+    QTest::newRow("more than are named") << QStringList{"a", "b", "c", "d", "e"}
+                                         << "Only files can be sent: \u201c"
+                                            "a\u201d, \u201c"
+                                            "b\u201d, \u201c"
+                                            "c\u201d and 2 "
+                                            "more were left out.";
+    QTest::newRow("a name that hides characters") << QStringList{"invoice\u202Efdp.exe"}
+                                                  << "Only files can be sent: \u201cinvoice\uFFFD"
+                                                     "fdp.exe\u201d was left out.";
+}
+
+void TstSendPage::theNoticeNamesWhatWasLeftOut() {
+    QFETCH(QStringList, names);
+    QFETCH(QString, notice);
+    QCOMPARE(PickedFiles::leftOutText(names), notice);
 }
 
 void TstSendPage::pickingFillsTheListAndRelabelsThePeers() {
@@ -309,18 +342,26 @@ void TstSendPage::connectByIp_data() {
     QTest::addColumn<bool>("listening");
     QTest::addColumn<QString>("problem"); // in the dialog, which stays open
     QTest::addColumn<QString>("notice");  // after the dialog closed
+    QTest::addColumn<bool>("withEnter");  // else with "Connect"
     QTest::newRow("an address between spaces, answered")
-        << "  127.0.0.1  " << true << QString() << "Connecting to 127.0.0.1...";
+        << "  127.0.0.1  " << true << QString() << "Connecting to 127.0.0.1..." << false;
+    QTest::newRow("an address, with Enter")
+        << "127.0.0.1" << true << QString() << "Connecting to 127.0.0.1..." << true;
     QTest::newRow("nobody there") << "127.0.0.1" << false << QString()
-                                  << "No device answered at 127.0.0.1";
+                                  << "No device answered at 127.0.0.1" << false;
     QTest::newRow("not an address")
         << "printer.local" << true
         << "\u201cprinter.local\u201d is not an IP address. Type four numbers separated by dots, "
            "such as 192.168.1.20."
-        << QString();
+        << QString() << false;
+    QTest::newRow("not an address, with Enter")
+        << "printer" << true
+        << "\u201cprinter\u201d is not an IP address. Type four numbers separated by dots, such "
+           "as 192.168.1.20."
+        << QString() << true;
     QTest::newRow("this device's own address")
-        << "10.1.2.3" << true << "10.1.2.3 is this device's own address." << QString();
-    QTest::newRow("only spaces") << "   " << true << QString() << QString();
+        << "10.1.2.3" << true << "10.1.2.3 is this device's own address." << QString() << false;
+    QTest::newRow("only spaces") << "   " << true << QString() << QString() << false;
 }
 
 // A typed address is probed; a receiver found there joins the peer list, and silence there is
@@ -330,6 +371,7 @@ void TstSendPage::connectByIp() {
     QFETCH(bool, listening);
     QFETCH(QString, problem);
     QFETCH(QString, notice);
+    QFETCH(bool, withEnter);
     QTcpServer receiver;
     QVERIFY(receiver.listen(QHostAddress::LocalHost));
     NetworkServicesOptions options = isolatedServices();
@@ -347,7 +389,14 @@ void TstSendPage::connectByIp() {
     QTRY_VERIFY(w.item("ipField")->hasActiveFocus());
     for (const QChar c : typed)
         QTest::keyClick(w.window, c.toLatin1());
-    w.click("connectButton");
+    QVERIFY(w.settle());
+    const auto *dialog =
+        w.object("connectByIpDialog")->property("background").value<QQuickItem *>();
+    const QRectF placeBefore = dialog->mapRectToScene(dialog->boundingRect());
+    if (withEnter)
+        QTest::keyClick(w.window, Qt::Key_Return);
+    else
+        w.click("connectButton");
 
     if (!notice.isEmpty()) {
         QTRY_VERIFY(!w.isShown("connectByIpDialog"));
@@ -364,6 +413,8 @@ void TstSendPage::connectByIp() {
     QCOMPARE(w.isShown("ipProblem"), !problem.isEmpty());
     if (!problem.isEmpty())
         QCOMPARE(w.text("ipProblem"), problem);
+    // The reason takes room kept for it: the dialog does not move.
+    QCOMPARE(dialog->mapRectToScene(dialog->boundingRect()), placeBefore);
     QTest::keyClick(w.window, Qt::Key_Escape);
     QTRY_VERIFY(!w.isShown("connectByIpDialog"));
 }

@@ -360,8 +360,9 @@ void TstSettingsPage::theKeyboardReachesEveryControl() {
     QCOMPARE(stored().value("max_send_rate").toLongLong(), kTenMegabytes);
 }
 
+// On by default where the desktop shows a tray to bring the window back from.
 void TstSettingsPage::keepingOnInTheBackgroundIsStored() {
-    WindowFixture w;
+    WindowFixture w(isolatedServices(), WindowFixture::Home::Temporary, true);
     QVERIFY(openSettingsPage(w));
     QVERIFY(w.item("backgroundSwitch")->property("checked").toBool());
 

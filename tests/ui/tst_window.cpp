@@ -5,6 +5,7 @@
 
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(KestrovaPlugin)
@@ -41,6 +42,15 @@ Transfer *started(TransferNotifier &transfers, bool incoming) {
                            {{QStringLiteral("1"), QStringLiteral("a.txt"), 1000, {}}});
 }
 
+// Runs the event loop as the program does, until something ends it; -1 when nothing did.
+int runUntilExit() {
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+    giveUp.start(15s);
+    return QCoreApplication::exec();
+}
+
 IncomingRequest requestFrom(const QString &sender, const QList<FileMeta> &files) {
     IncomingRequest request;
     request.senderDevice = {QStringLiteral("laptop-1"), sender, QStringLiteral("127.0.0.1"), 52526,
@@ -70,6 +80,8 @@ private slots:
     void aDeclinedRequestLeavesTheRunningCardAlone();
     void closingTheWindow_data();
     void closingTheWindow();
+    void quittingEndsTheRun_data();
+    void quittingEndsTheRun();
     void filesFromOutsideArePicked();
     void theChosenFolderReceives();
     void aSenderGoneAtAcceptanceLeavesNothingRunning_data();
@@ -452,28 +464,41 @@ void TstWindow::aDeclinedRequestLeavesTheRunningCardAlone() {
     QCOMPARE(w.scope.transferProvider()->transfers()->rowCount(), 1);
 }
 
-// Closing the window leaves Kestrova receiving in the background unless the user wants it to
-// quit then; Ctrl+Q always quits.
+// Closing the window leaves Kestrova receiving in the background where the user chose so or,
+// unasked, where the desktop shows a tray to come back from; elsewhere it quits. The Settings
+// switch says which.
 void TstWindow::closingTheWindow_data() {
-    QTest::addColumn<bool>("inTheBackground");
-    QTest::newRow("keeps receiving in the background") << true;
-    QTest::newRow("quits") << false;
+    QTest::addColumn<QVariant>("chosen"); // none: the user never chose
+    QTest::addColumn<bool>("hasTray");
+    QTest::addColumn<bool>("keepsReceiving");
+    QTest::newRow("chosen to keep receiving, no tray") << QVariant(true) << false << true;
+    QTest::newRow("chosen to quit, with a tray") << QVariant(false) << true << false;
+    QTest::newRow("unasked, with a tray") << QVariant() << true << true;
+    QTest::newRow("unasked, no tray") << QVariant() << false << false;
 }
 
 void TstWindow::closingTheWindow() {
-    QFETCH(bool, inTheBackground);
-    WindowFixture w;
+    QFETCH(QVariant, chosen);
+    QFETCH(bool, hasTray);
+    QFETCH(bool, keepsReceiving);
+    WindowFixture w(isolatedServices(), WindowFixture::Home::Temporary, hasTray);
     QVERIFY(w.load());
-    QVERIFY(w.scope.settingsProvider()->updateRunInBackground(inTheBackground));
+    if (chosen.isValid())
+        QVERIFY(w.scope.settingsProvider()->updateRunInBackground(chosen.toBool()));
     QVERIFY(w.scope.settingsProvider()->updateAskBefore(false));
-    QSignalSpy quit(&w.desktop, &Desktop::quitRequested);
+    QCOMPARE(w.item("backgroundSwitch")->property("checked").toBool(), keepsReceiving);
+    QSignalSpy kept(w.lifetime.get(), &WindowLifetime::keptReceiving);
 
-    w.window->close();
-
-    QCOMPARE(quit.size(), inTheBackground ? 0 : 1);
-    if (!inTheBackground)
+    if (!keepsReceiving) {
+        QTimer::singleShot(0, w.window, [&w] { w.window->close(); });
+        QCOMPARE(runUntilExit(), 0);
+        QVERIFY(!w.window->isVisible());
+        QCOMPARE(kept.size(), 0);
         return;
-    QTRY_VERIFY(!w.window->isVisible());
+    }
+    w.window->close();
+    QCOMPARE(kept.size(), 1);
+    QVERIFY(!w.window->isVisible());
     TestPeer peer(w.scope.networkServicesProvider()->server().serverPort());
     QVERIFY(peer.deliver({{QStringLiteral("while hidden.txt"), "arrived"}}));
     QFile arrived(
@@ -481,11 +506,50 @@ void TstWindow::closingTheWindow() {
     QTRY_VERIFY(arrived.exists());
     QVERIFY(arrived.open(QIODevice::ReadOnly));
     QCOMPARE(arrived.readAll(), QByteArray("arrived"));
+}
 
-    w.window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.window));
-    QTest::keyClick(w.window, Qt::Key_Q, Qt::ControlModifier);
-    QTRY_COMPARE(quit.size(), 1);
+// Ctrl+Q and the tray's "Quit" end the run at once whatever the setting: the window goes, a
+// running receive is cancelled and reaches the history, and the event loop ends with 0.
+void TstWindow::quittingEndsTheRun_data() {
+    QTest::addColumn<bool>("fromTheTray");
+    QTest::addColumn<bool>("keepReceiving");
+    QTest::newRow("Ctrl+Q, keeping receiving") << false << true;
+    QTest::newRow("Ctrl+Q, not keeping") << false << false;
+    QTest::newRow("the tray's Quit, keeping receiving") << true << true;
+}
+
+void TstWindow::quittingEndsTheRun() {
+    QFETCH(bool, fromTheTray);
+    QFETCH(bool, keepReceiving);
+    WindowFixture w(isolatedServices(), WindowFixture::Home::Temporary, fromTheTray);
+    QVERIFY(w.load());
+    QVERIFY(w.scope.settingsProvider()->updateRunInBackground(keepReceiving));
+    QVERIFY(w.scope.settingsProvider()->updateAskBefore(false));
+    TestPeer peer(w.scope.networkServicesProvider()->server().serverPort());
+    peer.sendFrame(handshakeFor({{QStringLiteral("big.bin"), pattern(100000, 'b')}}));
+    QCOMPARE(peer.readFramePayload(), kAccepted);
+    peer.sendFrame(protocol::fileHeaderToJson(QStringLiteral("file-0"), "big.bin", 100000));
+    peer.sendRaw(pattern(100000, 'b').left(1000));
+    QTRY_COMPARE(w.text("progressFileName"), QStringLiteral("big.bin"));
+    QObject *trayQuit = w.window->findChild<QObject *>(QStringLiteral("trayQuit"));
+    QCOMPARE(trayQuit != nullptr, fromTheTray);
+
+    QTimer::singleShot(0, w.window, [&w, trayQuit] {
+        if (trayQuit)
+            QMetaObject::invokeMethod(trayQuit, "activate");
+        else
+            QTest::keyClick(w.window, Qt::Key_Q, Qt::ControlModifier);
+    });
+    QCOMPARE(runUntilExit(), 0);
+
+    QVERIFY(!w.window->isVisible());
+    const TransferList &transfers = *w.scope.transferProvider()->transfers();
+    QCOMPARE(transfers.runningCount(), 0);
+    QCOMPARE(w.scope.transferProvider()->history()->records().size(), 1);
+    const TransferRecord record = w.scope.transferProvider()->history()->records().first();
+    QCOMPARE(record.result, TransferResult::Cancelled);
+    QCOMPARE(record.files.first().name, QStringLiteral("big.bin"));
+    QVERIFY(peer.waitForClose());
 }
 
 // Files handed in from outside (the command line, a later launch) join the picked ones;
@@ -503,8 +567,11 @@ void TstWindow::filesFromOutsideArePicked() {
 
     QTRY_COMPARE(w.text("fileName"), QStringLiteral("from outside.txt"));
     QCOMPARE(w.text("filesSummary"), QStringLiteral("1 file  \u2022  5 B"));
-    QTRY_COMPARE(w.text("snackbarText"),
-                 QStringLiteral("Only files can be sent: 2 items were left out."));
+    QTRY_COMPARE(
+        w.text("snackbarText"),
+        QStringLiteral("Only files can be sent: \u201c%1\u201d and \u201cmissing.txt\u201d "
+                       "were left out.")
+            .arg(QFileInfo(folder.path()).fileName()));
 }
 
 void TstWindow::theChosenFolderReceives() {
@@ -929,11 +996,20 @@ void TstWindow::shortcutsReachEveryPage() {
     WindowFixture w;
     QVERIFY(w.load());
 
-    for (const auto &[key, page] :
-         {std::pair{Qt::Key_2, "receiveScreen"}, std::pair{Qt::Key_3, "settingsScreen"},
-          std::pair{Qt::Key_4, "historyScreen"}, std::pair{Qt::Key_1, "sendScreen"}}) {
+    // Ctrl+1 to Ctrl+4 follow the sidebar from the top.
+    qreal above = -1;
+    for (const auto &[key, navItem, page] : {std::tuple{Qt::Key_2, "navReceive", "receiveScreen"},
+                                             std::tuple{Qt::Key_3, "navHistory", "historyScreen"},
+                                             std::tuple{Qt::Key_4, "navSettings", "settingsScreen"},
+                                             std::tuple{Qt::Key_1, "navSend", "sendScreen"}}) {
         QTest::keyClick(w.window, key, Qt::ControlModifier);
         QVERIFY2(w.isShown(page), page);
+        QVERIFY2(w.item(navItem)->property("selected").toBool(), navItem);
+        if (key != Qt::Key_1) {
+            const qreal y = w.item(navItem)->mapToScene({}).y();
+            QVERIFY2(y > above, navItem);
+            above = y;
+        }
     }
     QTest::keyClick(w.window, Qt::Key_3, Qt::ControlModifier);
     QTest::keyClick(w.window, Qt::Key_O, Qt::ControlModifier);

@@ -92,6 +92,8 @@ private slots:
     void clickingTheNoticeBringsTheWindowWithTheDialog_data();
     void clickingTheNoticeBringsTheWindowWithTheDialog();
     void theTaskbarFollowsTheProgress();
+    void keepingReceivingIsToldOnceEver_data();
+    void keepingReceivingIsToldOnceEver();
 };
 
 void TstWindowNotices::aRequestIsAnnouncedWhileTheUserLooksElsewhere_data() {
@@ -217,6 +219,34 @@ void TstWindowNotices::theTaskbarFollowsTheProgress() {
     QCOMPARE(f.notifier.progress.last(), std::optional(1000.0 / 3000.0));
     send->cancel();
     QCOMPARE(f.notifier.progress.last(), std::nullopt);
+}
+
+// A closed window that leaves Kestrova receiving says so, with how to quit, once: not again
+// in this run nor in the next.
+void TstWindowNotices::keepingReceivingIsToldOnceEver_data() {
+    QTest::addColumn<bool>("withTray");
+    QTest::addColumn<QString>("body");
+    QTest::newRow("with a tray")
+        << true
+        << "Its tray icon brings the window back. To quit, choose \u201cQuit\u201d in the tray "
+           "icon's menu, or press Ctrl+Q in the window.";
+    QTest::newRow("without a tray")
+        << false
+        << "Start Kestrova again to bring the window back, then press Ctrl+Q in it to quit.";
+}
+
+void TstWindowNotices::keepingReceivingIsToldOnceEver() {
+    QFETCH(bool, withTray);
+    QFETCH(QString, body);
+    NoticesFixture f;
+    QVERIFY(f.load());
+
+    f.notices->tellKeptReceiving(withTray);
+    f.notices->tellKeptReceiving(withTray);
+    WindowNotices(f.transfer(), f.notifier, *f.w.window).tellKeptReceiving(withTray);
+
+    const QList<QStringList> told{{"Kestrova keeps receiving in the background", body}};
+    QCOMPARE(f.notifier.notices, told);
 }
 
 QTEST_MAIN(TstWindowNotices)

@@ -34,6 +34,8 @@ private slots:
     void unreadableStore();
     void failedUpdateLeavesTheSettings();
     void aNegativeRateIsRefused();
+    void runInBackgroundFollowsTheDefaultUntilChosen_data();
+    void runInBackgroundFollowsTheDefaultUntilChosen();
 
     void theStoreIsTheSystemsUnlessKestrovaHomeIsSet_data();
     void theStoreIsTheSystemsUnlessKestrovaHomeIsSet();
@@ -274,6 +276,36 @@ void TstSettingsNotifier::theStoreIsTheSystemsUnlessKestrovaHomeIsSet() {
 #endif
     QCOMPARE(SettingsNotifier::location(),
              QDir::toNativeSeparators(inKestrovaHome ? storeFile() : system));
+}
+
+// Unasked, a closed window follows the program's default for its desktop, which can come after
+// the settings loaded; what the user chose stays.
+void TstSettingsNotifier::runInBackgroundFollowsTheDefaultUntilChosen_data() {
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<bool>("afterward");
+    QTest::addColumn<int>("changes");
+    QTest::newRow("never chosen") << QVariant() << false << 1;
+    QTest::newRow("chosen on") << QVariant(true) << true << 0;
+    QTest::newRow("chosen off") << QVariant(false) << false << 0;
+}
+
+void TstSettingsNotifier::runInBackgroundFollowsTheDefaultUntilChosen() {
+    QFETCH(QVariant, stored);
+    QFETCH(bool, afterward);
+    QFETCH(int, changes);
+    if (stored.isValid())
+        store().setValue(QStringLiteral("run_in_background"), stored);
+    SettingsNotifier notifier;
+    notifier.build();
+    QCOMPARE(notifier.runInBackground(), stored.isValid() ? stored.toBool() : true);
+    QSignalSpy changed(&notifier, &SettingsNotifier::settingsChanged);
+
+    notifier.setRunInBackgroundByDefault(false);
+
+    QCOMPARE(notifier.runInBackground(), afterward);
+    QCOMPARE(changed.size(), changes);
+    QCOMPARE(notifier.settings()->runInBackground,
+             stored.isValid() ? std::optional(stored.toBool()) : std::nullopt);
 }
 
 QTEST_GUILESS_MAIN(TstSettingsNotifier)

@@ -46,6 +46,8 @@ ApplicationWindow {
     }
 
     Component.onCompleted: {
+        if (desktop.hasTray)
+            trayComponent.createObject(window);
         if (startHidden)
             return;
         place();
@@ -53,16 +55,6 @@ ApplicationWindow {
         requestActivate();
     }
     onVisibleChanged: if (visible && !placed) place()
-
-    // Closing the window leaves Kestrova receiving, unless the user wants it to quit then.
-    onClosing: close => {
-        if (scope.settingsProvider.runInBackground) {
-            close.accepted = false;
-            hide();
-        } else {
-            desktop.quit();
-        }
-    }
 
     Shortcut {
         sequence: "Ctrl+Q"
@@ -78,9 +70,12 @@ ApplicationWindow {
         desktop: window.desktop
     }
 
-    Loader {
-        active: window.desktop.hasTray
-        sourceComponent: TrayIcon {
+    // Made only where the desktop shows a tray. Not through a Loader: its context of its own
+    // refuses a component bound to this file's.
+    Component {
+        id: trayComponent
+
+        TrayIcon {
             scope: window.scope
             desktop: window.desktop
             onShowRequested: window.bringBack()

@@ -78,15 +78,17 @@ Item {
             home.desktop.filePicker.pickFiles();
         }
     }
+    // Ctrl+1 to Ctrl+4 follow the sidebar from the top: its pages by their index in the stack.
     Instantiator {
-        model: 4
+        model: [0, 1, 3, 2]
 
         Shortcut {
             required property int index
+            required property int modelData
 
             sequence: "Ctrl+" + (index + 1)
             enabled: homeContent.enabled
-            onActivated: home.showPage(index)
+            onActivated: home.showPage(modelData)
         }
     }
 

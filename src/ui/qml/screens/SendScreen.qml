@@ -27,10 +27,8 @@ Page {
     }
 
     function addFiles(leftOut) {
-        if (leftOut > 0)
-            notices.show(leftOut === 1 ? qsTr("Only files can be sent: 1 item was left out.")
-                                       : qsTr("Only files can be sent: %n items were left out.", "", leftOut),
-                         4000);
+        if (leftOut.length > 0)
+            notices.show(page.picked.leftOutText(leftOut), 4000);
     }
 
     function rescan() {

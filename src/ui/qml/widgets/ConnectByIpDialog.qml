@@ -77,25 +77,38 @@ Dialog {
             wrapMode: Text.Wrap
             color: Theme.textDim
         }
-        TextField {
+        AppTextField {
             id: field
             objectName: "ipField"
             Layout.fillWidth: true
+            iconName: "link"
             placeholderText: qsTr("e.g. 192.168.100.204")
             Accessible.name: qsTr("Device IP address")
             onTextEdited: problem.text = ""
+            onAccepted: dialog.connect()
             // Escape belongs to the dialog, which closes on it, not to the field.
             Keys.onEscapePressed: dialog.close()
         }
-        Label {
-            id: problem
-            objectName: "ipProblem"
+        // Room for two lines of the reason is kept while there is none, so the dialog, centred
+        // in the window, keeps its place as the reason comes and goes.
+        Item {
             Layout.fillWidth: true
-            visible: text !== ""
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            color: Theme.error
-            font.pixelSize: 13
+            implicitHeight: Math.max(problem.implicitHeight, 2 * problemMetrics.lineSpacing)
+
+            FontMetrics {
+                id: problemMetrics
+                font: problem.font
+            }
+            Label {
+                id: problem
+                objectName: "ipProblem"
+                width: parent.width
+                visible: text !== ""
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                color: Theme.error
+                font.pixelSize: 13
+            }
         }
     }
 

@@ -54,6 +54,7 @@ Platform.SystemTrayIcon {
         }
         Platform.MenuSeparator {}
         Platform.MenuItem {
+            objectName: "trayQuit"
             text: qsTr("Quit")
             onTriggered: tray.desktop.quit()
         }
