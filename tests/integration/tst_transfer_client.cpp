@@ -415,7 +415,7 @@ void TransferClientTest::receiverReplies_data() {
         return TransferComplete{TransferResult::Error, reason, {}};
     };
     const QString integrity = QStringLiteral("State error: Receiver reported integrity failure: ");
-    const QString closed = QStringLiteral("Connection error: Connection closed during frame read");
+    const QString closed = QStringLiteral("The transfer stopped: Target closed the connection");
     const QString badLength = QStringLiteral("Format error: Invalid frame length");
     const QString timeout =
         QStringLiteral("Time-out: No answer from the receiver within 0.3 seconds");
@@ -531,8 +531,8 @@ void TransferClientTest::cancelMidFile() {
     // The receiver sees its session end, drops the partial file and keeps the verified one.
     QTRY_COMPARE(fixture.completes.size(), 1);
     QCOMPARE(fixture.completes.first().result, TransferResult::Error);
-    QVERIFY2(fixture.completes.first().reason.value_or(QString()).startsWith("Connection error: "),
-             qPrintable(fixture.completes.first().reason.value_or(QString())));
+    QCOMPARE(fixture.completes.first().reason,
+             QStringLiteral("The transfer stopped: Desk \u00e9\u6f22 closed the connection"));
     QCOMPARE(fixture.folderEntries(), QStringList{"first.txt"});
 
     // A cancel ends that send only: the next one goes through.
@@ -607,10 +607,10 @@ void TransferClientTest::connectionFails_data() {
     QTest::addColumn<QString>("reasonStart");
 
     QTest::newRow("refused") << false << false << TransferResult::Error
-                             << QStringLiteral("Connection error: ");
+                             << QStringLiteral("Target is not answering. Is Kestrova open on it?");
     QTest::newRow("no connection in time")
         << true << false << TransferResult::Error
-        << QStringLiteral("Time-out: No connection within 0.3 seconds");
+        << QStringLiteral("Target did not reply within 0.3 seconds. Is it on and on this network?");
     QTest::newRow("cancelled while connecting")
         << true << true << TransferResult::Cancelled << QString();
 }

@@ -27,7 +27,11 @@ ColumnLayout {
     Label {
         id: titleText
         objectName: "waitingTitle"
-        Layout.alignment: Qt.AlignHCenter
+        Layout.fillWidth: true
+        horizontalAlignment: Text.AlignHCenter
+        // It names the peer.
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
         color: view.tone
         font.pixelSize: 20
         font.weight: Font.Black
