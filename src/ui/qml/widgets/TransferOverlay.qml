@@ -203,6 +203,8 @@ Item {
                                 : overlay.transfer.isIncoming ? qsTr("Receiving from %1").arg(overlay.transfer.peerName)
                                                               : qsTr("Sending to %1").arg(overlay.transfer.peerName)
                             textFormat: Text.PlainText
+                            wrapMode: Text.Wrap
+                            maximumLineCount: 2
                             elide: Text.ElideRight
                             color: Theme.text
                             font.pixelSize: 19

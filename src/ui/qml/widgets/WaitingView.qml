@@ -29,8 +29,10 @@ ColumnLayout {
         objectName: "waitingTitle"
         Layout.fillWidth: true
         horizontalAlignment: Text.AlignHCenter
-        // It names the peer.
+        // It names the peer, whose name may take a second line.
         textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
         elide: Text.ElideRight
         color: view.tone
         font.pixelSize: 20
