@@ -50,6 +50,16 @@ QString fileCountText(qint64 count) {
                : QCoreApplication::translate("kestrova::Format", "%n files", nullptr, int(count));
 }
 
+QString fileNamesText(const QStringList &names, qint64 count) {
+    QStringList shown;
+    for (const QString &name : names.first(std::min(kFileNamesShown, names.size())))
+        shown.append(visibleText(name));
+    if (count > shown.size())
+        shown.append(QCoreApplication::translate("kestrova::Format", "and %n more", nullptr,
+                                                 int(count - shown.size())));
+    return shown.join(QStringLiteral(", "));
+}
+
 namespace {
 
 struct CodePointRange {

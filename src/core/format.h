@@ -21,6 +21,13 @@ QString fixedPoint(double value, int decimals, const QLocale &locale = QLocale::
 // "1 file", "2 files", in the user's language.
 QString fileCountText(qint64 count);
 
+// Files named by fileNamesText; the others are counted. Enough to recognise a transfer by.
+inline constexpr qsizetype kFileNamesShown = 3;
+
+// A transfer's count files, the first kFileNamesShown of them by name (names holds them, or
+// more): "a.txt, b.txt, c.txt, and 2 more". Names from a peer are made visible.
+QString fileNamesText(const QStringList &names, qint64 count);
+
 // Whether a text holds a code point that changes how the text around it reads without showing
 // as itself, so that two names can read alike: control characters (escape sequences among
 // them), format characters (bidirectional controls, zero-width joiners and spaces, tags, the

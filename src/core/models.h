@@ -22,6 +22,8 @@ struct Device {
     qint64 lastSeenTimestamp = 0;
 
     [[nodiscard]] Device copyWith(std::optional<QString> newIp, qint64 newLastSeenTimestamp) const;
+    // What people call it: its name, or its address when it has none.
+    [[nodiscard]] QString shownName() const { return name.isEmpty() ? ip : name; }
 
     // A device is the same device wherever and whenever it was seen.
     friend bool operator==(const Device &a, const Device &b) { return a.id == b.id; }

@@ -32,6 +32,9 @@ std::optional<IncomingRequest> handshakeFromJson(const Json &object);
 
 // What a decline says when the receiver gives no reason of its own.
 inline const QString kDeclinedReason = QStringLiteral("Declined");
+// What a decline says when nobody answered the request in time, so that a sender tells its
+// user the truth instead of a refusal.
+inline const QString kUnansweredReason = QStringLiteral("No answer in time");
 
 // declineReason is sent with a decline only.
 Json answerToJson(bool accepted, const QString &declineReason = kDeclinedReason);

@@ -30,6 +30,12 @@ TransferError::TransferError(Kind kind, QString message)
     , m_message(std::move(message))
     , m_what(text().toUtf8()) {}
 
+QString TransferError::peerClosed(const QString &peerName) {
+    return QCoreApplication::translate("kestrova::TransferError",
+                                       "The transfer stopped: %1 closed the connection")
+        .arg(peerName);
+}
+
 QString TransferError::text() const {
     return label(m_kind) + QStringLiteral(": ") + m_message;
 }

@@ -18,6 +18,10 @@ public:
     [[nodiscard]] QString text() const;
     [[nodiscard]] const char *what() const noexcept override { return m_what.constData(); }
 
+    // Why a transfer ended whose peer closed the connection in the middle of it, as either side
+    // tells its user: a cancel, a quit and a crash on the other side all read the same here.
+    static QString peerClosed(const QString &peerName);
+
 private:
     Kind m_kind;
     QString m_message;

@@ -70,12 +70,6 @@ ReceiveSession::ReceiveSession(QTcpSocket *socket, ReceiveCallbacks callbacks, S
 
 ReceiveSession::~ReceiveSession() = default;
 
-QString ReceiveSession::senderLeftReason() {
-    return TransferError(TransferError::Kind::Connection,
-                         tr("The sender left before the transfer began"))
-        .text();
-}
-
 void ReceiveSession::start() {
     connect(m_socket, &QTcpSocket::readyRead, this, &ReceiveSession::onReadyRead);
     connect(m_socket, &QTcpSocket::disconnected, this, &ReceiveSession::onConnectionEnded);
@@ -127,22 +121,22 @@ void ReceiveSession::settleIfPeerGone() {
     case Step::Handshake:
         if (!m_anyByteArrived)
             return finish(); // a reachability probe: connect and close, nothing to report
-        break;
+        return fail(TransferError(TransferError::Kind::Connection, tr("Connection closed")).text());
     case Step::Answer:
         emit withdrawn();
         // Only an owner that has just accepted the request hears this.
-        emit completed({TransferResult::Error, senderLeftReason(), std::nullopt});
+        emit completed({TransferResult::Error,
+                        TransferError::peerClosed(m_request.senderDevice.shownName()),
+                        std::nullopt});
         return finish();
     case Step::Body:
         if (m_waitingForDisk)
             return;
-        return fail(TransferError(TransferError::Kind::Connection,
-                                  tr("Connection closed prematurely during file transfer"))
-                        .text());
+        break;
     default:
         break;
     }
-    fail(TransferError(TransferError::Kind::Connection, tr("Connection closed")).text());
+    fail(TransferError::peerClosed(m_request.senderDevice.shownName()));
 }
 
 void ReceiveSession::drive() {

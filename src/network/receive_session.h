@@ -43,9 +43,6 @@ public:
                    QObject *parent);
     ~ReceiveSession() override;
 
-    // Why a session ends whose sender left just as its request was accepted.
-    static QString senderLeftReason();
-
     void start();
     // Ends the session at once: the connection is closed, the file being written is removed,
     // the files already stored stay, and the outcome is cancelled. A file already taking its

@@ -56,18 +56,15 @@ SendSession::SendSession(QList<FileEntry> files, Device localDevice, Device targ
     m_deadline.setSingleShot(true);
     m_ratePause.setSingleShot(true);
     connect(&m_deadline, &QTimer::timeout, this, [this] {
-        fail(errorText(TransferError::Kind::Timeout, [this] {
-            switch (m_step) {
-            case Step::Connecting:
-                return tr("No connection within %1 seconds").arg(m_limits.connect.count() / 1000.0);
-            case Step::Body:
-                return tr("The receiver took no data for %1 seconds")
-                    .arg(m_limits.stall.count() / 1000.0);
-            default:
-                return tr("No answer from the receiver within %1 seconds")
-                    .arg(m_limits.answer.count() / 1000.0);
-            }
-        }()));
+        if (m_step == Step::Connecting)
+            return fail(tr("%1 did not reply within %2 seconds. Is it on and on this network?")
+                            .arg(m_target.shownName())
+                            .arg(m_limits.connect.count() / 1000.0));
+        fail(errorText(TransferError::Kind::Timeout,
+                       m_step == Step::Body ? tr("The receiver took no data for %1 seconds")
+                                                  .arg(m_limits.stall.count() / 1000.0)
+                                            : tr("No answer from the receiver within %1 seconds")
+                                                  .arg(m_limits.answer.count() / 1000.0)));
     });
     connect(&m_ratePause, &QTimer::timeout, this, &SendSession::continueAfterPause);
 }
@@ -112,15 +109,25 @@ void SendSession::onConnected() {
     awaitFrame();
 }
 
+// Said as a person would: who can't be reached, and what to check.
 void SendSession::onSocketError() {
     if (m_step == Step::Finished)
         return;
-    if (m_socket->error() == QAbstractSocket::RemoteHostClosedError) {
+    const QString peer = m_target.shownName();
+    switch (m_socket->error()) {
+    case QAbstractSocket::RemoteHostClosedError:
         drive(); // a frame that arrived with the close still counts
-        return fail(errorText(TransferError::Kind::Connection,
-                              m_step == Step::Answer || m_step == Step::Verdict
-                                  ? tr("Connection closed during frame read")
-                                  : tr("Connection closed")));
+        return fail(TransferError::peerClosed(peer));
+    case QAbstractSocket::ConnectionRefusedError:
+        return fail(tr("%1 is not answering. Is Kestrova open on it?").arg(peer));
+    case QAbstractSocket::HostNotFoundError:
+        return fail(tr("No device called %1 was found").arg(peer));
+    case QAbstractSocket::NetworkError:
+        if (m_step == Step::Connecting)
+            return fail(tr("%1 can't be reached from here. Is it on the same network?").arg(peer));
+        break;
+    default:
+        break;
     }
     fail(errorText(TransferError::Kind::Connection, m_socket->errorString()));
 }
@@ -145,11 +152,14 @@ void SendSession::drive() {
 void SendSession::handleAnswer(const Json &frame) {
     if (!truthValue(frame, "accepted")) {
         const Json *reason = json::find(frame, "reason");
-        return complete({TransferResult::Declined,
-                         reason && reason->is_string()
-                             ? visibleText(json::toQString(reason->get_ref<const std::string &>()))
-                             : declinedWithoutReason(),
-                         std::nullopt});
+        const QString text =
+            reason && reason->is_string()
+                ? visibleText(json::toQString(reason->get_ref<const std::string &>()))
+                : declinedWithoutReason();
+        return complete(
+            {TransferResult::Declined,
+             text == protocol::kUnansweredReason ? unansweredReason(m_target.shownName()) : text,
+             std::nullopt});
     }
     m_pacer.start();
     m_disk = std::make_unique<SendDisk>(m_diskThreads);

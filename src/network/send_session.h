@@ -43,6 +43,10 @@ public:
 
     // The reason of a decline whose answer gave none.
     static QString declinedWithoutReason() { return tr("Transfer declined"); }
+    // The reason of a decline that says nobody answered the request.
+    static QString unansweredReason(const QString &receiverName) {
+        return tr("%1 didn't answer in time").arg(receiverName);
+    }
 
     void start();
     // Ends the send at once; it reports cancelled, whatever it was doing.

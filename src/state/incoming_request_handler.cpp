@@ -2,6 +2,7 @@
 
 #include "protocol.h"
 #include "receive_session.h"
+#include "transfer_error.h"
 
 #include <QTimer>
 
@@ -79,19 +80,27 @@ void IncomingRequestHandler::onWithdrawn(quint64 id) {
 void IncomingRequestHandler::settle(const IncomingRequest &request, const IncomingReply &reply,
                                     bool accepted, AnsweredBy by) {
     const QString shortage = m_spaceCheck.shortage(request);
-    if (shortage.isEmpty()) {
-        if (accepted)
-            begin(request, reply);
-        reply.answer(accepted);
-        emit answered(request, accepted, by, accepted ? QString() : protocol::kDeclinedReason);
-        return;
+    if (!shortage.isEmpty()) {
+        reply.decline(SpaceCheck::kDeclineReason);
+        // The user accepted what no longer fits: the transfer they expect ends here, and says why.
+        if (accepted && by == AnsweredBy::User)
+            m_transfer.start(true, request.senderDevice, request.files)
+                ->setComplete({TransferResult::Declined, shortage, std::nullopt});
+        else
+            m_transfer.history()->append(TransferRecord::declined(request, shortage));
+        return emit answered(request, false, by, shortage);
     }
-    // The user accepted what no longer fits: the transfer they expect ends here, and says why.
-    if (accepted && by == AnsweredBy::User)
-        m_transfer.start(true, request.senderDevice, request.files)
-            ->setComplete({TransferResult::Declined, shortage, std::nullopt});
-    reply.decline(SpaceCheck::kDeclineReason);
-    emit answered(request, false, by, shortage);
+    if (!accepted) {
+        // The sender hears whether someone said no or nobody answered.
+        const bool unanswered = by == AnsweredBy::TimeLimit;
+        reply.decline(unanswered ? protocol::kUnansweredReason : protocol::kDeclinedReason);
+        m_transfer.history()->append(TransferRecord::declined(
+            request, unanswered ? std::optional(tr("Nobody answered in time")) : std::nullopt));
+        return emit answered(request, false, by, protocol::kDeclinedReason);
+    }
+    begin(request, reply);
+    reply.answer(true);
+    emit answered(request, true, by, QString());
 }
 
 // The accepted request becomes a transfer of its own, which its session reports into and which
@@ -101,8 +110,9 @@ void IncomingRequestHandler::begin(const IncomingRequest &request, const Incomin
     m_spaceCheck.reserve(*transfer);
     ReceiveSession *session = reply.session();
     if (!session)
-        return transfer->setComplete(
-            {TransferResult::Error, ReceiveSession::senderLeftReason(), std::nullopt});
+        return transfer->setComplete({TransferResult::Error,
+                                      TransferError::peerClosed(request.senderDevice.shownName()),
+                                      std::nullopt});
     connect(session, &ReceiveSession::progressed, transfer, &Transfer::setProgress);
     connect(session, &ReceiveSession::completed, transfer, &Transfer::setComplete);
     connect(session, &ReceiveSession::fileStored, transfer, &Transfer::setStoredPath);

@@ -1,5 +1,8 @@
 #include "transfer.h"
 
+#include "format.h"
+#include "protocol.h"
+#include "send_session.h"
 #include "variant_maps.h"
 
 #include <QDateTime>
@@ -85,6 +88,40 @@ QVariantMap Transfer::progress() const {
 
 QVariantMap Transfer::result() const {
     return m_outcome ? toVariantMap(*m_outcome) : QVariantMap();
+}
+
+QString Transfer::subject() const {
+    QStringList names;
+    for (const TransferRecord::File &file : std::as_const(m_files))
+        names.append(file.name);
+    const QString files = fileNamesText(names, m_fileCount);
+    return m_incoming ? tr("%1 from %2").arg(files, peerName())
+                      : tr("%1 to %2").arg(files, peerName());
+}
+
+QString Transfer::outcomeText() const {
+    if (!m_outcome)
+        return {};
+    const QString reason = m_outcome->reason.value_or(QString()).trimmed();
+    switch (m_outcome->result) {
+    case TransferResult::Success:
+    case TransferResult::Cancelled:
+        return {};
+    case TransferResult::Declined:
+        // A receive is declined here only for want of space, which the reason tells.
+        if (m_incoming)
+            break;
+        if (reason == SendSession::unansweredReason(peerName()))
+            return reason + QLatin1Char('.');
+        // A reason that only repeats the decline adds nothing.
+        if (reason.isEmpty() || reason == protocol::kDeclinedReason ||
+            reason == SendSession::declinedWithoutReason())
+            return tr("%1 declined the transfer.").arg(peerName());
+        return tr("%1 declined the transfer. %2").arg(peerName(), reason);
+    case TransferResult::Error:
+        break;
+    }
+    return reason.isEmpty() ? tr("An error occurred during transfer.") : reason;
 }
 
 TransferRecord Transfer::record() const {

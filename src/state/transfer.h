@@ -22,6 +22,8 @@ class Transfer : public QObject {
     Q_PROPERTY(QVariantMap peer READ peer CONSTANT)
     // The peer's name, or its address when it has none.
     Q_PROPERTY(QString peerName READ peerName CONSTANT)
+    // Its files and its peer in a line: "a.txt, b.txt, and 3 more to Laptop".
+    Q_PROPERTY(QString subject READ subject CONSTANT)
     Q_PROPERTY(int fileCount READ fileCount CONSTANT)
     // Received files stored so far under their final names.
     Q_PROPERTY(int storedFileCount READ storedFileCount NOTIFY changed)
@@ -34,6 +36,9 @@ class Transfer : public QObject {
     // "cancelled".
     Q_PROPERTY(QVariantMap progress READ progress NOTIFY changed)
     Q_PROPERTY(QVariantMap result READ result NOTIFY changed)
+    // How a transfer that did not succeed ended, in words: who declined or didn't answer, why it
+    // failed. Empty while it runs, after a success and after a cancel.
+    Q_PROPERTY(QString outcomeText READ outcomeText NOTIFY changed)
 
 public:
     // TransferPhase as the views name it; a transfer is never idle.
@@ -65,10 +70,9 @@ public:
 
     [[nodiscard]] bool isIncoming() const { return m_incoming; }
     [[nodiscard]] QVariantMap peer() const;
-    [[nodiscard]] QString peerName() const {
-        return m_peer.name.isEmpty() ? m_peer.ip : m_peer.name;
-    }
+    [[nodiscard]] QString peerName() const { return m_peer.shownName(); }
     [[nodiscard]] const Device &peerDevice() const { return m_peer; }
+    [[nodiscard]] QString subject() const;
     [[nodiscard]] int fileCount() const { return m_fileCount; }
     [[nodiscard]] int storedFileCount() const { return m_storedFileCount; }
     [[nodiscard]] qint64 totalBytes() const { return m_totalBytes; }
@@ -77,6 +81,7 @@ public:
     [[nodiscard]] bool isRunning() const { return m_phase != Phase::Done; }
     [[nodiscard]] QVariantMap progress() const;
     [[nodiscard]] QVariantMap result() const;
+    [[nodiscard]] QString outcomeText() const;
     [[nodiscard]] const std::optional<TransferProgress> &lastProgress() const { return m_progress; }
     [[nodiscard]] const std::optional<TransferComplete> &outcome() const { return m_outcome; }
     // The history's entry; meaningful once it has finished.

@@ -2,6 +2,7 @@
 
 #include "json_values.h"
 
+#include <QDateTime>
 #include <algorithm>
 
 namespace kestrova {
@@ -48,6 +49,26 @@ QString elideMiddle(const QString &text, qsizetype maxLength) {
     if (tailStart < text.size() && text.at(tailStart).isLowSurrogate())
         ++tailStart;
     return text.left(headLength) + kEllipsis + text.mid(tailStart);
+}
+
+TransferRecord TransferRecord::declined(const IncomingRequest &request,
+                                        std::optional<QString> reason) {
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    TransferRecord record{true,
+                          request.senderDevice.name,
+                          request.senderDevice.ip,
+                          {},
+                          request.files.size(),
+                          request.totalBytes,
+                          TransferResult::Declined,
+                          std::move(reason),
+                          std::nullopt,
+                          now,
+                          now};
+    for (const FileMeta &file : request.files.first(std::min(request.files.size(), kMaxFiles)))
+        record.files.append({file.name, file.size, QString()});
+    record.keepWithinBounds();
+    return record;
 }
 
 void TransferRecord::keepWithinBounds() {

@@ -45,6 +45,9 @@ struct TransferRecord {
     qint64 startedAt = 0;
     qint64 finishedAt = 0;
 
+    // A request this device declined, as it stands now: nothing was received.
+    static TransferRecord declined(const IncomingRequest &request, std::optional<QString> reason);
+
     // Keeps the first kMaxFiles files, elides the names and the peer's texts; fileCount
     // stays (or becomes) the number of files there were.
     void keepWithinBounds();

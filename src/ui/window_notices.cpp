@@ -13,9 +13,6 @@ namespace kestrova {
 
 namespace {
 
-// Enough names to recognise the files by; the dialog lists them all.
-constexpr qsizetype kNamesShown = 3;
-
 // Over every running transfer together; none while nothing runs.
 std::optional<double> fractionDone(const TransferList &transfers) {
     qint64 done = 0;
@@ -38,14 +35,13 @@ std::optional<double> fractionDone(const TransferList &transfers) {
 // Peer text as it is, control characters replaced; a service that reads markup gets it escaped.
 QString requestText(const IncomingRequest &request) {
     QStringList names;
-    for (const FileMeta &file : request.files.first(qMin(kNamesShown, request.files.size())))
-        names.append(visibleText(file.name));
-    if (request.files.size() > kNamesShown)
-        names.append(
-            WindowNotices::tr("and %n more", nullptr, int(request.files.size() - kNamesShown)));
+    for (const FileMeta &file :
+         request.files.first(std::min(kFileNamesShown, request.files.size())))
+        names.append(file.name);
     return WindowNotices::tr("%1 wants to send you %2 (%3): %4")
         .arg(visibleText(request.senderDevice.name), fileCountText(request.files.size()),
-             formatBytes(request.totalBytes, QLocale()), names.join(QStringLiteral(", ")));
+             formatBytes(request.totalBytes, QLocale()),
+             fileNamesText(names, request.files.size()));
 }
 
 } // namespace
@@ -72,11 +68,22 @@ void WindowNotices::onIncomingChanged() {
         m_notifier.notify(tr("Incoming files"), requestText(*m_transfer.question()));
 }
 
+// A receive that ends unseen, accepted without asking, is not lost: its notice says what came
+// from whom and how it ended. A cancel was the user's own doing.
 void WindowNotices::onTransferFinished(const Transfer *transfer) {
     const std::optional<TransferComplete> &outcome = transfer->outcome();
-    if (transfer->isIncoming() && outcome && outcome->result == TransferResult::Success &&
-        outcome->savedPath && userLooksElsewhere())
-        m_notifier.notify(tr("Files received"), tr("The files are in %1").arg(*outcome->savedPath));
+    if (!transfer->isIncoming() || !outcome || outcome->result == TransferResult::Cancelled ||
+        !userLooksElsewhere())
+        return;
+    if (outcome->result == TransferResult::Success) {
+        if (outcome->savedPath)
+            m_notifier.notify(tr("Files received"),
+                              transfer->subject() + QLatin1Char('\n') +
+                                  tr("The files are in %1").arg(*outcome->savedPath));
+        return;
+    }
+    m_notifier.notify(tr("Receive failed"),
+                      transfer->subject() + QLatin1Char('\n') + transfer->outcomeText());
 }
 
 // Once ever rather than once per run: a window started at login and closed every day would

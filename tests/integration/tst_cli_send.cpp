@@ -156,12 +156,14 @@ void CliSendTest::outcomes_data() {
         << false << QStringList{"--json", "--to", "127.0.0.1:<port>", "<file>"} << 2
         << "Transfer declined\n"
         << R"({"event":"complete","result":"declined","reason":"Declined","savedPath":null})";
-    QTest::newRow("refused") << true << QStringList{"--to", "127.0.0.1:<closed>", "<file>"} << 1
-                             << "Transfer failed: Connection error: " << QString();
+    QTest::newRow("refused")
+        << true << QStringList{"--to", "127.0.0.1:<closed>", "<file>"} << 1
+        << "Transfer failed: 127.0.0.1 is not answering. Is Kestrova open on it?\n"
+        << QString();
     QTest::newRow("refused, JSON")
         << true << QStringList{"--json", "--to", "127.0.0.1:<closed>", "<file>"} << 1
-        << "Transfer failed: Connection error: "
-        << R"({"event":"complete","result":"error","reason":"Connection error: )";
+        << "Transfer failed: 127.0.0.1 is not answering. Is Kestrova open on it?\n"
+        << R"({"event":"complete","result":"error","reason":"127.0.0.1 is not answering. )";
     QTest::newRow("missing file, found before connecting")
         << true << QStringList{"--to", "127.0.0.1:<port>", "<file>", "<missing>"} << 1
         << "kestrova-cli: cannot read <missing>: no such file\n"

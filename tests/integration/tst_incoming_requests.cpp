@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
@@ -43,6 +45,8 @@ private slots:
     void aCancelAsAFileIsStoredKeepsTheHistoryTrue_data();
     void aCancelAsAFileIsStoredKeepsTheHistoryTrue();
     void runningReceivesHoldTheirSpace();
+    void eachSideIsToldWhatTheOtherDid_data();
+    void eachSideIsToldWhatTheOtherDid();
     void shutDownStopsDiscoveryBeforeTheServer();
 
 private:
@@ -160,11 +164,18 @@ void TstIncomingRequests::noAnswerWithinTheLimitDeclines() {
     TestPeer peer(m_services->server().serverPort());
     peer.sendFrame(handshakeFor({{QStringLiteral("a.bin"), pattern(10, 'a')}}));
 
-    QCOMPARE(peer.readFramePayload(), kDeclined);
+    // Not "Declined": nobody said no.
+    QCOMPARE(peer.readFramePayload(), kUnanswered);
     QCOMPARE(answered.size(), 1);
     QCOMPARE(answered[0][1].toBool(), false);
     QCOMPARE(answered[0][2].value<AnsweredBy>(), AnsweredBy::TimeLimit);
     QCOMPARE(latest(), nullptr);
+    QCOMPARE(m_transfer->history()->records().size(), 1);
+    const TransferRecord record = m_transfer->history()->records().first();
+    QVERIFY(record.incoming);
+    QCOMPARE(record.result, TransferResult::Declined);
+    QCOMPARE(record.reason, QStringLiteral("Nobody answered in time"));
+    QCOMPARE(record.files.first().name, QStringLiteral("a.bin"));
     QVERIFY(!m_transfer->question());
     QVERIFY(!m_transfer->isAnswerPending());
 }
@@ -230,7 +241,7 @@ void TstIncomingRequests::eachRequestsLimitCountsFromItsArrival() {
     QThread::msleep(1300);
 
     QCOMPARE(first.readFramePayload(), kAccepted);
-    QCOMPARE(second.readFramePayload(), kDeclined);
+    QCOMPARE(second.readFramePayload(), kUnanswered);
     QCOMPARE(asking.size(), 1); // the second was never put to the user
     QCOMPARE(answered.size(), 2);
     QCOMPARE(nameOf(answered[1][0]), QStringLiteral("second.bin"));
@@ -377,6 +388,16 @@ void TstIncomingRequests::aRequestMustFitInTheFreeSpace() {
     } else if (!accepted) {
         QCOMPARE(latest(), nullptr);
     }
+    // The receiver's history keeps every request it declined, once, with why.
+    if (!accepted) {
+        QCOMPARE(m_transfer->history()->records().size(), 1);
+        const TransferRecord record = m_transfer->history()->records().first();
+        QVERIFY(record.incoming);
+        QCOMPARE(record.result, TransferResult::Declined);
+        QCOMPARE(record.reason, fits ? std::nullopt : std::optional(reason));
+        QCOMPARE(record.fileCount, 2);
+        QCOMPARE(record.totalBytes, 5000);
+    }
 }
 
 void TstIncomingRequests::aCancelAsAFileIsStoredKeepsTheHistoryTrue_data() {
@@ -440,6 +461,92 @@ void TstIncomingRequests::runningReceivesHoldTheirSpace() {
     TestPeer third(m_services->server().serverPort());
     third.sendFrame(handshakeFor(more));
     QCOMPARE(third.readFramePayload(), kAccepted);
+}
+
+// This device sends to its own receiving side over loopback, so both ends are the real ones.
+void TstIncomingRequests::eachSideIsToldWhatTheOtherDid_data() {
+    enum Ending { SenderCancels, ReceiverCancels, NobodyAnswers, Refused };
+    QTest::addColumn<int>("ending");
+    QTest::addColumn<TransferResult>("sent");
+    // <sender> stands for this device's name.
+    QTest::addColumn<QString>("sentReason");
+    QTest::addColumn<TransferResult>("received");
+    QTest::addColumn<QString>("receivedReason");
+
+    const auto none = QString();
+    QTest::newRow("the sender cancels")
+        << int(SenderCancels) << TransferResult::Cancelled << none << TransferResult::Error
+        << "The transfer stopped: <sender> closed the connection";
+    QTest::newRow("the receiver cancels") << int(ReceiverCancels) << TransferResult::Error
+                                          << "The transfer stopped: Studio closed the connection"
+                                          << TransferResult::Cancelled << none;
+    QTest::newRow("nobody answers")
+        << int(NobodyAnswers) << TransferResult::Declined << "Studio didn't answer in time"
+        << TransferResult::Declined << "Nobody answered in time";
+    QTest::newRow("refused") << int(Refused) << TransferResult::Error
+                             << "Studio is not answering. Is Kestrova open on it?"
+                             << TransferResult::Success << none;
+}
+
+void TstIncomingRequests::eachSideIsToldWhatTheOtherDid() {
+    enum Ending { SenderCancels, ReceiverCancels, NobodyAnswers, Refused };
+    QFETCH(int, ending);
+    QFETCH(TransferResult, sent);
+    QFETCH(QString, sentReason);
+    QFETCH(TransferResult, received);
+    QFETCH(QString, receivedReason);
+    m_settings->build();
+    QVERIFY(m_settings->updateAskBefore(ending == NobodyAnswers));
+    makeServices(300ms);
+    const QString senderName = m_settings->settings()->deviceName;
+    quint16 port = m_services->server().serverPort();
+    if (ending == Refused) {
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        port = closed.serverPort();
+    }
+    QFile file(QDir(m_home->path()).filePath(QStringLiteral("big.bin")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write(pattern(1024 * 1024, 'b')) == 1024 * 1024);
+    file.close();
+
+    // Slow enough that a cancel comes in the middle of the file.
+    Transfer *sending = m_services->send(
+        {FileEntry{QStringLiteral("f1"), QStringLiteral("big.bin"), file.fileName(), file.size(),
+                   QStringLiteral("application/octet-stream")}},
+        Device{QStringLiteral("studio-1"), QStringLiteral("Studio"), QStringLiteral("127.0.0.1"),
+               port, DeviceType::Desktop, 1},
+        256 * 1024);
+    const auto receiving = [this, sending]() -> Transfer * {
+        for (Transfer *transfer : m_transfer->transfers()->transfers())
+            if (transfer != sending)
+                return transfer;
+        return nullptr;
+    };
+    if (ending == SenderCancels || ending == ReceiverCancels) {
+        QTRY_VERIFY(receiving() && receiving()->lastProgress() &&
+                    receiving()->lastProgress()->bytesDone > 0);
+        (ending == SenderCancels ? sending : receiving())->cancel();
+    }
+
+    QTRY_VERIFY_WITH_TIMEOUT(!sending->isRunning(), 10000);
+    QCOMPARE(sending->outcome()->result, sent);
+    QCOMPARE(sending->outcome()->reason.value_or(QString()), sentReason);
+    const QList<TransferRecord> &history = m_transfer->history()->records();
+    if (received == TransferResult::Success) { // nothing arrived to be told
+        QCOMPARE(receiving(), nullptr);
+        QCOMPARE(history.size(), 1);
+        return;
+    }
+    QTRY_COMPARE(history.size(), 2);
+    const auto recorded = std::find_if(history.cbegin(), history.cend(),
+                                       [](const TransferRecord &r) { return r.incoming; });
+    QVERIFY(recorded != history.cend());
+    QCOMPARE(recorded->result, received);
+    QCOMPARE(recorded->reason.value_or(QString()),
+             QString(receivedReason).replace(QStringLiteral("<sender>"), senderName));
+    QCOMPARE(recorded->peerName, senderName);
+    QCOMPARE(recorded->files.first().name, QStringLiteral("big.bin"));
 }
 
 void TstIncomingRequests::shutDownStopsDiscoveryBeforeTheServer() {

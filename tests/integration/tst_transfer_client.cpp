@@ -415,7 +415,7 @@ void TransferClientTest::receiverReplies_data() {
         return TransferComplete{TransferResult::Error, reason, {}};
     };
     const QString integrity = QStringLiteral("State error: Receiver reported integrity failure: ");
-    const QString closed = QStringLiteral("Connection error: Connection closed during frame read");
+    const QString closed = QStringLiteral("The transfer stopped: Target closed the connection");
     const QString badLength = QStringLiteral("Format error: Invalid frame length");
     const QString timeout =
         QStringLiteral("Time-out: No answer from the receiver within 0.3 seconds");
@@ -531,8 +531,8 @@ void TransferClientTest::cancelMidFile() {
     // The receiver sees its session end, drops the partial file and keeps the verified one.
     QTRY_COMPARE(fixture.completes.size(), 1);
     QCOMPARE(fixture.completes.first().result, TransferResult::Error);
-    QVERIFY2(fixture.completes.first().reason.value_or(QString()).startsWith("Connection error: "),
-             qPrintable(fixture.completes.first().reason.value_or(QString())));
+    QCOMPARE(fixture.completes.first().reason,
+             QStringLiteral("The transfer stopped: Desk \u00e9\u6f22 closed the connection"));
     QCOMPARE(fixture.folderEntries(), QStringList{"first.txt"});
 
     // A cancel ends that send only: the next one goes through.
@@ -608,13 +608,14 @@ void TransferClientTest::connectionFails_data() {
     QTest::addColumn<QString>("reasonStart");
 
     QTest::newRow("refused") << "127.0.0.1" << false << false << TransferResult::Error
-                             << QStringLiteral("Connection error: ");
+                             << QStringLiteral("Target is not answering. Is Kestrova open on it?");
     // The tests' network has only loopback, so the socket fails before connectToHost returns.
-    QTest::newRow("no route") << "192.0.2.1" << false << false << TransferResult::Error
-                              << QStringLiteral("Connection error: ");
+    QTest::newRow("no route")
+        << "192.0.2.1" << false << false << TransferResult::Error
+        << QStringLiteral("Target can't be reached from here. Is it on the same network?");
     QTest::newRow("no connection in time")
         << "127.0.0.1" << true << false << TransferResult::Error
-        << QStringLiteral("Time-out: No connection within 0.3 seconds");
+        << QStringLiteral("Target did not reply within 0.3 seconds. Is it on and on this network?");
     QTest::newRow("cancelled while connecting")
         << "127.0.0.1" << true << true << TransferResult::Cancelled << QString();
 }

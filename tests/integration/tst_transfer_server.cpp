@@ -149,12 +149,11 @@ void TransferServerTest::failuresAreReported_data() {
         << QStringLiteral("Connection error: Connection closed") << QStringList();
     QTest::newRow("closed mid-file")
         << handshake << firstFile + frame(R"({"fileId":"file-1","name":"b.txt","size":6})") + "sec"
-        << true
-        << QStringLiteral("Connection error: Connection closed prematurely during file transfer")
+        << true << QStringLiteral("The transfer stopped: Test Peer closed the connection")
         << QStringList{"a.txt"};
     QTest::newRow("closed before checksum")
         << handshake << frame(R"({"name":"a.txt","size":5})") + "first" << true
-        << QStringLiteral("Connection error: Connection closed") << QStringList();
+        << QStringLiteral("The transfer stopped: Test Peer closed the connection") << QStringList();
     QTest::newRow("header without size")
         << handshake << frame(R"({"name":"a.txt"})") << false
         << QStringLiteral("Format error: File header has no numeric \"size\"") << QStringList();

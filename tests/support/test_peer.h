@@ -13,6 +13,8 @@ namespace kestrova::test {
 // The receiver's answers as they appear on the wire.
 inline const QByteArray kAccepted = R"({"accepted":true,"reason":null})";
 inline const QByteArray kDeclined = R"({"accepted":false,"reason":"Declined"})";
+// What a request nobody answered in time is told.
+inline const QByteArray kUnanswered = R"({"accepted":false,"reason":"No answer in time"})";
 
 struct OfferedFile {
     QString name;

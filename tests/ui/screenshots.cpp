@@ -8,7 +8,9 @@
 
 #include "http_client.h"
 #include "renderer_choice.h"
+#include "send_session.h"
 #include "settings_store.h"
+#include "transfer_error.h"
 #include "translations.h"
 #include "window_fixture.h"
 
@@ -193,7 +195,7 @@ QList<TransferRecord> sampleHistory(const QString &home) {
          1,
          912 * 1048576LL,
          TransferResult::Error,
-         QStringLiteral("Connection error: Connection closed prematurely during file transfer"),
+         TransferError::peerClosed(QStringLiteral("nas")),
          std::nullopt,
          now - 86400000,
          now - 86300000},
@@ -301,6 +303,26 @@ QList<Shot> windowShots() {
          [transfer, begin](WindowFixture &w) {
              transfer(w).dismiss();
              begin(w, false, samplePeers().at(0))->setComplete({TransferResult::Error, {}, {}});
+             return QStringLiteral("outcomeView");
+         }},
+        {QStringLiteral("29-not-answered-in-time"),
+         [transfer, begin](WindowFixture &w) {
+             transfer(w).dismiss();
+             const Device peer = samplePeers().at(1);
+             begin(w, false, peer)
+                 ->setComplete({TransferResult::Declined,
+                                SendSession::unansweredReason(peer.shownName()),
+                                {}});
+             return QStringLiteral("outcomeView");
+         }},
+        {QStringLiteral("30-sender-closed-the-connection"),
+         [transfer, begin](WindowFixture &w) {
+             transfer(w).dismiss();
+             const Device peer = samplePeers().at(0);
+             Transfer *receive = begin(w, true, peer);
+             receive->setProgress(sampleProgress());
+             receive->setComplete(
+                 {TransferResult::Error, TransferError::peerClosed(peer.shownName()), {}});
              return QStringLiteral("outcomeView");
          }},
         {QStringLiteral("13-incoming-request-many-files"),

@@ -487,7 +487,7 @@ void TstSendPage::aCancelledSendKeepsTheList() {
     w.click("addFilesButton");
     addPeer(w, silentReceiver.serverPort());
     w.click("peerAction0");
-    QTRY_COMPARE(w.text("waitingTitle"), QStringLiteral("Waiting for Peer..."));
+    QTRY_COMPARE(w.text("waitingTitle"), QStringLiteral("Waiting for Desk..."));
 
     w.click("cancelButton");
 

@@ -1,6 +1,8 @@
 #include "download_location.h"
 #include "renderer_choice.h"
+#include "send_session.h"
 #include "test_peer.h"
+#include "transfer_error.h"
 #include "window_fixture.h"
 
 #include <QSignalSpy>
@@ -87,6 +89,7 @@ private slots:
     void aSenderGoneAtAcceptanceLeavesNothingRunning_data();
     void aSenderGoneAtAcceptanceLeavesNothingRunning();
 
+    void acceptingLeavesTheFocusOffCancel();
     void dialogShowsTheRequest();
     void dialogAnswers_data();
     void dialogAnswers();
@@ -128,18 +131,18 @@ void TstWindow::overlayViews_data() {
     };
 
     QTest::newRow("connecting") << TransferSetup([](TransferNotifier &t) { started(t, false); })
-                                << QVariantMap{{"waitingTitle", "Connecting to Peer..."},
+                                << QVariantMap{{"waitingTitle", "Connecting to Laptop..."},
                                                {"waitingLine",
                                                 "Establishing direct TCP connection"}}
                                 << waiting << others;
     QTest::newRow("the receiver is deciding")
         << TransferSetup([](TransferNotifier &t) { started(t, false)->setAwaitingAnswer(); })
-        << QVariantMap{{"waitingTitle", "Waiting for Peer..."},
+        << QVariantMap{{"waitingTitle", "Waiting for Laptop..."},
                        {"waitingLine", "Receiver is reviewing the incoming transfer request"}}
         << waiting << others;
     QTest::newRow("receiving, before the first report")
         << TransferSetup([](TransferNotifier &t) { started(t, true); })
-        << QVariantMap{{"progressTitle", "Receiving Files"},
+        << QVariantMap{{"progressTitle", "Receiving from Laptop"},
                        {"progressLine", "File 1 of 1 • Calculating..."},
                        {"progressPercent", "0.0%"},
                        {"progressFileName", "Preparing file data..."},
@@ -153,7 +156,7 @@ void TstWindow::overlayViews_data() {
         << TransferSetup([](TransferNotifier &t) {
                started(t, false)->setProgress(progressOf(1, 3, QStringLiteral("photo.jpg")));
            })
-        << QVariantMap{{"progressTitle", "Sending Files"},
+        << QVariantMap{{"progressTitle", "Sending to Laptop"},
                        {"progressLine", "File 2 of 3 • " + speed},
                        {"progressPercent", "42.5%"},
                        {"progressFileName", "photo.jpg"},
@@ -177,12 +180,24 @@ void TstWindow::overlayViews_data() {
     QTest::newRow("declined by the peer")
         << outcome(false, {TransferResult::Declined, QStringLiteral("Declined"), {}})
         << QVariantMap{{"outcomeTitle", "Transfer Declined"},
+                       {"outcomeSubject", "a.txt to Laptop"},
                        {"outcomeText", "Laptop declined the transfer."}}
         << QStringList{"outcomeView", "doneButton"}
         << QStringList{"openFolderButton", "progressView", "closeCardButton"};
     QTest::newRow("declined by the peer, with its reason")
         << outcome(false, {TransferResult::Declined, QStringLiteral("Not enough free space"), {}})
         << QVariantMap{{"outcomeText", "Laptop declined the transfer. Not enough free space"}}
+        << QStringList{"doneButton"} << QStringList{"openFolderButton"};
+    QTest::newRow("nobody answered the request")
+        << outcome(false, {TransferResult::Declined, SendSession::unansweredReason("Laptop"), {}})
+        << QVariantMap{{"outcomeTitle", "Transfer Declined"},
+                       {"outcomeText", "Laptop didn't answer in time."}}
+        << QStringList{"doneButton"} << QStringList{"openFolderButton"};
+    QTest::newRow("the sender closed the connection")
+        << outcome(true, {TransferResult::Error, TransferError::peerClosed("Laptop"), {}})
+        << QVariantMap{{"outcomeTitle", "Transfer Failed"},
+                       {"outcomeSubject", "a.txt from Laptop"},
+                       {"outcomeText", "The transfer stopped: Laptop closed the connection"}}
         << QStringList{"doneButton"} << QStringList{"openFolderButton"};
     QTest::newRow("a send cancelled")
         << outcome(false, {TransferResult::Cancelled, {}, {}})
@@ -205,7 +220,8 @@ void TstWindow::overlayViews_data() {
                         "All files transferred smoothly with 100% SHA-256 integrity match."}}
         << QStringList{"doneButton"} << QStringList{"openFolderButton"};
     QTest::newRow("received") << outcome(true, {TransferResult::Success, {}, "/tmp/in"})
-                              << QVariantMap{{"outcomeTitle", "Transfer Complete!"}}
+                              << QVariantMap{{"outcomeTitle", "Transfer Complete!"},
+                                             {"outcomeSubject", "a.txt from Laptop"}}
                               << QStringList{"openFolderButton", "doneButton"}
                               << QStringList{"progressView"};
 }
@@ -284,7 +300,7 @@ void TstWindow::overlayButtons() {
     QCOMPARE(transfers.transfers()->runningCount(), running ? 1 : 0);
     if (button == QLatin1String("switchToTransfer")) {
         QVERIFY(transfers.shown()->isRunning());
-        QCOMPARE(w.text("waitingTitle"), QStringLiteral("Connecting to Peer..."));
+        QCOMPARE(w.text("waitingTitle"), QStringLiteral("Connecting to Laptop..."));
         return;
     }
     QCOMPARE(w.isShown("transferOverlay"), !card.isEmpty());
@@ -353,7 +369,7 @@ void TstWindow::cancelStopsTheSendWaitingForTheReceiver() {
     // The send connects from the event loop.
     QTRY_VERIFY(silentReceiver.hasPendingConnections());
     QTcpSocket *connection = silentReceiver.nextPendingConnection();
-    QTRY_COMPARE(w.text("waitingTitle"), QStringLiteral("Waiting for Peer..."));
+    QTRY_COMPARE(w.text("waitingTitle"), QStringLiteral("Waiting for Receiver..."));
 
     w.click("cancelButton");
 
@@ -456,10 +472,10 @@ void TstWindow::aDeclinedRequestLeavesTheRunningCardAlone() {
     QVERIFY(!w.isShown("transferOverlay")); // one backdrop at a time
     if (!byTheTimeLimit)
         w.click("declineButton");
-    QCOMPARE(declined.readFramePayload(), kDeclined);
+    QCOMPARE(declined.readFramePayload(), byTheTimeLimit ? kUnanswered : kDeclined);
 
     QTRY_VERIFY(w.isShown("transferOverlay"));
-    QCOMPARE(w.text("progressTitle"), QStringLiteral("Receiving Files"));
+    QCOMPARE(w.text("progressTitle"), QStringLiteral("Receiving from Test Peer"));
     QCOMPARE(w.text("progressFileName"), QStringLiteral("big.bin"));
     QCOMPARE(w.scope.transferProvider()->transfers()->rowCount(), 1);
 }
@@ -626,9 +642,27 @@ void TstWindow::aSenderGoneAtAcceptanceLeavesNothingRunning() {
     QCOMPARE(w.isShown("transferOverlay"), !goneFirst);
     if (!goneFirst) {
         QCOMPARE(w.text("outcomeTitle"), QStringLiteral("Transfer Failed"));
-        QVERIFY2(w.text("outcomeText").startsWith(QStringLiteral("Connection error: ")),
-                 qPrintable(w.text("outcomeText")));
+        QCOMPARE(w.text("outcomeText"),
+                 QStringLiteral("The transfer stopped: Test Peer closed the connection"));
     }
+}
+
+// The key that accepted a request, pressed once more, must not cancel what it accepted.
+void TstWindow::acceptingLeavesTheFocusOffCancel() {
+    WindowFixture w;
+    QVERIFY(w.load());
+    TestPeer peer(w.scope.networkServicesProvider()->server().serverPort());
+    peer.sendFrame(handshakeFor({{QStringLiteral("a.txt"), "x"}}));
+    QTRY_VERIFY(w.isShown("acceptButton"));
+    w.click("acceptButton");
+    QCOMPARE(peer.readFramePayload(), kAccepted);
+    QTRY_VERIFY(w.isShown("cancelTransferButton"));
+
+    QTRY_COMPARE(w.window->activeFocusItem(), w.item("closeCardButton"));
+    QTest::keyClick(w.window, Qt::Key_Return);
+
+    const Transfer *receive = w.scope.transferProvider()->transfers()->transfers().first();
+    QVERIFY(receive->isRunning());
 }
 
 void TstWindow::dialogShowsTheRequest() {
@@ -754,7 +788,7 @@ void TstWindow::aRequestThatRunsOutOfTimeClosesItsDialog() {
     peer.sendFrame(handshakeFor({{QStringLiteral("late.txt"), "1"}}));
     QTRY_VERIFY(w.isShown("incomingDialog"));
 
-    QCOMPARE(peer.readFramePayload(), kDeclined);
+    QCOMPARE(peer.readFramePayload(), kUnanswered);
     QTRY_VERIFY(!w.object("incomingDialog"));
     QTRY_VERIFY(w.isShown("snackbarText"));
     QCOMPARE(w.text("snackbarText"),

@@ -1,4 +1,5 @@
 #include "notifier.h"
+#include "transfer_error.h"
 #include "window_fixture.h"
 #include "window_notices.h"
 
@@ -116,7 +117,10 @@ void TstWindowNotices::aRequestIsAnnouncedWhileTheUserLooksElsewhere() {
     // Transfers that start and end around the request are no new request.
     f.started(true)->setComplete({TransferResult::Error, QStringLiteral("x"), std::nullopt});
 
-    QCOMPARE(f.notifier.notices.size(), notices);
+    const auto requestNotices =
+        std::count_if(f.notifier.notices.cbegin(), f.notifier.notices.cend(),
+                      [](const QStringList &notice) { return notice[0] == "Incoming files"; });
+    QCOMPARE(requestNotices, notices);
     if (notices)
         QCOMPARE(f.notifier.notices[0][0], QStringLiteral("Incoming files"));
 }
@@ -151,28 +155,37 @@ void TstWindowNotices::theRequestNoticeSaysWhoSendsWhat() {
 
 void TstWindowNotices::aFinishedReceiveSaysWhereTheFilesAre_data() {
     QTest::addColumn<bool>("incoming");
-    QTest::addColumn<TransferResult>("result");
-    QTest::addColumn<int>("notices");
-    QTest::newRow("received") << true << TransferResult::Success << 1;
-    QTest::newRow("receive failed") << true << TransferResult::Error << 0;
-    QTest::newRow("sent") << false << TransferResult::Success << 0;
+    QTest::addColumn<TransferComplete>("outcome");
+    // Title and body; none when nothing is told.
+    QTest::addColumn<QStringList>("notice");
+    const QString folder = QStringLiteral("/home/me/Downloads/Kestrova");
+    QTest::newRow("received") << true << TransferComplete{TransferResult::Success, {}, folder}
+                              << QStringList{"Files received",
+                                             "a.txt from Eve\nThe files are in " + folder};
+    QTest::newRow("receive failed")
+        << true
+        << TransferComplete{TransferResult::Error, TransferError::peerClosed("Eve"), std::nullopt}
+        << QStringList{"Receive failed",
+                       "a.txt from Eve\nThe transfer stopped: Eve closed the connection"};
+    QTest::newRow("receive cancelled here")
+        << true << TransferComplete{TransferResult::Cancelled, {}, {}} << QStringList();
+    QTest::newRow("sent") << false << TransferComplete{TransferResult::Success, {}, {}}
+                          << QStringList();
 }
 
 void TstWindowNotices::aFinishedReceiveSaysWhereTheFilesAre() {
     QFETCH(bool, incoming);
-    QFETCH(TransferResult, result);
-    QFETCH(int, notices);
+    QFETCH(TransferComplete, outcome);
+    QFETCH(QStringList, notice);
     NoticesFixture f;
     QVERIFY(f.load());
     Transfer *transfer = f.started(incoming);
     QVERIFY(f.turnAttention(Attention::OnAnotherWindow));
 
-    transfer->setComplete({result, std::nullopt, QStringLiteral("/home/me/Downloads/Kestrova")});
+    transfer->setComplete(outcome);
 
-    QCOMPARE(f.notifier.notices.size(), notices);
-    if (notices)
-        QCOMPARE(f.notifier.notices[0],
-                 QStringList({"Files received", "The files are in /home/me/Downloads/Kestrova"}));
+    QCOMPARE(f.notifier.notices,
+             notice.isEmpty() ? QList<QStringList>() : QList<QStringList>{notice});
 }
 
 void TstWindowNotices::clickingTheNoticeBringsTheWindowWithTheDialog_data() {

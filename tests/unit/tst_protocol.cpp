@@ -199,6 +199,8 @@ void TstProtocol::messageEncoders_data() {
                               << QByteArray(R"({"accepted":true,"reason":null})");
     QTest::newRow("declined") << encodeJson(answerToJson(false))
                               << QByteArray(R"({"accepted":false,"reason":"Declined"})");
+    QTest::newRow("unanswered") << encodeJson(answerToJson(false, kUnansweredReason))
+                                << QByteArray(R"({"accepted":false,"reason":"No answer in time"})");
     QTest::newRow("file header")
         << encodeJson(fileHeaderToJson(QStringLiteral("f1"), QStringLiteral("ü.txt"), kInt64Max))
         << QByteArray(R"({"fileId":"f1","name":"ü.txt","size":9223372036854775807,"offset":0})");

@@ -82,6 +82,7 @@ QList<std::pair<QString, QString>> examples() {
         {QStringLiteral("closing.json"), jsonText(closingToJson(kSessionId))},
         {QStringLiteral("closing"), hexDump(encodeFrame(closingToJson(kSessionId)))},
         {QStringLiteral("declined.json"), jsonText(answerToJson(false))},
+        {QStringLiteral("unanswered.json"), jsonText(answerToJson(false, kUnansweredReason))},
         {QStringLiteral("mismatch.json"), jsonText(verdictToJson(false))},
     };
 }

@@ -28,10 +28,11 @@ Item {
                                          - (transfer && transfer.isRunning ? 1 : 0)
 
     // The card's main button takes the keyboard whenever the view changes; the pages below are
-    // out of reach meanwhile.
+    // out of reach meanwhile. A running transfer's card offers to hide it, never to cancel: the
+    // key that accepted a request must not stop what it accepted.
     function focusMainButton() {
         const button = phase === Transfer.Connecting ? waiting.cancelButton
-                     : phase === Transfer.Transferring ? cancelTransferButton
+                     : phase === Transfer.Transferring ? closeCardButton
                      : phase === Transfer.Done ? doneButton : null;
         if (button)
             button.forceActiveFocus();
@@ -126,6 +127,7 @@ Item {
                 Layout.fillWidth: true
             }
             IconButton {
+                id: closeCardButton
                 objectName: "closeCardButton"
                 visible: overlay.transfer !== null && overlay.transfer.isRunning
                 iconName: "close"
@@ -154,7 +156,9 @@ Item {
                 visible: overlay.phase === Transfer.Connecting
                 readonly property bool peerDeciding: overlay.transfer ? overlay.transfer.awaitingAnswer : false
                 tone: peerDeciding ? Theme.waiting : Theme.accent
-                title: peerDeciding ? qsTr("Waiting for Peer...") : qsTr("Connecting to Peer...")
+                title: overlay.transfer === null ? ""
+                     : peerDeciding ? qsTr("Waiting for %1...").arg(overlay.transfer.peerName)
+                                    : qsTr("Connecting to %1...").arg(overlay.transfer.peerName)
                 line: peerDeciding ? qsTr("Receiver is reviewing the incoming transfer request")
                                    : qsTr("Establishing direct TCP connection")
                 onCancelled: overlay.transfer.cancel()
@@ -194,7 +198,14 @@ Item {
 
                         Label {
                             objectName: "progressTitle"
-                            text: overlay.transfer && overlay.transfer.isIncoming ? qsTr("Receiving Files") : qsTr("Sending Files")
+                            Layout.fillWidth: true
+                            text: overlay.transfer === null ? ""
+                                : overlay.transfer.isIncoming ? qsTr("Receiving from %1").arg(overlay.transfer.peerName)
+                                                              : qsTr("Sending to %1").arg(overlay.transfer.peerName)
+                            textFormat: Text.PlainText
+                            wrapMode: Text.Wrap
+                            maximumLineCount: 2
+                            elide: Text.ElideRight
                             color: Theme.text
                             font.pixelSize: 19
                             font.weight: Font.Black
@@ -316,8 +327,6 @@ Item {
                 visible: overlay.phase === Transfer.Done
                 spacing: 12
 
-                readonly property string reason: overlay.outcome.reason ? overlay.outcome.reason.trim() : ""
-
                 AppIcon {
                     objectName: "outcomeIcon"
                     Layout.alignment: Qt.AlignHCenter
@@ -338,6 +347,17 @@ Item {
                     font.weight: Font.Black
                 }
                 Label {
+                    objectName: "outcomeSubject"
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
+                    text: overlay.transfer ? overlay.transfer.subject : ""
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    color: Theme.text
+                }
+                Label {
                     objectName: "outcomeText"
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter
@@ -352,10 +372,7 @@ Item {
                         }
                         if (overlay.cancelled)
                             return qsTr("The transfer was stopped.");
-                        if (overlay.declined && !overlay.transfer.isIncoming)
-                            return qsTr("%1 declined the transfer.").arg(overlay.transfer.peerName)
-                                   + (outcomeView.reason !== "" && outcomeView.reason !== "Declined" ? " " + outcomeView.reason : "");
-                        return outcomeView.reason || qsTr("An error occurred during transfer.");
+                        return overlay.transfer ? overlay.transfer.outcomeText : "";
                     }
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap

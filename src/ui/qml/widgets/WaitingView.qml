@@ -27,7 +27,13 @@ ColumnLayout {
     Label {
         id: titleText
         objectName: "waitingTitle"
-        Layout.alignment: Qt.AlignHCenter
+        Layout.fillWidth: true
+        horizontalAlignment: Text.AlignHCenter
+        // It names the peer, whose name may take a second line.
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
+        elide: Text.ElideRight
         color: view.tone
         font.pixelSize: 20
         font.weight: Font.Black
