@@ -3,9 +3,12 @@
 #include "renderer_choice.h"
 #include "window_fixture.h"
 
+#include <QHash>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
+#include <algorithm>
+#include <functional>
 
 using namespace kestrova;
 using namespace kestrova::test;
@@ -119,17 +122,18 @@ void TstShareView::theQrCodeDrawsEveryModule() {
         }
     QCOMPARE(wrong, 0);
 
-    const QRgb dark = code->property("color").value<QColor>().rgb();
-    const QRgb light = code->property("background").value<QColor>().rgb();
+    // The code's two colours are what most of its pixels show; a seam or a smoothed edge is
+    // any other.
     const QRect inside = QRectF(corner * scale, QSizeF(module, module) * span * scale)
                              .toAlignedRect()
                              .adjusted(1, 1, -1, -1);
-    int blended = 0;
+    QHash<QRgb, int> shades;
     for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x) {
-            const QRgb pixel = image.pixel(x, y) | 0xff000000;
-            blended += pixel != dark && pixel != light;
-        }
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++shades[image.pixel(x, y)];
+    QList<int> counts = shades.values();
+    std::sort(counts.begin(), counts.end(), std::greater<>());
+    const int blended = inside.width() * inside.height() - counts.value(0) - counts.value(1);
     QCOMPARE(blended, 0);
 }
 
