@@ -33,10 +33,10 @@ QString outcome(const TransferRecord &record) {
 
 QString historySentence(const TransferRecord &record) {
     const QString files = fileCountText(record.fileCount);
-    const QString peer =
-        record.peerName.isEmpty()
-            ? record.peerAddress
-            : QStringLiteral("%1 (%2)").arg(visibleText(record.peerName), record.peerAddress);
+    const QString name = record.shownPeerName();
+    const QString peer = name.isEmpty()
+                             ? record.peerAddress
+                             : QStringLiteral("%1 (%2)").arg(visibleText(name), record.peerAddress);
     //: A line of the history: when, how many files, their size, the peer, the outcome.
     QString line =
         (record.incoming ? QCoreApplication::translate("kestrova::cli", "%1  %2 (%3) from %4: %5")

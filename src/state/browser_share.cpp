@@ -5,7 +5,6 @@
 #include "share_download.h"
 #include "share_upload.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 
 namespace kestrova {
@@ -14,11 +13,7 @@ namespace {
 
 // Browsers have no device of their own; each is known by where it connects from.
 Device browserDevice(const QString &address) {
-    return {QStringLiteral("browser:") + address,
-            QCoreApplication::translate("kestrova::BrowserShare", "Web browser"),
-            address,
-            0,
-            DeviceType::Other,
+    return {QStringLiteral("browser:") + address, browserPeerName(), address, 0, DeviceType::Other,
             QDateTime::currentMSecsSinceEpoch()};
 }
 
@@ -131,12 +126,13 @@ void BrowserShare::followDownload(ShareDownload *download) {
     const FileEntry &file = download->file();
     follow(download,
            m_transfer.start(false, browserDevice(download->peerAddress()),
-                            {FileMeta{file.id, file.name, download->length(), file.mimeType}}));
+                            {FileMeta{file.id, file.name, download->length(), file.mimeType}},
+                            PeerKind::Browser));
 }
 
 void BrowserShare::followUpload(ShareUpload *upload) {
-    Transfer *transfer =
-        m_transfer.start(true, browserDevice(upload->peerAddress()), upload->files());
+    Transfer *transfer = m_transfer.start(true, browserDevice(upload->peerAddress()),
+                                          upload->files(), PeerKind::Browser);
     m_location.space().reserve(*transfer);
     connect(upload, &ShareUpload::fileStored, transfer, &Transfer::setStoredPath);
     follow(upload, transfer);

@@ -87,6 +87,15 @@ void HistoryFile::append(const TransferRecord &record) {
         cutBack();
 }
 
+void HistoryFile::clear() {
+    QFile file(m_filePath);
+    if (file.exists() && !file.remove()) {
+        emit clearFailed(file.errorString());
+        return;
+    }
+    m_lines = 0;
+}
+
 // Another program may have appended too: what the file holds is kept, cut to the newest.
 void HistoryFile::cutBack() {
     const QList<TransferRecord> kept = read(m_filePath).records;

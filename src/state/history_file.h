@@ -41,6 +41,11 @@ public:
     static QByteArray lineOf(TransferRecord record);
 
     void append(const TransferRecord &record);
+    // Empties the file, whoever appended to it.
+    void clear();
+
+signals:
+    void clearFailed(const QString &reason);
 
 private:
     void cutBack();

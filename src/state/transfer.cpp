@@ -14,10 +14,12 @@ namespace kestrova {
 
 static_assert(static_cast<int>(Transfer::Phase::Done) == static_cast<int>(TransferPhase::Done));
 
-Transfer::Transfer(bool incoming, Device peer, QList<FileMeta> files, QObject *parent)
+Transfer::Transfer(bool incoming, Device peer, QList<FileMeta> files, PeerKind peerKind,
+                   QObject *parent)
     : QObject(parent)
     , m_incoming(incoming)
     , m_peer(std::move(peer))
+    , m_peerKind(peerKind)
     , m_fileCount(static_cast<int>(files.size()))
     , m_totalBytes(totalSize(files).value_or(0))
     , m_phase(incoming ? Phase::Transferring : Phase::Connecting)
@@ -138,7 +140,8 @@ TransferRecord Transfer::record() const {
                           m_outcome ? m_outcome->reason : std::nullopt,
                           m_incoming ? folder : std::nullopt,
                           m_startedAt,
-                          m_finishedAt};
+                          m_finishedAt,
+                          m_peerKind};
     record.keepWithinBounds();
     return record;
 }

@@ -46,7 +46,8 @@ public:
     Q_ENUM(Phase)
 
     // A send starts connecting; a receive starts once its request was accepted.
-    Transfer(bool incoming, Device peer, QList<FileMeta> files, QObject *parent = nullptr);
+    Transfer(bool incoming, Device peer, QList<FileMeta> files,
+             PeerKind peerKind = PeerKind::Device, QObject *parent = nullptr);
 
     // How cancel() reaches the session, which then reports the outcome itself once it knows
     // what it stored. Without one, or once the session has gone, a cancel ends the transfer
@@ -97,6 +98,7 @@ signals:
 private:
     bool m_incoming;
     Device m_peer;
+    PeerKind m_peerKind;
     // As many as the history keeps, so that a finished transfer holds no more than its record.
     QList<TransferRecord::File> m_files;
     int m_fileCount;

@@ -17,6 +17,7 @@ TransferHistory::TransferHistory(QString filePath, QObject *parent)
     std::reverse(contents.records.begin(), contents.records.end());
     m_records = std::move(contents.records);
     m_file = new HistoryFile(m_filePath, contents.lines);
+    connect(m_file, &HistoryFile::clearFailed, this, &TransferHistory::clearFailed);
     m_fileThread.adopt(m_file);
 }
 
@@ -45,6 +46,15 @@ void TransferHistory::append(const TransferRecord &record) {
         WorkerThreads::post(m_file, [kept](HistoryFile &file) { file.append(kept); });
 }
 
+void TransferHistory::clear() {
+    beginResetModel();
+    m_records.clear();
+    endResetModel();
+    emit countChanged();
+    if (m_file)
+        WorkerThreads::post(m_file, [](HistoryFile &file) { file.clear(); });
+}
+
 int TransferHistory::rowCount(const QModelIndex &parent) const {
     return parent.isValid() ? 0 : static_cast<int>(m_records.size());
 }
@@ -57,7 +67,7 @@ QVariant TransferHistory::data(const QModelIndex &index, int role) const {
     case IncomingRole:
         return record.incoming;
     case PeerNameRole:
-        return record.peerName;
+        return record.shownPeerName();
     case PeerAddressRole:
         return record.peerAddress;
     case FileCountRole:

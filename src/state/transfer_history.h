@@ -19,6 +19,7 @@ class TransferHistory : public QAbstractListModel {
 public:
     enum Role {
         IncomingRole = Qt::UserRole + 1,
+        // As the history shows it: a browser is named in the language of today.
         PeerNameRole,
         PeerAddressRole,
         // All files of the transfer; FilesRole lists the first of them.
@@ -43,6 +44,8 @@ public:
     static QString defaultFilePath();
 
     void append(const TransferRecord &record);
+    // Forgets every transfer, here and in the file.
+    Q_INVOKABLE void clear();
     // Newest first.
     [[nodiscard]] const QList<TransferRecord> &records() const { return m_records; }
     [[nodiscard]] QString filePath() const { return m_filePath; }
@@ -53,6 +56,8 @@ public:
 
 signals:
     void countChanged();
+    // The file still holds the transfers cleared away; they come back at the next start.
+    void clearFailed(const QString &reason);
 
 private:
     QString m_filePath;

@@ -11,8 +11,9 @@ TransferNotifier::TransferNotifier(const QString &historyFile, QObject *parent)
             [this](Transfer *transfer) { m_history.append(transfer->record()); });
 }
 
-Transfer *TransferNotifier::start(bool incoming, const Device &peer, const QList<FileMeta> &files) {
-    auto *transfer = new Transfer(incoming, peer, files);
+Transfer *TransferNotifier::start(bool incoming, const Device &peer, const QList<FileMeta> &files,
+                                  PeerKind peerKind) {
+    auto *transfer = new Transfer(incoming, peer, files, peerKind);
     m_transfers.add(transfer);
     if (!(m_cardOpen && m_chosen && m_shown && m_shown->isRunning()))
         follow(transfer, false);

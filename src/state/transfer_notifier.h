@@ -38,7 +38,8 @@ public:
 
     // A transfer that has just begun, owned by the list; the card comes up on it unless it
     // shows a running transfer the user chose. Its outcome goes into the history.
-    Transfer *start(bool incoming, const Device &peer, const QList<FileMeta> &files);
+    Transfer *start(bool incoming, const Device &peer, const QList<FileMeta> &files,
+                    PeerKind peerKind = PeerKind::Device);
 
     // The card comes up on this transfer, and stays with it until it is dismissed.
     Q_INVOKABLE void show(kestrova::Transfer *transfer);

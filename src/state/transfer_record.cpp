@@ -2,6 +2,7 @@
 
 #include "json_values.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <algorithm>
 
@@ -35,7 +36,17 @@ std::optional<TransferResult> resultNamed(const QString &name) {
 
 constexpr QChar kEllipsis(0x2026);
 
+constexpr const char *kBrowserKind = "browser";
+
 } // namespace
+
+QString browserPeerName() {
+    return QCoreApplication::translate("kestrova::BrowserShare", "Web browser");
+}
+
+QString TransferRecord::shownPeerName() const {
+    return peerKind == PeerKind::Browser ? browserPeerName() : peerName;
+}
 
 QString elideMiddle(const QString &text, qsizetype maxLength) {
     if (text.size() <= maxLength)
@@ -90,7 +101,7 @@ Json TransferRecord::toJson() const {
         fileList.push_back({{"name", json::fromQString(file.name)},
                             {"size", file.size},
                             {"storedPath", json::fromQString(file.storedPath)}});
-    return Json{{"direction", incoming ? "incoming" : "outgoing"},
+    Json line{{"direction", incoming ? "incoming" : "outgoing"},
                 {"peerName", json::fromQString(peerName)},
                 {"peerAddress", json::fromQString(peerAddress)},
                 {"files", std::move(fileList)},
@@ -101,6 +112,10 @@ Json TransferRecord::toJson() const {
                 {"folder", optionalText(folder)},
                 {"startedAt", startedAt},
                 {"finishedAt", finishedAt}};
+    // Only where it tells something, so that a device's line keeps the shape it always had.
+    if (peerKind == PeerKind::Browser)
+        line["peerKind"] = kBrowserKind;
+    return line;
 }
 
 std::optional<TransferRecord> TransferRecord::fromJson(const Json &object) {
@@ -130,7 +145,9 @@ std::optional<TransferRecord> TransferRecord::fromJson(const Json &object) {
         text(object, "reason"),
         text(object, "folder"),
         *startedAt,
-        *finishedAt};
+        *finishedAt,
+        text(object, "peerKind") == QLatin1String(kBrowserKind) ? PeerKind::Browser
+                                                                : PeerKind::Device};
     for (const Json &file : *fileList) {
         if (record.files.size() == kMaxFiles)
             break;

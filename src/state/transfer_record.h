@@ -12,6 +12,13 @@ namespace kestrova {
 // the end (a name's extension) stays, and no surrogate pair is split.
 QString elideMiddle(const QString &text, qsizetype maxLength);
 
+// Who the other side of a transfer was: a device, which names itself, or a browser, which has
+// no name of its own and is called one in the language the window shows.
+enum class PeerKind { Device, Browser };
+
+// "Web browser" in the user's language.
+QString browserPeerName();
+
 // One finished transfer as the history keeps it: which way it went, with whom, which files
 // (and, for a receive, where each was stored), how it ended and when. What a peer chose is kept
 // to a bounded size however much it offered: the first files, and names cut short.
@@ -44,6 +51,11 @@ struct TransferRecord {
     // Milliseconds since the epoch.
     qint64 startedAt = 0;
     qint64 finishedAt = 0;
+    // Lines of older versions have none: they were devices, or browsers named as then.
+    PeerKind peerKind = PeerKind::Device;
+
+    // The name the history shows: the peer's own, a browser's in today's language.
+    [[nodiscard]] QString shownPeerName() const;
 
     // A request this device declined, as it stands now: nothing was received.
     static TransferRecord declined(const IncomingRequest &request, std::optional<QString> reason);

@@ -12,4 +12,10 @@ QString ByteFormat::percent(double fraction) {
     return fixedPoint(fraction * 100, 1, QLocale()) + QLatin1Char('%');
 }
 
+QString ByteFormat::dateTime(const QDateTime &at) {
+    const QLocale locale;
+    return locale.toString(at, locale.dateFormat(QLocale::LongFormat) + QLatin1Char(' ') +
+                                   locale.timeFormat(QLocale::ShortFormat));
+}
+
 } // namespace kestrova

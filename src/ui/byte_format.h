@@ -2,12 +2,13 @@
 
 #include "format.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QtQmlIntegration>
 
 namespace kestrova {
 
-// The number formats of the transfer views, for QML.
+// The number and date formats of the transfer views, for QML.
 class ByteFormat : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Format)
@@ -21,6 +22,8 @@ public:
     // A fraction as a percentage with one decimal, "42.5%".
     Q_INVOKABLE static QString percent(double fraction);
     Q_INVOKABLE static QString fileCount(qint64 count) { return fileCountText(count); }
+    // The locale's long date, whose year has all its digits, and its short time.
+    Q_INVOKABLE static QString dateTime(const QDateTime &at);
 };
 
 } // namespace kestrova

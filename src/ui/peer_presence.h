@@ -21,6 +21,11 @@ class PeerPresence : public QObject {
                    sourcesChanged)
     Q_PROPERTY(
         kestrova::DevicesNotifier *devices READ devices WRITE setDevices NOTIFY sourcesChanged)
+    // The time silence is measured up to (milliseconds since the epoch): the lists' clock, a
+    // number as QML's Date.now() gives it.
+    Q_PROPERTY(double now READ now WRITE setNow NOTIFY nowChanged)
+    // Listed peers that are still heard at that time.
+    Q_PROPERTY(int onlineCount READ onlineCount NOTIFY onlineCountChanged)
 
 public:
     static constexpr qint64 kAnnouncingSilentAfterMs = 5000;
@@ -32,6 +37,9 @@ public:
     void setDiscovery(DiscoveryService *discovery);
     [[nodiscard]] DevicesNotifier *devices() const { return m_devices; }
     void setDevices(DevicesNotifier *devices);
+    [[nodiscard]] double now() const { return static_cast<double>(m_now); }
+    void setNow(double now);
+    [[nodiscard]] int onlineCount() const { return m_onlineCount; }
 
     // The peer announced itself at that time (milliseconds since the epoch).
     void noteAnnouncement(const QString &deviceId, qint64 timestamp);
@@ -42,13 +50,18 @@ public:
 
 signals:
     void sourcesChanged();
+    void nowChanged();
+    void onlineCountChanged();
 
 private:
     void forgetPeersGone(const QList<Device> &listed);
+    void countOnline();
 
     QPointer<DiscoveryService> m_discovery;
     QPointer<DevicesNotifier> m_devices;
     QHash<QString, qint64> m_announced; // only for peers still listed
+    qint64 m_now = 0;
+    int m_onlineCount = 0;
 };
 
 } // namespace kestrova

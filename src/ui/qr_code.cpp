@@ -1,7 +1,8 @@
 #include "qr_code.h"
 
+#include <QImage>
 #include <QQuickWindow>
-#include <QSGRectangleNode>
+#include <QSGImageNode>
 #include <cmath>
 
 namespace kestrova {
@@ -10,27 +11,6 @@ namespace {
 
 // Modules of light margin on each side, as readers expect.
 constexpr int kQuietZone = 4;
-
-// Each run of dark modules along a row is one rectangle node: the one kind of node every
-// renderer draws, Qt's software renderer included, which draws no custom geometry.
-void appendModules(QQuickWindow &window, QSGNode &parent, const QrMatrix &matrix, QPointF origin,
-                   qreal moduleSize, const QColor &color) {
-    for (int y = 0; y < matrix.size(); ++y)
-        for (int x = 0; x < matrix.size();) {
-            if (!matrix.isDark(x, y)) {
-                ++x;
-                continue;
-            }
-            const int start = x;
-            while (x < matrix.size() && matrix.isDark(x, y))
-                ++x;
-            QSGRectangleNode *run = window.createRectangleNode();
-            run->setRect(origin.x() + start * moduleSize, origin.y() + y * moduleSize,
-                         (x - start) * moduleSize, moduleSize);
-            run->setColor(color);
-            parent.appendChildNode(run);
-        }
-}
 
 } // namespace
 
@@ -44,6 +24,7 @@ void QrCode::setText(const QString &text) {
         return;
     m_text = text;
     m_matrix = QrMatrix::encode(text);
+    m_imageChanged = true;
     emit textChanged();
     update();
 }
@@ -52,6 +33,7 @@ void QrCode::setColor(const QColor &color) {
     if (color == m_color)
         return;
     m_color = color;
+    m_imageChanged = true;
     emit colorChanged();
     update();
 }
@@ -60,6 +42,7 @@ void QrCode::setBackground(const QColor &color) {
     if (color == m_background)
         return;
     m_background = color;
+    m_imageChanged = true;
     emit backgroundChanged();
     update();
 }
@@ -70,23 +53,42 @@ void QrCode::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry
         update();
 }
 
-// Built anew on each change: a code has at most a few thousand runs. Nodes a node owns as its
-// children go with it.
+QImage QrCode::image() const {
+    const int span = m_matrix.size() + 2 * kQuietZone;
+    QImage image(span, span, QImage::Format_RGB32);
+    image.fill(m_background);
+    const QRgb dark = m_color.rgb();
+    for (int y = 0; y < m_matrix.size(); ++y)
+        for (int x = 0; x < m_matrix.size(); ++x)
+            if (m_matrix.isDark(x, y))
+                image.setPixel(x + kQuietZone, y + kQuietZone, dark);
+    return image;
+}
+
+// Nearest-pixel scaling by a whole number gives each module the same whole pixels wherever the
+// node lands; rectangles per module, each cut at its own fractional edges, leave seams.
 QSGNode *QrCode::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *) {
-    delete oldNode;
+    auto *node = static_cast<QSGImageNode *>(oldNode);
     const int span = m_matrix.size() + 2 * kQuietZone;
     const qreal side = std::min(width(), height());
-    if (m_matrix.size() == 0 || side < span)
+    if (m_matrix.size() == 0 || side < span) {
+        delete node;
         return nullptr;
-    const qreal moduleSize = std::floor(side / span);
-    const qreal extent = moduleSize * span;
-    const QPointF corner(std::round((width() - extent) / 2), std::round((height() - extent) / 2));
-    QSGRectangleNode *root = window()->createRectangleNode();
-    root->setRect(QRectF(corner, QSizeF(extent, extent)));
-    root->setColor(m_background);
-    appendModules(*window(), *root, m_matrix, corner + QPointF(kQuietZone, kQuietZone) * moduleSize,
-                  moduleSize, m_color);
-    return root;
+    }
+    if (!node) {
+        node = window()->createImageNode();
+        node->setOwnsTexture(true);
+        node->setFiltering(QSGTexture::Nearest);
+        m_imageChanged = true;
+    }
+    if (m_imageChanged) {
+        node->setTexture(window()->createTextureFromImage(image()));
+        m_imageChanged = false;
+    }
+    const qreal extent = std::floor(side / span) * span;
+    node->setRect(QRectF(std::round((width() - extent) / 2), std::round((height() - extent) / 2),
+                         extent, extent));
+    return node;
 }
 
 } // namespace kestrova

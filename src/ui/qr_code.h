@@ -8,9 +8,9 @@
 
 namespace kestrova {
 
-// A text's QR code, drawn by the scene graph as rectangles of its dark modules over a square of
-// the background colour, quiet zone included. Modules are whole pixels wide, so the code
-// stays sharp at any size; the square is centred in the item.
+// A text's QR code, quiet zone included, centred in the item: one image of a pixel per module,
+// drawn scaled by a whole number without smoothing, so every module covers whole pixels of the
+// same colour wherever the item lies, even between two pixels of the window.
 class QrCode : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -41,10 +41,14 @@ protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 
 private:
+    [[nodiscard]] QImage image() const;
+
     QString m_text;
     QrMatrix m_matrix;
     QColor m_color = Qt::black;
     QColor m_background = Qt::white;
+    // The image changed since it was last handed to the scene graph.
+    bool m_imageChanged = true;
 };
 
 } // namespace kestrova

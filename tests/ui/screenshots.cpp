@@ -7,7 +7,9 @@
 // warning, so a broken view stops the test run.
 
 #include "http_client.h"
+#include "receive_location.h"
 #include "renderer_choice.h"
+#include "sample_peers.h"
 #include "send_session.h"
 #include "settings_store.h"
 #include "transfer_error.h"
@@ -89,17 +91,6 @@ QStringList sampleFiles(const QString &folder) {
             paths.append(file.fileName());
     }
     return paths;
-}
-
-// Two peers heard just now and one silent for 42 s.
-QList<Device> samplePeers() {
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    return {{QStringLiteral("p1"), QStringLiteral("Maya's Phone"), QStringLiteral("192.168.1.23"),
-             52526, DeviceType::Phone, now},
-            {QStringLiteral("p2"), QStringLiteral("Studio workstation on the second floor"),
-             QStringLiteral("192.168.100.204"), 52526, DeviceType::Desktop, now},
-            {QStringLiteral("p3"), QStringLiteral("nas"), QStringLiteral("192.168.1.2"), 52526,
-             DeviceType::Server, now - 42000}};
 }
 
 struct Shot {
@@ -256,6 +247,11 @@ QList<Shot> windowShots() {
              QTest::qWait(700); // the hint's delay
              return QStringLiteral("settingsScreen");
          }},
+        {QStringLiteral("35-history-empty"),
+         [](WindowFixture &w) {
+             w.click(QStringLiteral("navHistory"));
+             return QStringLiteral("historyEmpty");
+         }},
         {QStringLiteral("04-connecting"),
          [begin](WindowFixture &w) {
              w.click(QStringLiteral("navSend"));
@@ -305,7 +301,7 @@ QList<Shot> windowShots() {
              begin(w, false, samplePeers().at(0))->setComplete({TransferResult::Error, {}, {}});
              return QStringLiteral("outcomeView");
          }},
-        {QStringLiteral("29-not-answered-in-time"),
+        {QStringLiteral("31-not-answered-in-time"),
          [transfer, begin](WindowFixture &w) {
              transfer(w).dismiss();
              const Device peer = samplePeers().at(1);
@@ -315,7 +311,7 @@ QList<Shot> windowShots() {
                                 {}});
              return QStringLiteral("outcomeView");
          }},
-        {QStringLiteral("30-sender-closed-the-connection"),
+        {QStringLiteral("32-sender-closed-the-connection"),
          [transfer, begin](WindowFixture &w) {
              transfer(w).dismiss();
              const Device peer = samplePeers().at(0);
@@ -409,6 +405,21 @@ QList<Shot> windowShots() {
                  newest->setProperty("expanded", true);
              return QStringLiteral("historyFileLocation");
          }},
+        {QStringLiteral("33-clear-history-question"),
+         [](WindowFixture &w) {
+             w.click(QStringLiteral("clearHistoryButton"));
+             return QStringLiteral("clearHistoryConfirm");
+         }},
+        {QStringLiteral("34-hint-of-the-copy-button"),
+         [](WindowFixture &w) {
+             w.click(QStringLiteral("clearHistoryCancel"));
+             QTest::qWait(400); // the question closes
+             w.click(QStringLiteral("navReceive"));
+             QQuickItem *copy = w.item(QStringLiteral("copyAddressButton"));
+             QTest::mouseMove(w.window, copy->mapToScene({14, 14}).toPoint());
+             QTest::qWait(700); // the hint's delay
+             return QStringLiteral("copyAddressButtonHint");
+         }},
     };
 }
 
@@ -463,6 +474,11 @@ int main(int argc, char *argv[]) {
         return 1;
     }
     g_defaultHandler = qInstallMessageHandler(countWarnings);
+    // An address to show and copy, as on a network.
+    ReceiveLocation::setInterfaceSource([] {
+        return QList<InterfaceAddresses>{
+            {QStringLiteral("eth0"), {QHostAddress(QStringLiteral("192.168.1.20"))}}};
+    });
 
     bool rendered = true;
     {
@@ -474,6 +490,10 @@ int main(int argc, char *argv[]) {
         QTest::qWait(400);
         w.scope.transferProvider()->dismiss();
         w.scope.devicesProvider()->update(samplePeers());
+        // A folder of the user's choice, which can be put back to the default one.
+        const QString chosen = w.homePath() + QStringLiteral("/Pictures/From phones");
+        rendered = rendered && QDir().mkpath(chosen) &&
+                   w.scope.settingsProvider()->updateDownloadFolder(chosen);
         for (const Shot &shot : sizeShots())
             rendered = rendered && capture(w, shot, output);
     }

@@ -1,4 +1,5 @@
 #include "download_location.h"
+#include "peer_presence.h"
 #include "radar_beacon.h"
 #include "receive_location.h"
 #include "window_fixture.h"
@@ -510,6 +511,11 @@ void TstReceivePage::peers_data() {
         << QList<Device>{peer("<b>Bob</b> &amp; <i>Co</i>", "<img src=x>", DeviceType::Phone)}
         << "1 Online" << QStringList{"device-phone"};
     QTest::newRow("everyone gone again") << three << QList<Device>() << "0 Online" << QStringList();
+    Device silent = peer("NAS", "192.168.1.2", DeviceType::Server);
+    silent.lastSeenTimestamp -= 60000;
+    QTest::newRow("a silent peer is listed, not counted")
+        << QList<Device>() << QList<Device>{three.first(), silent} << "1 Online"
+        << QStringList{"device-phone", "device-server"};
 }
 
 void TstReceivePage::peers() {
@@ -539,7 +545,12 @@ void TstReceivePage::peers() {
     for (int i = 0; i < devices.size(); ++i) {
         const QString row = QString::number(i);
         QCOMPARE(w.text("receivePeerName" + row), devices[i].name);
-        QCOMPARE(w.text("receivePeerStatus" + row), devices[i].ip + "  \u2022  Online");
+        const bool silent = QDateTime::currentMSecsSinceEpoch() - devices[i].lastSeenTimestamp >
+                            PeerPresence::kSweptSilentAfterMs;
+        QVERIFY2(
+            w.text("receivePeerStatus" + row)
+                .startsWith(devices[i].ip + (silent ? "  \u2022  Last seen" : "  \u2022  Online")),
+            qPrintable(w.text("receivePeerStatus" + row)));
         QCOMPARE(w.object("receivePeerIcon" + row)->property("iconName").toString(), icons[i]);
         for (const QString &label : {"receivePeerName" + row, "receivePeerStatus" + row})
             QCOMPARE(w.object(label)->property("textFormat").toInt(), kPlainText);

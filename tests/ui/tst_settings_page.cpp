@@ -330,8 +330,8 @@ void TstSettingsPage::theKeyboardReachesEveryControl() {
     QTest::keyClick(w.window, Qt::Key_End);
     typeText(w.window, QStringLiteral(" 2"));
 
-    const QStringList order{"saveNameButton",     "askSwitch",        "maxSendRate",
-                            "changeFolderButton", "backgroundSwitch", "loginSwitch"};
+    const QStringList order{"saveNameButton", "changeFolderButton", "backgroundSwitch",
+                            "loginSwitch",    "askSwitch",          "maxSendRate"};
     for (const QString &name : order) {
         QTest::keyClick(w.window, Qt::Key_Tab);
         QCOMPARE(w.window->activeFocusItem(), w.item(name));
@@ -346,7 +346,9 @@ void TstSettingsPage::theKeyboardReachesEveryControl() {
     QCOMPARE(stored().value("device_name").toString(), name);
     QCOMPARE(notice(w), "Device name updated.");
 
-    QTest::keyClick(w.window, Qt::Key_Tab);
+    for (int tab = 0; tab < 4; ++tab)
+        QTest::keyClick(w.window, Qt::Key_Tab);
+    QCOMPARE(w.window->activeFocusItem(), w.item("askSwitch"));
     QTest::keyClick(w.window, Qt::Key_Space);
     QTRY_VERIFY(!switchOn(w));
     QCOMPARE(stored().value("ask_before_receiving").toBool(), false);

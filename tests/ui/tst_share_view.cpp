@@ -3,8 +3,12 @@
 #include "renderer_choice.h"
 #include "window_fixture.h"
 
+#include <QHash>
+#include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
+#include <algorithm>
+#include <functional>
 
 using namespace kestrova;
 using namespace kestrova::test;
@@ -32,8 +36,10 @@ private slots:
     void initTestCase() { chooseRenderer(); }
     void eitherPageStartsTheShareAndItsViewShowsTheLink_data();
     void eitherPageStartsTheShareAndItsViewShowsTheLink();
+    void theQrCodeDrawsEveryModule_data();
     void theQrCodeDrawsEveryModule();
     void aKnockingBrowserIsAskedAbout();
+    void theCardStepsAsideForTheShare();
     void withoutAnAddressTheViewSaysWhy();
 };
 
@@ -75,14 +81,26 @@ void TstShareView::eitherPageStartsTheShareAndItsViewShowsTheLink() {
     QVERIFY(!share->isRunning());
 }
 
-// Each module's centre, read back from the window, has the colour its matrix says.
+void TstShareView::theQrCodeDrawsEveryModule_data() {
+    QTest::addColumn<qreal>("shift");
+    QTest::newRow("on whole pixels") << 0.0;
+    QTest::newRow("half a pixel off") << 0.5;
+    QTest::newRow("a quarter off") << 0.25;
+}
+
+// Each module's centre, read back from the window, has the colour its matrix says; and wherever
+// the code lies, every pixel inside it has one of its two colours, with no seam between rows.
 void TstShareView::theQrCodeDrawsEveryModule() {
+    QFETCH(qreal, shift);
     WindowFixture w(sharingOnLoopback());
     QVERIFY(w.load());
+    QSignalSpy opened(w.object("browserShareView"), SIGNAL(opened()));
     w.scope.browserShareProvider()->openView();
-    QTRY_VERIFY(w.isShown("shareQrCode"));
-    QTRY_COMPARE(w.object("browserShareView")->property("opacity").toReal(), 1.0);
+    QVERIFY(opened.wait()); // once it has grown and faded in
     QQuickItem *code = w.item("shareQrCode");
+    code->setPosition(code->position() + QPointF(shift, shift));
+    QVERIFY(w.settle());
+    QTest::qWait(300); // the last frames of the view's fade have been drawn
     const QrMatrix matrix = QrMatrix::encode(w.scope.browserShareProvider()->link());
     QCOMPARE(code->property("modules").toInt(), matrix.size());
 
@@ -91,8 +109,10 @@ void TstShareView::theQrCodeDrawsEveryModule() {
     const QRectF area(code->mapToScene(QPointF(0, 0)), code->size());
     const int span = matrix.size() + 8;
     const qreal module = std::floor(std::min(area.width(), area.height()) / span);
-    const QPointF origin =
-        area.center() - QPointF(module * span, module * span) / 2 + QPointF(4 * module, 4 * module);
+    const QPointF corner =
+        area.topLeft() + QPointF(std::round((area.width() - module * span) / 2),
+                                 std::round((area.height() - module * span) / 2));
+    const QPointF origin = corner + QPointF(4 * module, 4 * module);
     int wrong = 0;
     for (int y = 0; y < matrix.size(); ++y)
         for (int x = 0; x < matrix.size(); ++x) {
@@ -101,6 +121,20 @@ void TstShareView::theQrCodeDrawsEveryModule() {
             wrong += dark != matrix.isDark(x, y);
         }
     QCOMPARE(wrong, 0);
+
+    // The code's two colours are what most of its pixels show; a seam or a smoothed edge is
+    // any other.
+    const QRect inside = QRectF(corner * scale, QSizeF(module, module) * span * scale)
+                             .toAlignedRect()
+                             .adjusted(1, 1, -1, -1);
+    QHash<QRgb, int> shades;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++shades[image.pixel(x, y)];
+    QList<int> counts = shades.values();
+    std::sort(counts.begin(), counts.end(), std::greater<>());
+    const int blended = inside.width() * inside.height() - counts.value(0) - counts.value(1);
+    QCOMPARE(blended, 0);
 }
 
 void TstShareView::aKnockingBrowserIsAskedAbout() {
@@ -122,6 +156,33 @@ void TstShareView::aKnockingBrowserIsAskedAbout() {
     QTRY_VERIFY(!w.isShown("browserRequestDialog"));
     QTRY_VERIFY(w.isShown("browserShareView"));
     QCOMPARE(w.text("shareBrowsers"), QStringLiteral("1 browser let in"));
+}
+
+// One backdrop at a time: a transfer's card that comes up while the share is shown, or is up
+// when a browser knocks, waits behind until the view or the question has gone.
+void TstShareView::theCardStepsAsideForTheShare() {
+    WindowFixture w(sharingOnLoopback());
+    QVERIFY(w.load());
+    BrowserShare *share = w.scope.browserShareProvider();
+    share->openView();
+    QTRY_VERIFY(w.isShown("browserShareView"));
+    TransferNotifier &transfers = *w.scope.transferProvider();
+    transfers.start(true,
+                    {QStringLiteral("p1"), QStringLiteral("Phone"), QStringLiteral("10.0.0.5"),
+                     52526, DeviceType::Phone, 1},
+                    {FileMeta{QStringLiteral("f"), QStringLiteral("a.txt"), 10, {}}});
+    QVERIFY(transfers.isCardOpen());
+    QVERIFY(!w.isShown("transferOverlay"));
+
+    w.click("closeShareButton");
+    QTRY_VERIFY(w.isShown("transferOverlay"));
+
+    HttpClient browser(QUrl(share->link()).port());
+    browser.request("POST", "/api/session");
+    QTRY_VERIFY(w.isShown("browserRequestDialog"));
+    QVERIFY(!w.isShown("transferOverlay"));
+    w.click("browserDeclineButton");
+    QTRY_VERIFY(w.isShown("transferOverlay"));
 }
 
 void TstShareView::withoutAnAddressTheViewSaysWhy() {

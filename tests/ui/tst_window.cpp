@@ -1,4 +1,5 @@
 #include "download_location.h"
+#include "receive_location.h"
 #include "renderer_choice.h"
 #include "send_session.h"
 #include "test_peer.h"
@@ -910,11 +911,17 @@ void TstWindow::hintsShowBesideWhatTheyDescribe_data() {
     QTest::newRow("a sidebar tile")
         << "navReceive" << QStringList{"navSend", "navReceive", "navSettings", "sidebar"}
         << "right";
-    QTest::newRow("a button in a header")
-        << "rescanButton" << QStringList{"connectByIpButton", "rescanButton", "addFilesButton"}
-        << "below";
+    QTest::newRow("a button at the head of a panel")
+        << "rescanButton"
+        << QStringList{"connectByIpButton", "rescanButton", "addFilesButton", "peer0", "peerCount"}
+        << "above";
     QTest::newRow("its neighbour")
-        << "connectByIpButton" << QStringList{"connectByIpButton", "rescanButton"} << "below";
+        << "connectByIpButton" << QStringList{"connectByIpButton", "rescanButton", "peer0"}
+        << "above";
+    QTest::newRow("the address's copy button")
+        << "copyAddressButton"
+        << QStringList{"addressChip", "receivePort", "receiveBadge", "receiveDeviceName"}
+        << "below";
     QTest::newRow("a button in a list row")
         << "removeFileButton"
         << QStringList{"fileRow1", "removeFileButton", "addMoreFilesButton", "clearAllButton"}
@@ -926,8 +933,17 @@ void TstWindow::hintsShowBesideWhatTheyDescribe() {
     QFETCH(QString, target);
     QFETCH(QStringList, neighbours);
     QFETCH(QString, side);
+    ReceiveLocation::setInterfaceSource([] {
+        return QList<InterfaceAddresses>{{QStringLiteral("eth0"), {QHostAddress("192.168.1.20")}}};
+    });
+    const auto forget = qScopeGuard([] { ReceiveLocation::setInterfaceSource({}); });
     WindowFixture w;
     QVERIFY(w.load());
+    w.scope.devicesProvider()->update(
+        {{QStringLiteral("p1"), QStringLiteral("Phone"), QStringLiteral("10.0.0.5"), 52526,
+          DeviceType::Phone, QDateTime::currentMSecsSinceEpoch()}});
+    if (target == QLatin1String("copyAddressButton"))
+        w.click("navReceive");
     QTemporaryDir folder;
     const bool withFiles = target == QLatin1String("removeFileButton");
     for (const QString &name : {QStringLiteral("a.txt"), QStringLiteral("b.txt")}) {
@@ -968,6 +984,8 @@ void TstWindow::hintsShowBesideWhatTheyDescribe() {
         QVERIFY(shown.left() > own.right());
     else if (side == QLatin1String("left"))
         QVERIFY(shown.right() < own.left());
+    else if (side == QLatin1String("above"))
+        QVERIFY(shown.bottom() < own.top());
     else
         QVERIFY(shown.top() > own.bottom());
     QVERIFY(w.window->contentItem()->boundingRect().contains(shown));

@@ -2,7 +2,9 @@
 #include "protocol.h"
 #include "transfer_history.h"
 
+#include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -77,6 +79,10 @@ private slots:
     void keepsTheNewestAndCutsTheFileBack();
     void anOversizedFileIsCutBackAtTheNextAppend();
     void historyThatCantBeWrittenStaysInMemory();
+    void aBrowserIsNamedInTodaysLanguage_data();
+    void aBrowserIsNamedInTodaysLanguage();
+    void clearingEmptiesTheListAndTheFile();
+    void aFileThatCantBeClearedSaysWhy();
 };
 
 void TstTransferHistory::elideMiddle_data() {
@@ -255,6 +261,67 @@ void TstTransferHistory::historyThatCantBeWrittenStaysInMemory() {
     TransferHistory history(folder.filePath(QStringLiteral("blocked/history.jsonl")));
     history.append(recordWith(QStringLiteral("a")));
     QCOMPARE(peersOf(history.records()), QStringList{"a"});
+}
+
+// A browser's name is the language's of the day the transfer was listed; the history keeps
+// that it was a browser and names it anew. Devices keep their own names.
+void TstTransferHistory::aBrowserIsNamedInTodaysLanguage_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("shown");
+
+    TransferRecord browser = recordWith(QStringLiteral("Webbrowser"));
+    browser.peerKind = PeerKind::Browser;
+    Json older = recordWith(QStringLiteral("Maya's Phone")).toJson();
+    older.erase("peerKind");
+    Json unknown = browser.toJson();
+    unknown["peerKind"] = "robot";
+    QTest::newRow("a browser listed in German") << line(browser) << "Web browser";
+    QTest::newRow("a device") << line(recordWith(QStringLiteral("Web-Kiosk"))) << "Web-Kiosk";
+    QTest::newRow("a line of an older version") << protocol::encodeJson(older) + '\n'
+                                                << "Maya's Phone";
+    QTest::newRow("a kind not known") << protocol::encodeJson(unknown) + '\n' << "Webbrowser";
+}
+
+void TstTransferHistory::aBrowserIsNamedInTodaysLanguage() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, shown);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("history.jsonl"));
+    writeFile(path, content);
+
+    const TransferHistory history(path);
+    QCOMPARE(history.rowCount(), 1);
+    QCOMPARE(history.data(history.index(0), TransferHistory::PeerNameRole).toString(), shown);
+}
+
+void TstTransferHistory::clearingEmptiesTheListAndTheFile() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("history.jsonl"));
+    {
+        TransferHistory history(path);
+        for (const QString &peer : {QStringLiteral("a"), QStringLiteral("b")})
+            history.append(recordWith(peer));
+        QSignalSpy counted(&history, &TransferHistory::countChanged);
+        history.clear();
+        QCOMPARE(history.rowCount(), 0);
+        QCOMPARE(counted.size(), 1);
+        history.append(recordWith(QStringLiteral("c")));
+    }
+    QCOMPARE(peersOf(TransferHistory(path).records()), QStringList{"c"});
+}
+
+// A folder where the file should be, which no one can remove as a file.
+void TstTransferHistory::aFileThatCantBeClearedSaysWhy() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("history.jsonl"));
+    QVERIFY(QDir().mkpath(path + QStringLiteral("/inside")));
+
+    TransferHistory history(path);
+    QSignalSpy failed(&history, &TransferHistory::clearFailed);
+    history.clear();
+    QVERIFY(failed.wait());
+    QVERIFY(!failed.first().first().toString().isEmpty());
+    QCOMPARE(history.rowCount(), 0);
 }
 
 QTEST_GUILESS_MAIN(TstTransferHistory)

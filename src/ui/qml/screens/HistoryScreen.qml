@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Kestrova
 
 // What was sent and received, newest first, kept across runs: with whom, which files, how each
-// transfer ended, and where received files are.
+// transfer ended, and where received files are. The list can be cleared, after a question.
 Page {
     id: page
 
@@ -16,38 +16,45 @@ Page {
     readonly property TransferHistory history: scope.transferProvider.history
 
     background: null
-    padding: 32
+    padding: width < 900 ? 24 : 32
+    // Beyond this the rows would only spread their contents apart.
+    leftPadding: Math.max(padding, (width - 1240) / 2)
+    rightPadding: leftPadding
+
+    Connections {
+        target: page.history
+        function onClearFailed(reason) {
+            page.notices.show(qsTr("Could not clear the history file: %1").arg(reason), 6000);
+        }
+    }
 
     ColumnLayout {
         anchors.fill: parent
         spacing: 20
 
-        ColumnLayout {
-            Layout.fillWidth: true
-            spacing: 6
+        PageHeader {
+            title: qsTr("Recent Transfers")
+            titleObjectName: "historyTitle"
+            subtitle: qsTr("The last 200 transfers to and from this device, newest first.")
 
-            Label {
-                objectName: "historyTitle"
-                text: qsTr("Recent Transfers")
-                color: Theme.text
-                font.pixelSize: 26
-                font.weight: Font.Black
-            }
-            Label {
-                Layout.fillWidth: true
-                text: qsTr("The last 200 transfers to and from this device, newest first.")
-                wrapMode: Text.Wrap
-                color: Theme.textDim
+            AppButton {
+                objectName: "clearHistoryButton"
+                Layout.alignment: Qt.AlignTop
+                visible: page.history.count > 0
+                kind: AppButton.Outlined
+                tone: Theme.failure
+                text: qsTr("Clear History")
+                icon.source: "qrc:/qt/qml/Kestrova/icons/trash.svg"
+                onClicked: clearQuestion.open()
             }
         }
 
-        Label {
+        EmptyState {
             objectName: "historyEmpty"
-            Layout.fillWidth: true
             visible: page.history.count === 0
-            text: qsTr("No transfers yet. Files you send or receive are listed here.")
-            wrapMode: Text.Wrap
-            color: Theme.textDim
+            iconName: "history"
+            title: qsTr("No transfers yet. Files you send or receive are listed here.")
+            titleObjectName: "historyEmptyText"
         }
 
         ListView {
@@ -66,5 +73,21 @@ Page {
                 onOpenFolder: folder => page.desktop.folderOpener.openFolder(folder)
             }
         }
+    }
+
+    QuestionDialog {
+        id: clearQuestion
+        objectName: "clearHistoryQuestion"
+        iconName: "trash"
+        title: qsTr("Clear the history?")
+        text: qsTr("The list of past transfers is removed from this device. Received files stay where they are.")
+        confirmText: qsTr("Clear History")
+        confirmObjectName: "clearHistoryConfirm"
+        dismissObjectName: "clearHistoryCancel"
+        onConfirmed: {
+            page.history.clear();
+            close();
+        }
+        onDismissed: close()
     }
 }

@@ -7,8 +7,8 @@ import Kestrova
 
 // The window's one screen: the sidebar and the pages, the transfer card over both while it
 // follows a transfer, the incoming-request dialog and the notices at the bottom. One backdrop at
-// a time: the card steps aside while the dialog asks. Starts the network services once, as
-// soon as the settings are loaded.
+// a time: the card steps aside while a dialog asks or the browser share is shown. Starts the
+// network services once, as soon as the settings are loaded.
 Item {
     id: home
 
@@ -19,6 +19,7 @@ Item {
     property bool servicesStarted: false
     readonly property TransferNotifier transfer: scope.transferProvider
     readonly property bool transferShown: transfer.cardOpen && incomingDialog === null
+                                          && !browserRequestDialog.visible && !browserShareView.visible
     property IncomingRequestDialog incomingDialog: null
 
     function showMessage(text) {

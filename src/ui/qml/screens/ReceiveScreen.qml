@@ -139,8 +139,8 @@ Page {
                             Pill {
                                 objectName: "receivePeersCount"
                                 tone: Theme.online
-                                //: How many devices are around, in a small badge.
-                                text: qsTr("%1 Online").arg(page.devices.count)
+                                //: How many of the devices around are heard now, in a small badge.
+                                text: qsTr("%1 Online").arg(peerList.onlineCount)
                             }
                         }
 
@@ -157,6 +157,7 @@ Page {
                         }
 
                         PeerList {
+                            id: peerList
                             objectName: "receivePeerList"
                             visible: page.devices.count > 0
                             devices: page.devices
@@ -167,33 +168,21 @@ Page {
                     }
                 }
 
+                // The path has the card's whole width, so it keeps most of its folders when cut.
                 Card {
                     objectName: "receiveSaveCard"
                     Layout.fillWidth: true
-                    implicitHeight: saveRow.implicitHeight + 32
+                    implicitHeight: saveColumn.implicitHeight + 32
 
-                    RowLayout {
-                        id: saveRow
+                    ColumnLayout {
+                        id: saveColumn
                         anchors.fill: parent
                         anchors.margins: 16
-                        spacing: 12
+                        spacing: 6
 
-                        Rectangle {
-                            implicitWidth: 40
-                            implicitHeight: 40
-                            radius: 10
-                            color: Theme.tint(Theme.waiting, 0.14)
-
-                            AppIcon {
-                                anchors.centerIn: parent
-                                iconName: "folder"
-                                size: 20
-                                color: Theme.waiting
-                            }
-                        }
-                        ColumnLayout {
+                        RowLayout {
                             Layout.fillWidth: true
-                            spacing: 2
+                            spacing: 12
 
                             Label {
                                 Layout.fillWidth: true
@@ -203,28 +192,33 @@ Page {
                                 font.pixelSize: 13
                                 font.weight: Font.Bold
                             }
-                            Label {
+                            AppButton {
+                                objectName: "openSaveLocationButton"
+                                kind: AppButton.Tonal
+                                enabled: page.saveLocation.folder !== ""
+                                //: Opens the save location in the file manager.
+                                text: qsTr("Open")
+                                padding: 6
+                                leftPadding: 14
+                                rightPadding: 14
+                                Accessible.description: qsTr("Show the save location in the file manager")
+                                onClicked: page.openSaveLocation()
+                            }
+                        }
+                        RowLayout {
+                            Layout.fillWidth: true
+                            spacing: 8
+
+                            AppIcon {
+                                iconName: "folder"
+                                size: 16
+                                color: Theme.waiting
+                            }
+                            PathLabel {
                                 objectName: "receiveSaveLocation"
                                 Layout.fillWidth: true
                                 text: page.saveLocation.folder !== "" ? page.saveLocation.folder : qsTr("Downloads/Kestrova")
-                                textFormat: Text.PlainText
-                                elide: Text.ElideMiddle
-                                maximumLineCount: 1
-                                color: Theme.textDim
-                                font.pixelSize: 12
                             }
-                        }
-                        AppButton {
-                            objectName: "openSaveLocationButton"
-                            kind: AppButton.Tonal
-                            enabled: page.saveLocation.folder !== ""
-                            //: Opens the save location in the file manager.
-                            text: qsTr("Open")
-                            padding: 6
-                            leftPadding: 14
-                            rightPadding: 14
-                            Accessible.description: qsTr("Show the save location in the file manager")
-                            onClicked: page.openSaveLocation()
                         }
                     }
                 }

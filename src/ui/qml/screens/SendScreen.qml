@@ -155,16 +155,19 @@ Page {
                         spacing: 4
                         title: qsTr("Nearby Devices")
 
+                        // Their hints show above them, clear of the first device.
                         IconButton {
                             objectName: "connectByIpButton"
                             iconName: "link"
                             hint: qsTr("Connect by IP")
+                            hintPlacement: "above"
                             onClicked: connectDialog.open()
                         }
                         IconButton {
                             objectName: "rescanButton"
                             iconName: "refresh"
                             hint: qsTr("Rescan network")
+                            hintPlacement: "above"
                             onClicked: page.rescan()
                         }
                         Pill {

@@ -122,11 +122,18 @@ Page {
         }
     }
 
+    // One column where the window is tall enough; two side by side where it is not, so every
+    // control is in view.
+    readonly property bool twoColumns: width - 2 * padding >= 640 && height < 820
+    // Tighter cards where the window is short.
+    readonly property bool compact: height < 720
+
     background: null
     padding: width < 900 ? 24 : 32
     bottomPadding: 0
-    // A form reads down one column; wider, its fields would only stretch.
-    leftPadding: Math.max(padding, (width - 760) / 2)
+    // A form reads down one column; wider, its fields would only stretch. Two columns take
+    // more room, so that a name and a path still read whole beside their buttons.
+    leftPadding: Math.max(padding, (width - (twoColumns ? 1040 : 760)) / 2)
     rightPadding: leftPadding
 
     ColumnLayout {
@@ -145,7 +152,7 @@ Page {
             objectName: "settingsScroll"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.topMargin: page.height < 640 ? 14 : 20
+            Layout.topMargin: page.compact ? 14 : 20
             contentWidth: width
             contentHeight: cards.implicitHeight + 24
             boundsBehavior: Flickable.StopAtBounds
@@ -156,19 +163,15 @@ Page {
                 always: false
             }
 
-            // One column where the window is tall enough; two side by side where it is not, so
-            // every control is in view.
             GridLayout {
                 id: cards
 
-                readonly property bool twoColumns: page.availableWidth >= 640 && page.availableHeight < 820
-
                 width: scroller.width - 14
-                columns: twoColumns ? 2 : 1
-                rowSpacing: page.height < 640 ? 12 : 16
+                columns: page.twoColumns ? 2 : 1
+                rowSpacing: page.compact ? 12 : 16
                 columnSpacing: 16
 
-                // Who this device is, and how it sends.
+                // Who this device is, and how it receives.
                 ColumnLayout {
                     Layout.preferredWidth: 1
                     Layout.fillWidth: true
@@ -178,14 +181,18 @@ Page {
                     SettingsCard {
                         objectName: "identityCard"
                         Layout.fillWidth: true
-                        compact: page.height < 640
+                        compact: page.compact
                         iconName: "device-desktop"
                         title: qsTr("Device Identity")
                         description: qsTr("This name is broadcasted so other devices on Wi-Fi recognize you.")
 
-                        RowLayout {
+                        // The button goes under the field where beside it the field would
+                        // show no more than a short name.
+                        GridLayout {
                             Layout.fillWidth: true
-                            spacing: 12
+                            columns: width >= 480 ? 2 : 1
+                            columnSpacing: 12
+                            rowSpacing: 10
 
                             AppTextField {
                                 id: nameField
@@ -210,9 +217,93 @@ Page {
                     }
 
                     SettingsCard {
+                        objectName: "backgroundCard"
+                        Layout.fillWidth: true
+                        compact: page.compact
+                        iconName: "download"
+                        title: qsTr("Receiving")
+                        description: qsTr("Where received files go, and when this device can receive.")
+
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            Layout.bottomMargin: 14
+                            spacing: 2
+
+                            SettingText {
+                                title: qsTr("Save location")
+                            }
+                            PathLabel {
+                                objectName: "saveLocationPath"
+                                Layout.fillWidth: true
+                                text: page.saveLocation.folder
+                            }
+                            RowLayout {
+                                Layout.topMargin: 8
+                                spacing: 8
+
+                                AppButton {
+                                    id: changeFolderButton
+                                    objectName: "changeFolderButton"
+                                    kind: AppButton.Tonal
+                                    text: qsTr("Change...")
+                                    Accessible.description: qsTr("Choose the folder received files go to")
+                                    onClicked: page.desktop.filePicker.pickFolder(page.saveLocation.folder)
+                                    onActiveFocusChanged: if (activeFocus) page.reveal(changeFolderButton)
+                                }
+                                AppButton {
+                                    id: resetFolderButton
+                                    objectName: "resetFolderButton"
+                                    visible: page.settings.downloadFolder !== ""
+                                    kind: AppButton.Plain
+                                    //: Puts the save location back to its default folder.
+                                    text: qsTr("Use Default")
+                                    Accessible.description: qsTr("Save received files in Downloads/Kestrova again")
+                                    onClicked: page.saveDownloadFolder("")
+                                    onActiveFocusChanged: if (activeFocus) page.reveal(resetFolderButton)
+                                }
+                            }
+                        }
+
+                        Divider {}
+
+                        SettingSwitch {
+                            id: backgroundSwitch
+                            objectName: "backgroundSwitch"
+                            Layout.topMargin: 14
+                            Layout.bottomMargin: 14
+                            text: qsTr("Keep receiving when the window is closed")
+                            detail: qsTr("Kestrova stays ready in the background until you quit it")
+                            checked: page.settings.runInBackground
+                            onToggled: page.saveRunInBackground(checked)
+                            onActiveFocusChanged: if (activeFocus) page.reveal(backgroundSwitch)
+                        }
+
+                        Divider {}
+
+                        SettingSwitch {
+                            id: loginSwitch
+                            objectName: "loginSwitch"
+                            Layout.topMargin: 14
+                            text: qsTr("Start Kestrova when I log in")
+                            detail: qsTr("It starts in the background, ready to receive")
+                            checked: loginStart.enabled
+                            onToggled: page.saveStartAtLogin(checked)
+                            onActiveFocusChanged: if (activeFocus) page.reveal(loginSwitch)
+                        }
+                    }
+                }
+
+                // How it asks and sends, then what it speaks.
+                ColumnLayout {
+                    Layout.preferredWidth: 1
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignTop
+                    spacing: cards.rowSpacing
+
+                    SettingsCard {
                         objectName: "securityCard"
                         Layout.fillWidth: true
-                        compact: page.height < 640
+                        compact: page.compact
                         iconName: "check-circle"
                         title: qsTr("Transfer Security")
                         description: qsTr("Configure prompt behavior for inbound file connections.")
@@ -254,99 +345,11 @@ Page {
                             }
                         }
                     }
-                }
-
-                // How it receives, then what it speaks: every control is in view beside the first two cards.
-                ColumnLayout {
-                    Layout.preferredWidth: 1
-                    Layout.fillWidth: true
-                    Layout.alignment: Qt.AlignTop
-                    spacing: cards.rowSpacing
-
-                    SettingsCard {
-                        objectName: "backgroundCard"
-                        Layout.fillWidth: true
-                        compact: page.height < 640
-                        iconName: "download"
-                        title: qsTr("Receiving")
-                        description: qsTr("Where received files go, and when this device can receive.")
-
-                        GridLayout {
-                            Layout.fillWidth: true
-                            Layout.bottomMargin: 14
-                            columns: width < 420 ? 1 : 3
-                            columnSpacing: 12
-                            rowSpacing: 10
-
-                            ColumnLayout {
-                                Layout.fillWidth: true
-                                spacing: 2
-
-                                SettingText {
-                                    title: qsTr("Save location")
-                                }
-                                Label {
-                                    objectName: "saveLocationPath"
-                                    Layout.fillWidth: true
-                                    text: page.saveLocation.folder
-                                    textFormat: Text.PlainText
-                                    elide: Text.ElideMiddle
-                                    color: Theme.textDim
-                                    font.pixelSize: 12
-                                }
-                            }
-                            AppButton {
-                                objectName: "resetFolderButton"
-                                visible: page.settings.downloadFolder !== ""
-                                kind: AppButton.Plain
-                                //: Puts the save location back to its default folder.
-                                text: qsTr("Default")
-                                Accessible.description: qsTr("Save received files in Downloads/Kestrova again")
-                                onClicked: page.saveDownloadFolder("")
-                            }
-                            AppButton {
-                                id: changeFolderButton
-                                objectName: "changeFolderButton"
-                                kind: AppButton.Tonal
-                                text: qsTr("Change...")
-                                Accessible.description: qsTr("Choose the folder received files go to")
-                                onClicked: page.desktop.filePicker.pickFolder(page.saveLocation.folder)
-                                onActiveFocusChanged: if (activeFocus) page.reveal(changeFolderButton)
-                            }
-                        }
-
-                        Divider {}
-
-                        SettingSwitch {
-                            id: backgroundSwitch
-                            objectName: "backgroundSwitch"
-                            Layout.topMargin: 14
-                            Layout.bottomMargin: 14
-                            text: qsTr("Keep receiving when the window is closed")
-                            detail: qsTr("Kestrova stays ready in the background until you quit it")
-                            checked: page.settings.runInBackground
-                            onToggled: page.saveRunInBackground(checked)
-                            onActiveFocusChanged: if (activeFocus) page.reveal(backgroundSwitch)
-                        }
-
-                        Divider {}
-
-                        SettingSwitch {
-                            id: loginSwitch
-                            objectName: "loginSwitch"
-                            Layout.topMargin: 14
-                            text: qsTr("Start Kestrova when I log in")
-                            detail: qsTr("It starts in the background, ready to receive")
-                            checked: loginStart.enabled
-                            onToggled: page.saveStartAtLogin(checked)
-                            onActiveFocusChanged: if (activeFocus) page.reveal(loginSwitch)
-                        }
-                    }
 
                     SettingsCard {
                         objectName: "protocolCard"
                         Layout.fillWidth: true
-                        compact: page.height < 640
+                        compact: page.compact
                         iconName: "wifi"
                         title: qsTr("Protocol & Connectivity")
                         description: qsTr("Direct local socket information and verification parameters.")

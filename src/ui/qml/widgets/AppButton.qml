@@ -49,7 +49,8 @@ Button {
     }
 
     background: Rectangle {
-        implicitWidth: control.display === AbstractButton.IconOnly ? 36 : 88
+        // A plain button is as wide as its words: nothing of it shows at rest.
+        implicitWidth: control.display === AbstractButton.IconOnly || control.kind === AppButton.Plain ? 36 : 88
         implicitHeight: control.display === AbstractButton.IconOnly ? 36 : 40
         radius: Theme.smallRadius + 2
         color: {

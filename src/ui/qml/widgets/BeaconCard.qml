@@ -127,6 +127,7 @@ Card {
                 dim: card.localIp === ""
 
                 IconButton {
+                    id: copyButton
                     objectName: "copyAddressButton"
                     visible: card.localIp !== ""
                     implicitWidth: 28
@@ -149,6 +150,8 @@ Card {
             readonly property color tone: card.listening ? Theme.online : Theme.failure
 
             Layout.alignment: Qt.AlignHCenter
+            // The copy button's hint shows in this room, above the badge rather than over it.
+            Layout.topMargin: copyButton.visible ? 18 : 0
             Layout.maximumWidth: parent.width
             implicitWidth: badgeText.implicitWidth + 28
             implicitHeight: badgeText.implicitHeight + 14

@@ -70,11 +70,25 @@ Card {
         visible: panel.picked.count > 0
         spacing: 10
 
+        // The summary comes first: where the row has no room for it beside "Clear all" in
+        // words, that button shows only its icon.
         RowLayout {
+            id: header
+
+            readonly property bool roomy: width >= summary.implicitWidth + clearAllText.advanceWidth
+                                                   + clearAll.leftPadding + clearAll.rightPadding
+                                                   + addMore.implicitWidth + 3 * spacing
+
             Layout.fillWidth: true
             spacing: 8
 
+            TextMetrics {
+                id: clearAllText
+                font: clearAll.font
+                text: clearAll.text
+            }
             Pill {
+                id: summary
                 objectName: "filesSummary"
                 Layout.fillWidth: true
                 Layout.maximumWidth: implicitWidth
@@ -85,13 +99,20 @@ Card {
                 Layout.fillWidth: true
             }
             AppButton {
+                id: clearAll
                 objectName: "clearAllButton"
                 kind: AppButton.Plain
                 tone: Theme.failure
                 text: qsTr("Clear all")
+                display: header.roomy ? AbstractButton.TextOnly : AbstractButton.IconOnly
+                hint: header.roomy ? "" : text
+                icon.source: "qrc:/qt/qml/Kestrova/icons/trash.svg"
+                leftPadding: 12
+                rightPadding: 12
                 onClicked: panel.picked.clear()
             }
             IconButton {
+                id: addMore
                 objectName: "addMoreFilesButton"
                 iconName: "plus"
                 hint: qsTr("Add more files")

@@ -4,15 +4,16 @@ import QtQuick.Templates as T
 import Kestrova
 
 // A hover hint in the theme's style, laid over everything beside what it describes, so it
-// never hides its neighbours: to the right of a sidebar tile, below a button in a header, left
-// of a button at the end of a row. It takes no input: what lies under it stays usable.
+// never hides its neighbours: to the right of a sidebar tile, above a button at the head of a
+// panel, below a button with room under it, left of a button at the end of a row. It takes no
+// input: what lies under it stays usable.
 Rectangle {
     id: hint
 
     // Shown after the pointer rested on the target for a moment; the target has "hovered".
     required property T.Control target
     property string text
-    // "right", "below" (right-aligned with the target) or "left".
+    // "right", "below" or "above" (both right-aligned with the target), or "left".
     property string placement: "below"
 
     readonly property bool wanted: target.hovered && text !== "" && target.enabled
@@ -29,7 +30,8 @@ Rectangle {
                : placement === "left" ? at.x - width - gap
                : at.x + target.width - width;
         let py = placement === "below" ? at.y + target.height + gap
-                                          : at.y + (target.height - height) / 2;
+               : placement === "above" ? at.y - height - gap
+               : at.y + (target.height - height) / 2;
         x = Math.round(Math.max(4, Math.min(px, area.width - width - 4)));
         y = Math.round(Math.max(4, Math.min(py, area.height - height - 4)));
     }

@@ -89,7 +89,7 @@ Rectangle {
                     Layout.fillWidth: true
                     text: Format.fileCount(row.fileCount)
                           + "  ·  " + Format.formatBytes(row.totalBytes)
-                          + "  ·  " + row.finishedAt.toLocaleString(Qt.locale(), Locale.ShortFormat)
+                          + "  ·  " + Format.dateTime(row.finishedAt)
                     elide: Text.ElideRight
                     color: Theme.textDim
                     font.pixelSize: 12

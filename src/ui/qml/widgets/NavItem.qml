@@ -10,7 +10,7 @@ AbstractButton {
     property bool selected: false
     property string iconName
 
-    implicitWidth: 56
+    implicitWidth: 64
     implicitHeight: 56
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
@@ -46,10 +46,10 @@ AbstractButton {
             iconName: item.iconName + (item.selected ? "-filled" : "")
             color: item.tone
         }
-        // A long name may reach past the tile, not past the sidebar: the text gets smaller first.
+        // A long name stays inside the tile: the text gets smaller first.
         Label {
             anchors.horizontalCenter: parent.horizontalCenter
-            width: Math.min(implicitWidth, item.width + 12)
+            width: Math.min(implicitWidth, item.width - 6)
             horizontalAlignment: Text.AlignHCenter
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 8

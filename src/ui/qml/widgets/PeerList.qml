@@ -21,6 +21,8 @@ ListView {
     property string actionText
     property url actionIcon
     property double now: Date.now()
+    // Listed peers still heard.
+    readonly property alias onlineCount: presence.onlineCount
 
     signal actionClicked(int index)
 
@@ -38,6 +40,7 @@ ListView {
         id: presence
         discovery: list.discovery
         devices: list.devices
+        now: list.now
     }
 
     Timer {

@@ -5,7 +5,8 @@ import Kestrova
 
 // One peer: its kind, its name, its address and whether it is still heard, and at the right
 // whatever the page offers to do with it. A silent peer is shown in grey with how long it has
-// been silent.
+// been silent. Name and status keep to one line each, cut short at the end; the row's name for
+// screen readers says both whole.
 Rectangle {
     id: row
 
@@ -65,9 +66,8 @@ Rectangle {
                 Layout.fillWidth: true
                 text: row.name
                 textFormat: Text.PlainText
-                wrapMode: Text.Wrap
                 elide: Text.ElideRight
-                maximumLineCount: 2
+                maximumLineCount: 1
                 color: Theme.text
                 font.weight: Font.DemiBold
             }
@@ -76,6 +76,8 @@ Rectangle {
                 spacing: 6
 
                 Rectangle {
+                    objectName: row.namePrefix + "Dot" + row.index
+                    Layout.alignment: Qt.AlignVCenter
                     implicitWidth: 7
                     implicitHeight: 7
                     radius: 3.5
@@ -88,9 +90,8 @@ Rectangle {
                     text: row.ip + "  \u2022  " + (row.silent ? qsTr("Last seen %1 s ago").arg(row.silentSeconds)
                                                               : qsTr("Online"))
                     textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
                     elide: Text.ElideRight
-                    maximumLineCount: 2
+                    maximumLineCount: 1
                     color: row.silent ? Theme.unselected : Theme.textDim
                     font.pixelSize: 12
                 }

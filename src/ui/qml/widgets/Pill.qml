@@ -11,11 +11,13 @@ Rectangle {
     property color tone: Theme.accent
     property bool dot: false
     property alias font: label.font
+    readonly property alias truncated: label.truncated
 
     // Room around the text: the padding at both ends and the dot with its spacing.
     readonly property int around: dot ? 2 * 14 + 14 + 9 : 2 * 10
 
-    implicitWidth: Math.max(implicitHeight, label.implicitWidth + around)
+    // Whole pixels, as layouts give them: a fraction short would cut the text.
+    implicitWidth: Math.max(implicitHeight, Math.ceil(label.implicitWidth) + around)
     implicitHeight: 22
     radius: height / 2
     color: Theme.tint(tone, dot ? 0.12 : 0.14)

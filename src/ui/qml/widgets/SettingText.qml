@@ -3,8 +3,11 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Kestrova
 
-// The words of one setting: its title, and under it, dimmer, what it does.
+// The words of one setting: its title, and under it, dimmer, what it does. A title that wraps
+// takes even lines.
 ColumnLayout {
+    id: words
+
     property alias title: titleLabel.text
     property alias detail: detailLabel.text
 
@@ -14,6 +17,7 @@ ColumnLayout {
     Label {
         id: titleLabel
         Layout.fillWidth: true
+        Layout.maximumWidth: TextBalance.balancedWidth(text, font, words.width)
         wrapMode: Text.Wrap
         color: Theme.text
         font.pixelSize: 15
