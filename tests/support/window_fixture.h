@@ -29,8 +29,8 @@ public:
     QStringList copied;
 };
 
-// Gives the files a test chose, as if the user picked them; nothing while there are none. Or,
-// with ownDialog, asks for the window's own dialog as a desktop without one does.
+// Gives the files or the folder a test chose, as if the user picked them; nothing while there are
+// none. Or, with ownDialog, asks for the window's own dialog as a desktop without one does.
 class ScriptedFilePicker : public FilePicker {
 public:
     void pickFiles() override {
@@ -43,6 +43,8 @@ public:
 
     void pickFolder(const QString &startFolder) override {
         folderStartedAt = startFolder;
+        if (ownDialog)
+            return FilePicker::pickFolder(startFolder);
         if (!nextFolder.isEmpty())
             emit folderPicked(std::exchange(nextFolder, {}));
     }
@@ -132,6 +134,7 @@ public:
         if (engine.rootObjects().isEmpty())
             return false;
         window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+        filePicker.setWindow(window);
         return window && QTest::qWaitForWindowExposed(window);
     }
 
