@@ -8,6 +8,9 @@ import Kestrova
 Page {
     id: page
 
+    // The page's name for screen readers, and its heading.
+    title: qsTr("Recent Transfers")
+
     required property StateScope scope
     required property Desktop desktop
     // Where the page's short notices go, at the bottom of the window.
@@ -28,7 +31,7 @@ Page {
 
             Label {
                 objectName: "historyTitle"
-                text: qsTr("Recent Transfers")
+                text: page.title
                 color: Theme.text
                 font.pixelSize: 26
                 font.weight: Font.Black

@@ -65,5 +65,7 @@ Rectangle {
         textFormat: Text.PlainText
         color: Theme.text
         font.pixelSize: 12
+        // What it says is its target's name or description already.
+        Accessible.ignored: true
     }
 }
