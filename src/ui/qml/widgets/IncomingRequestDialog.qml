@@ -183,31 +183,28 @@ Dialog {
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
 
-                RowLayout {
-                    anchors.fill: parent
-                    spacing: 0
-
-                    Label {
-                        id: name
-                        Layout.fillWidth: true
-                        Layout.maximumWidth: implicitWidth
-                        text: "• " + fileLine.modelData.name
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        maximumLineCount: 1
-                        color: Theme.textDim
-                        Accessible.ignored: true
-                    }
-                    Label {
-                        id: size
-                        Layout.minimumWidth: implicitWidth
-                        text: " (" + Format.formatBytes(fileLine.modelData.size) + ")"
-                        color: Theme.textDim
-                        Accessible.ignored: true
-                    }
-                    Item {
-                        Layout.fillWidth: true
-                    }
+                Label {
+                    id: name
+                    objectName: "incomingFileName" + fileLine.index
+                    width: Math.min(Math.ceil(implicitWidth), fileLine.width - size.width)
+                    height: parent.height
+                    verticalAlignment: Text.AlignVCenter
+                    text: "• " + fileLine.modelData.name
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    color: Theme.textDim
+                    Accessible.ignored: true
+                }
+                Label {
+                    id: size
+                    objectName: "incomingFileSize" + fileLine.index
+                    x: name.width
+                    height: parent.height
+                    verticalAlignment: Text.AlignVCenter
+                    text: " (" + Format.formatBytes(fileLine.modelData.size) + ")"
+                    color: Theme.textDim
+                    Accessible.ignored: true
                 }
             }
         }
