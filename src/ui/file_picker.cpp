@@ -66,10 +66,6 @@ void FilePicker::choose(const QStringList &paths) {
     finish(paths);
 }
 
-void FilePicker::cancel() {
-    setOpen(false);
-}
-
 QString FilePicker::startFolder() {
     const QString folder = SettingsStore::lastPickFolder();
     return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::homePath();

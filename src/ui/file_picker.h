@@ -34,7 +34,6 @@ public:
     Q_INVOKABLE virtual void pickFolder(const QString &startFolder);
     // The window's own dialog closed with these files, or with none.
     Q_INVOKABLE void choose(const QStringList &paths);
-    Q_INVOKABLE void cancel();
 
     [[nodiscard]] bool isOpen() const { return m_open; }
     // Where the last pick was made, or the home folder.
