@@ -5,7 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QWindow>
+#include <QQuickItem>
+#include <QQuickWindow>
 
 namespace kestrova {
 
@@ -50,6 +51,10 @@ void FilePicker::start(bool aFolder, const QString &folder, const QString &title
         return;
     m_pickingFolder = aFolder;
     m_startedAt = folder;
+    // Taken before the window is held, which takes the keyboard from it.
+    const auto *window = qobject_cast<QQuickWindow *>(m_window.data());
+    m_focusBefore = window ? window->activeFocusItem() : nullptr;
+    m_focusReason = m_focusBefore ? m_focusBefore->property("focusReason") : QVariant();
     setOpen(true);
     if (m_desktopChooser)
         m_desktopChooser->open(windowHandle(m_window), title, folder, aFolder);
@@ -59,10 +64,6 @@ void FilePicker::start(bool aFolder, const QString &folder, const QString &title
 
 void FilePicker::choose(const QStringList &paths) {
     finish(paths);
-}
-
-void FilePicker::cancel() {
-    setOpen(false);
 }
 
 QString FilePicker::startFolder() {
@@ -85,6 +86,13 @@ void FilePicker::setOpen(bool open) {
         return;
     m_open = open;
     emit openChanged();
+    // The window takes input again, which may have handed the keyboard back already, as if for
+    // no reason: a control that the keyboard had brought it to shows its focus ring again.
+    if (!open && m_focusBefore) {
+        m_focusBefore->forceActiveFocus();
+        if (m_focusReason.isValid())
+            m_focusBefore->setProperty("focusReason", m_focusReason);
+    }
 }
 
 } // namespace kestrova

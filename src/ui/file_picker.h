@@ -6,14 +6,16 @@
 #include <QPointer>
 #include <QtQmlIntegration>
 
+class QQuickItem;
 class QWindow;
 
 namespace kestrova {
 
 // Picking files to send, several at once, of any type, or a folder. The desktop's own dialog
 // where it has one; otherwise the window's, which it asks for with ownDialogRequested. Either
-// way the window takes no other input meanwhile (open), and the folder of the last pick of
-// files is where the next one starts, in this run and the next.
+// way the window takes no other input meanwhile (open), the keyboard goes back to what had it
+// when the dialog is done, and the folder of the last pick of files is where the next one
+// starts, in this run and the next.
 class FilePicker : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -32,7 +34,6 @@ public:
     Q_INVOKABLE virtual void pickFolder(const QString &startFolder);
     // The window's own dialog closed with these files, or with none.
     Q_INVOKABLE void choose(const QStringList &paths);
-    Q_INVOKABLE void cancel();
 
     [[nodiscard]] bool isOpen() const { return m_open; }
     // Where the last pick was made, or the home folder.
@@ -53,6 +54,9 @@ private:
 
     QPointer<FileChooser> m_desktopChooser;
     QPointer<QWindow> m_window;
+    QPointer<QQuickItem> m_focusBefore;
+    // Its "focusReason", where it has one.
+    QVariant m_focusReason;
     bool m_open = false;
     bool m_pickingFolder = false;
     QString m_startedAt;

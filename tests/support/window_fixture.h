@@ -30,8 +30,8 @@ public:
     QStringList copied;
 };
 
-// Gives the files a test chose, as if the user picked them; nothing while there are none. Or,
-// with ownDialog, asks for the window's own dialog as a desktop without one does.
+// Gives the files or the folder a test chose, as if the user picked them; nothing while there are
+// none. Or, with ownDialog, asks for the window's own dialog as a desktop without one does.
 class ScriptedFilePicker : public FilePicker {
 public:
     void pickFiles() override {
@@ -44,6 +44,8 @@ public:
 
     void pickFolder(const QString &startFolder) override {
         folderStartedAt = startFolder;
+        if (ownDialog)
+            return FilePicker::pickFolder(startFolder);
         if (!nextFolder.isEmpty())
             emit folderPicked(std::exchange(nextFolder, {}));
     }
@@ -141,6 +143,7 @@ public:
         window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
         if (!window)
             return false;
+        filePicker.setWindow(window);
         lifetime = std::make_unique<WindowLifetime>(
             *scope.settingsProvider(), *scope.transferProvider()->transfers(), desktop, *window);
         return QTest::qWaitForWindowExposed(window);

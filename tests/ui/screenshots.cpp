@@ -63,7 +63,9 @@ IncomingRequest sampleRequest(int fileCount) {
                             52526,
                             DeviceType::Phone,
                             1};
-    const QStringList names{QStringLiteral("IMG_2041.HEIC"), QStringLiteral("Quarterly report.pdf"),
+    const QStringList names{QStringLiteral("IMG_2041.HEIC"),
+                            QStringLiteral("Quarterly report for the board, final revision with "
+                                           "everyone's comments.pdf"),
                             QStringLiteral("voice note.m4a")};
     for (int i = 0; i < fileCount; ++i) {
         const qint64 size = (i + 1) * 734003LL * (i % 3 + 1);
@@ -362,9 +364,22 @@ QList<Shot> windowShots() {
              w.click(QStringLiteral("folderEntry3"));
              return QStringLiteral("folderEntries");
          }},
+        {QStringLiteral("21-own-folder-dialog"),
+         [](WindowFixture &w) {
+             QTest::keyClick(w.window, Qt::Key_Escape); // the file dialog closes
+             QTest::qWait(400);
+             w.filePicker.pickFolder(w.homePath());
+             QTest::qWait(400); // the dialog opens
+             w.click(QStringLiteral("newFolderButton"));
+             for (const char key : QByteArrayLiteral("Holiday photos"))
+                 QTest::keyClick(w.window, key);
+             return QStringLiteral("newFolderName");
+         }},
         {QStringLiteral("22-receive-cancelled"),
          [transfer, begin](WindowFixture &w) {
-             QTest::keyClick(w.window, Qt::Key_Escape); // the file dialog closes
+             // The new folder's name is given up, then the folder dialog closes.
+             QTest::keyClick(w.window, Qt::Key_Escape);
+             QTest::keyClick(w.window, Qt::Key_Escape);
              transfer(w).declineIncoming();
              transfer(w).dismiss();
              Transfer *receive = begin(w, true, samplePeers().at(2));

@@ -8,6 +8,7 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDir>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -86,6 +87,11 @@ private slots:
     void withoutOneTheWindowsOwnIsAskedFor();
     void oneFolderFromTheDesktopDialog();
     void aFolderListsFoldersFirstAndKeepsPicks();
+    void aFolderPickShowsFilesItCannotPick();
+    void aTypedPathOpensOrPicks_data();
+    void aTypedPathOpensOrPicks();
+    void aNewFolderOpensOrSaysWhyNot_data();
+    void aNewFolderOpensOrSaysWhyNot();
 
 private:
     QTemporaryDir m_home;
@@ -187,25 +193,43 @@ void TstFilePicker::oneFolderFromTheDesktopDialog() {
     QCOMPARE(FilePicker::startFolder(), m_home.path());
 }
 
-void TstFilePicker::aFolderListsFoldersFirstAndKeepsPicks() {
-    QTemporaryDir root;
-    QVERIFY(QDir(root.path()).mkpath(QStringLiteral("b-dir/inner")));
+namespace {
+
+// A folder of a few files and folders: b-dir (holding inner and d.pdf), A.txt, c.bin and a
+// hidden file.
+void makeSampleTree(const QString &root) {
+    QVERIFY(QDir(root).mkpath(QStringLiteral("b-dir/inner")));
     for (const auto &[name, size] : {std::pair{"A.txt", 1024}, std::pair{"c.bin", 3},
                                      std::pair{".hidden", 1}, std::pair{"b-dir/d.pdf", 7}}) {
-        QFile file(QDir(root.path()).filePath(QString::fromLatin1(name)));
+        QFile file(QDir(root).filePath(QString::fromLatin1(name)));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QByteArray(size, 'x'));
     }
+}
+
+QStringList namesIn(const FolderListing &listing) {
+    QStringList list;
+    for (int row = 0; row < listing.rowCount(); ++row)
+        list.append(listing.data(listing.index(row), FolderListing::NameRole).toString());
+    return list;
+}
+
+// The folder is read beside the event loop: shown once its entries have arrived.
+bool shows(FolderListing &listing, const QString &folder) {
+    return QTest::qWaitFor([&] { return listing.folder() == QDir(folder).absolutePath(); });
+}
+
+} // namespace
+
+void TstFilePicker::aFolderListsFoldersFirstAndKeepsPicks() {
+    QTemporaryDir root;
+    makeSampleTree(root.path());
     FolderListing listing;
-    const auto names = [&listing] {
-        QStringList list;
-        for (int row = 0; row < listing.rowCount(); ++row)
-            list.append(listing.data(listing.index(row), FolderListing::NameRole).toString());
-        return list;
-    };
 
     listing.setFolder(root.path());
-    QCOMPARE(names(), (QStringList{"b-dir", "A.txt", "c.bin"}));
+    QVERIFY(listing.folder().isEmpty()); // not read on the window's thread
+    QVERIFY(shows(listing, root.path()));
+    QCOMPARE(namesIn(listing), (QStringList{"b-dir", "A.txt", "c.bin"}));
     QCOMPARE(listing.data(listing.index(1), FolderListing::SizeTextRole).toString(),
              QStringLiteral("1.0 KB"));
     QCOMPARE(listing.data(listing.index(0), FolderListing::IconRole).toString(),
@@ -218,14 +242,149 @@ void TstFilePicker::aFolderListsFoldersFirstAndKeepsPicks() {
     QVERIFY(listing.data(listing.index(1), FolderListing::PickedRole).toBool());
 
     listing.activate(0); // into the folder, the pick kept
-    QCOMPARE(names(), (QStringList{"inner", "d.pdf"}));
+    QVERIFY(shows(listing, root.filePath("b-dir")));
+    QCOMPARE(namesIn(listing), (QStringList{"inner", "d.pdf"}));
     listing.activate(1);
     QCOMPARE(listing.picked(), (QStringList{root.filePath("A.txt"), root.filePath("b-dir/d.pdf")}));
     QVERIFY(listing.canGoUp());
     listing.goUp();
-    QCOMPARE(listing.folder(), QDir(root.path()).absolutePath());
+    QVERIFY(shows(listing, root.path()));
     listing.clearPicks();
     QCOMPARE(listing.pickedCount(), 0);
+}
+
+// Picking a folder, its files are there to see, greyed: a folder with only files in it is not
+// empty. Only folders open, and no file is picked.
+void TstFilePicker::aFolderPickShowsFilesItCannotPick() {
+    QTemporaryDir root;
+    makeSampleTree(root.path());
+    FolderListing listing;
+    listing.setFoldersOnly(true);
+    listing.setFolder(root.path());
+    QVERIFY(shows(listing, root.path()));
+
+    QCOMPARE(namesIn(listing), (QStringList{"b-dir", "A.txt", "c.bin"}));
+    QVERIFY(listing.data(listing.index(0), FolderListing::AvailableRole).toBool());
+    QVERIFY(!listing.data(listing.index(1), FolderListing::AvailableRole).toBool());
+    QSignalSpy confirmed(&listing, &FolderListing::confirmed);
+    listing.activate(1);
+    listing.confirm(2);
+    QCOMPARE(listing.pickedCount(), 0);
+    QVERIFY(confirmed.isEmpty());
+
+    listing.confirm(0);
+    QVERIFY(shows(listing, root.filePath("b-dir")));
+    listing.setFoldersOnly(false);
+    QVERIFY(listing.data(listing.index(1), FolderListing::AvailableRole).toBool());
+}
+
+void TstFilePicker::aTypedPathOpensOrPicks_data() {
+    QTest::addColumn<bool>("foldersOnly");
+    QTest::addColumn<QString>("typed");
+    // The folder shown afterwards and the picks, relative to the sample tree's root.
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QStringList>("picked");
+    QTest::addColumn<bool>("confirmed");
+    QTest::addColumn<QString>("problem");
+
+    QTest::newRow("a folder, absolute") << false << "@/b-dir"
+                                        << "b-dir" << QStringList() << false << "";
+    QTest::newRow("a folder from the one shown") << false << "b-dir/inner/"
+                                                 << "b-dir/inner" << QStringList() << false << "";
+    QTest::newRow("a folder from home") << false << "~/b-dir"
+                                        << "b-dir" << QStringList() << false << "";
+    QTest::newRow("a file, pasted with spaces around")
+        << false << "  @/b-dir/d.pdf "
+        << "." << QStringList{"b-dir/d.pdf"} << true << "";
+    QTest::newRow("a file while a folder is wanted")
+        << true << "A.txt"
+        << "." << QStringList() << false << "@/A.txt is a file, not a folder.";
+    QTest::newRow("the folder shown, when a folder is wanted")
+        << true << "@"
+        << "." << QStringList() << true << "";
+    QTest::newRow("nothing there")
+        << false << "gone/x"
+        << "." << QStringList() << false << "There is no file or folder @/gone/x.";
+}
+
+void TstFilePicker::aTypedPathOpensOrPicks() {
+    QFETCH(bool, foldersOnly);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QStringList, picked);
+    QFETCH(bool, confirmed);
+    QFETCH(QString, problem);
+    QTemporaryDir root;
+    makeSampleTree(root.path());
+    const QByteArray home = qgetenv("HOME");
+    const auto restoreHome = qScopeGuard([&home] { qputenv("HOME", home); });
+    qputenv("HOME", root.path().toUtf8());
+    const QString base = QDir(root.path()).absolutePath();
+    FolderListing listing;
+    listing.setFoldersOnly(foldersOnly);
+    listing.setFolder(base);
+    QVERIFY(shows(listing, base));
+    QSignalSpy confirmedSpy(&listing, &FolderListing::confirmed);
+    QSignalSpy problemSpy(&listing, &FolderListing::problemChanged);
+
+    listing.openPath(typed.replace(QLatin1Char('@'), base));
+
+    const QString expected = QDir::cleanPath(QDir(base).filePath(shown));
+    QVERIFY(QTest::qWaitFor([&] {
+        return listing.folder() == expected &&
+               (confirmed ? !confirmedSpy.isEmpty() : problem.isEmpty() || !problemSpy.isEmpty());
+    }));
+    QTest::qWait(20);
+    QCOMPARE(listing.folder(), expected);
+    QStringList full;
+    for (const QString &path : std::as_const(picked))
+        full.append(QDir(base).filePath(path));
+    QCOMPARE(listing.picked(), full);
+    QCOMPARE(confirmedSpy.size(), confirmed ? 1 : 0);
+    QCOMPARE(listing.problem(), problem.replace(QLatin1Char('@'), base));
+}
+
+void TstFilePicker::aNewFolderOpensOrSaysWhyNot_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<bool>("opens");
+
+    QTest::newRow("a new name") << " Holiday photos "
+                                << "" << true;
+    QTest::newRow("a folder of that name")
+        << "b-dir"
+        << "There is already something named b-dir here." << false;
+    QTest::newRow("a file of that name") << "A.txt"
+                                         << "There is already something named A.txt here." << false;
+    QTest::newRow("a name with a slash") << "a/b"
+                                         << "A folder's name can't contain /." << false;
+    QTest::newRow("no name") << "  "
+                             << "Give the new folder a name." << false;
+}
+
+void TstFilePicker::aNewFolderOpensOrSaysWhyNot() {
+    QFETCH(QString, name);
+    QFETCH(QString, problem);
+    QFETCH(bool, opens);
+    QTemporaryDir root;
+    makeSampleTree(root.path());
+    const QString base = QDir(root.path()).absolutePath();
+    FolderListing listing;
+    listing.setFoldersOnly(true);
+    listing.setFolder(base);
+    QVERIFY(shows(listing, base));
+
+    listing.makeFolder(name);
+
+    const QString made = QDir(base).filePath(name.trimmed());
+    if (opens) {
+        QVERIFY(shows(listing, made));
+        QVERIFY(QFileInfo(made).isDir());
+        QVERIFY(listing.problem().isEmpty());
+    } else {
+        QTRY_COMPARE(listing.problem(), problem);
+        QCOMPARE(listing.folder(), base);
+    }
 }
 
 QTEST_GUILESS_MAIN(TstFilePicker)

@@ -104,7 +104,7 @@ void TstPeerText::peerTextShowsLiterally() {
         QCOMPARE(w.text("incomingSender"), markup);
         QCOMPARE(w.text("incomingFile0"), QStringLiteral("• %1 (64 B)").arg(fileName));
         expectShownAsText(w, markup,
-                          {"peerName0", "receivePeerName0", "incomingSender", "incomingFile0"});
+                          {"peerName0", "receivePeerName0", "incomingSender", "incomingFileName0"});
         withdrawing.close();
     }
     QTRY_VERIFY(!w.object("incomingDialog"));

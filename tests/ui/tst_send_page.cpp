@@ -1,4 +1,5 @@
 #include "file_sender.h"
+#include "folder_listing.h"
 #include "picked_files.h"
 #include "protocol.h"
 #include "server_fixture.h"
@@ -60,6 +61,8 @@ private slots:
     void theListIsEditedInPlace();
     void theInvitationAndPeerButtonsOpenTheDialog();
     void theWindowsOwnDialogPicksFiles();
+    void theOwnDialogTakesAPathAndGivesTheKeyboardBack_data();
+    void theOwnDialogTakesAPathAndGivesTheKeyboardBack();
     void peersAreListedWithTheirAddress();
     void aSilentPeerShowsWhenItWasLastHeard_data();
     void aSilentPeerShowsWhenItWasLastHeard();
@@ -222,9 +225,9 @@ void TstSendPage::theWindowsOwnDialogPicksFiles() {
     w.filePicker.ownDialog = true;
 
     w.click("addFilesButton");
-    QTRY_VERIFY(w.isShown("fileChooserDialog"));
+    QTRY_VERIFY(w.object("fileChooserDialog")->property("opened").toBool());
     QVERIFY(!w.item("homeContent")->isEnabled());
-    QCOMPARE(w.text("folderPath"), QDir(files.folder()).absolutePath());
+    QTRY_COMPARE(w.text("folderPath"), QDir(files.folder()).absolutePath());
     QVERIFY(!w.item("addPickedButton")->isEnabled());
     w.click("folderEntry1");
     w.click("folderEntry2");
@@ -239,12 +242,59 @@ void TstSendPage::theWindowsOwnDialogPicksFiles() {
 
     // Escape closes it without a pick.
     w.click("addMoreFilesButton");
-    QTRY_VERIFY(w.isShown("fileChooserDialog"));
+    QTRY_VERIFY(w.object("fileChooserDialog")->property("opened").toBool());
     w.click("folderEntry1");
     QTest::keyClick(w.window, Qt::Key_Escape);
-    QTRY_VERIFY(!w.isShown("fileChooserDialog"));
+    QTRY_COMPARE(closed.size(), 2);
     QCOMPARE(w.text("filesSummary"), QStringLiteral("2 files  \u2022  2.0 KB"));
     QVERIFY(w.item("homeContent")->isEnabled());
+}
+
+void TstSendPage::theOwnDialogTakesAPathAndGivesTheKeyboardBack_data() {
+    QTest::addColumn<QString>("opener");
+    QTest::newRow("Add Files") << "addFilesButton";
+    QTest::newRow("Add more files") << "addMoreFilesButton";
+}
+
+// Keyboard alone: the button that opened the dialog has the keyboard again once it is gone,
+// whether a path pasted into its field and Enter added a file or Escape closed it.
+void TstSendPage::theOwnDialogTakesAPathAndGivesTheKeyboardBack() {
+    QFETCH(QString, opener);
+    WindowFixture w;
+    QVERIFY(w.load());
+    PickableFiles files;
+    const QString first = files.make(QStringLiteral("first.txt"), 10);
+    const QString pasted = files.make(QStringLiteral("pasted.txt"), 20);
+    w.filePicker.nextPick = {first};
+    w.click("pickFilesInvitation");
+    w.filePicker.ownDialog = true;
+    const auto dialogOpensFrom = [&w](const QString &button) {
+        w.item(button)->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(w.window, Qt::Key_Space);
+        return QTest::qWaitFor(
+            [&w] { return w.object("fileChooserDialog")->property("opened").toBool(); });
+    };
+    QSignalSpy closed(w.object("fileChooserDialog"), SIGNAL(closed()));
+
+    QVERIFY(dialogOpensFrom(opener));
+    QVERIFY(QDir(w.homePath()).mkpath(QStringLiteral("Downloads")));
+    w.click("downloadsFolderButton");
+    QTRY_COMPARE(w.text("folderPath"), FolderListing::downloadsFolder());
+    w.click("homeFolderButton");
+    QTRY_COMPARE(w.text("folderPath"), w.homePath());
+    w.item("folderPath")->setProperty("text", pasted);
+    w.item("folderPath")->forceActiveFocus();
+    QTest::keyClick(w.window, Qt::Key_Return);
+
+    QTRY_COMPARE(closed.size(), 1);
+    QCOMPARE(w.text("filesSummary"), QStringLiteral("2 files  \u2022  30 B"));
+    QCOMPARE(w.window->activeFocusItem(), w.item(opener));
+    QVERIFY(w.item(opener)->property("visualFocus").toBool());
+
+    QVERIFY(dialogOpensFrom(opener));
+    QTest::keyClick(w.window, Qt::Key_Escape);
+    QTRY_COMPARE(closed.size(), 2);
+    QCOMPARE(w.window->activeFocusItem(), w.item(opener));
 }
 
 void TstSendPage::peersAreListedWithTheirAddress() {

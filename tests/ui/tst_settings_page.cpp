@@ -109,6 +109,7 @@ private slots:
     void keepingOnInTheBackgroundIsStored();
     void startingAtLoginWritesTheDesktopsEntry();
     void theSaveLocationIsChosenAndKept();
+    void theOwnFolderDialogMakesANewFolder();
 };
 
 void TstSettingsPage::showsTheStoredSettings_data() {
@@ -423,6 +424,45 @@ void TstSettingsPage::theSaveLocationIsChosenAndKept() {
     w.click("resetFolderButton");
     QCOMPARE(stored().value("download_folder").toString(), QString());
     QTRY_COMPARE(w.text("saveLocationPath"), defaultFolder);
+}
+
+// Where the desktop has no dialog: the folder's files are listed, greyed, and a folder made in it
+// is opened and can be chosen; one that can't be made says why, and the dialog stays.
+void TstSettingsPage::theOwnFolderDialogMakesANewFolder() {
+    WindowFixture w;
+    QVERIFY(openSettingsPage(w));
+    const QString home = QDir(w.homePath()).absolutePath();
+    QFile file(QDir(home).filePath(QStringLiteral("notes.txt")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    w.filePicker.ownDialog = true;
+    w.click("changeFolderButton");
+    QTRY_VERIFY(w.object("fileChooserDialog")->property("opened").toBool());
+    w.click("homeFolderButton");
+    QTRY_COMPARE(w.text("folderPath"), home);
+    QVERIFY(!w.isShown("folderEmpty"));
+
+    w.click("newFolderButton");
+    for (const char key : QByteArrayLiteral("notes.txt"))
+        QTest::keyClick(w.window, key);
+    QTest::keyClick(w.window, Qt::Key_Return);
+    QTRY_VERIFY(w.isShown("folderProblem"));
+    QCOMPARE(w.text("folderProblem"),
+             QStringLiteral("There is already something named notes.txt here."));
+    QVERIFY(w.isShown("newFolderRow"));
+
+    w.item("newFolderName")->setProperty("text", QStringLiteral("Inbox"));
+    w.click("createFolderButton");
+    const QString inbox = QDir(home).filePath(QStringLiteral("Inbox"));
+    QTRY_COMPARE(w.text("folderPath"), inbox);
+    QVERIFY(!w.isShown("folderProblem"));
+    QVERIFY(!w.isShown("newFolderRow"));
+    QVERIFY(w.isShown("folderEmpty"));
+    w.click("addPickedButton");
+
+    QTRY_COMPARE(stored().value("download_folder").toString(), inbox);
+    QTRY_VERIFY(!w.isShown("fileChooserDialog"));
+    QCOMPARE(w.window->activeFocusItem(), w.item("changeFolderButton"));
 }
 
 QTEST_MAIN(TstSettingsPage)

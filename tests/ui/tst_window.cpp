@@ -672,20 +672,32 @@ void TstWindow::dialogShowsTheRequest() {
     w.scope.transferProvider()->showIncoming(
         requestFrom(QStringLiteral("Laptop"),
                     {{QStringLiteral("1"), QStringLiteral("report <b>1</b>.pdf"), 1536, {}},
-                     {QStringLiteral("2"), QStringLiteral("empty.txt"), 0, {}}}),
+                     {QStringLiteral("2"), QStringLiteral("empty.txt"), 0, {}},
+                     {QStringLiteral("3"), QString(200, QLatin1Char('n')) + ".txt", 10, {}}}),
         PendingAnswer());
 
     QTRY_VERIFY(w.isShown("incomingDialog"));
     QCOMPARE(w.text("incomingTitle"), QStringLiteral("Incoming Transfer"));
     QCOMPARE(w.text("incomingSender"), QStringLiteral("Laptop"));
     QCOMPARE(w.text("incomingQuestion"), QStringLiteral(" wants to send you files:"));
-    QCOMPARE(w.text("incomingFileCount"), QStringLiteral("2"));
+    QCOMPARE(w.text("incomingFileCount"), QStringLiteral("3"));
     QCOMPARE(w.text("incomingTotalSize"), QStringLiteral("1.5 KB"));
     QCOMPARE(w.text("incomingFile0"), QStringLiteral("• report <b>1</b>.pdf (1.5 KB)"));
     QCOMPARE(w.text("incomingFile1"), QStringLiteral("• empty.txt (0 B)"));
     // Names and file names come from the peer: never read as markup.
-    for (const char *name : {"incomingSender", "incomingFile0"})
+    for (const char *name : {"incomingSender", "incomingFileName0"})
         QCOMPARE(w.object(name)->property("textFormat").toInt(), kPlainText);
+    // The figures stand at the right, one under the other.
+    const auto rightEdge = [&w](const char *name) {
+        const QQuickItem *item = w.item(QString::fromLatin1(name));
+        return item->mapToScene({item->width(), 0}).x();
+    };
+    QCOMPARE(qRound(rightEdge("incomingFileCount")), qRound(rightEdge("incomingTotalSize")));
+    // A name too long for its line is cut; its size stays whole, inside the line.
+    QVERIFY(w.item("incomingFileName2")->property("truncated").toBool());
+    QVERIFY(!w.item("incomingFileSize2")->property("truncated").toBool());
+    QCOMPARE(w.text("incomingFileSize2"), QStringLiteral(" (10 B)"));
+    QVERIFY(qRound(rightEdge("incomingFileSize2")) <= qRound(rightEdge("incomingFile2")));
     QVERIFY(w.isShown("declineButton"));
     QVERIFY(w.item("declineButton")->mapToScene({}).x() <
             w.item("acceptButton")->mapToScene({}).x());

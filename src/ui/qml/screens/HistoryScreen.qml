@@ -8,6 +8,9 @@ import Kestrova
 Page {
     id: page
 
+    // The page's name for screen readers, and its heading.
+    title: qsTr("Recent Transfers")
+
     required property StateScope scope
     required property Desktop desktop
     // Where the page's short notices go, at the bottom of the window.
@@ -33,7 +36,7 @@ Page {
         spacing: 20
 
         PageHeader {
-            title: qsTr("Recent Transfers")
+            title: page.title
             titleObjectName: "historyTitle"
             subtitle: qsTr("The last 200 transfers to and from this device, newest first.")
 

@@ -8,6 +8,9 @@ import Kestrova
 Page {
     id: page
 
+    // The page's name for screen readers, and its heading.
+    title: qsTr("Receive Files")
+
     required property StateScope scope
     required property Desktop desktop
     // Where the page's short notices go, at the bottom of the window.
@@ -67,7 +70,7 @@ Page {
         spacing: 24
 
         PageHeader {
-            title: qsTr("Receive Files")
+            title: page.title
             titleObjectName: "receiveTitle"
             subtitle: qsTr("This device is active and discoverable on your local network")
             subtitleObjectName: "receiveSubtitle"

@@ -7,6 +7,9 @@ import Kestrova
 Page {
     id: page
 
+    // The page's name for screen readers, and its heading.
+    title: qsTr("Send Files")
+
     required property StateScope scope
     required property Desktop desktop
     // Where the page's short notices go, at the bottom of the window.
@@ -105,7 +108,7 @@ Page {
         spacing: 20
 
         PageHeader {
-            title: qsTr("Send Files")
+            title: page.title
             subtitle: qsTr("Select files and tap a device to send")
 
             ShareButton {

@@ -8,6 +8,9 @@ import Kestrova
 Page {
     id: page
 
+    // The page's name for screen readers, and its heading.
+    title: qsTr("Settings")
+
     required property StateScope scope
     required property Desktop desktop
     // Where the page's short notices go, at the bottom of the window.
@@ -141,7 +144,7 @@ Page {
         spacing: 0
 
         PageHeader {
-            title: qsTr("Settings")
+            title: page.title
             titleObjectName: "settingsTitle"
             subtitle: qsTr("Customize your device identity and transfer preferences")
             subtitleObjectName: "settingsSubtitle"

@@ -67,5 +67,7 @@ Rectangle {
         textFormat: Text.PlainText
         color: Theme.text
         font.pixelSize: 12
+        // What it says is its target's name or description already.
+        Accessible.ignored: true
     }
 }

@@ -30,6 +30,7 @@ Dialog {
     closePolicy: Popup.NoAutoClose
     padding: 22
     topPadding: 8
+    title: qsTr("Incoming Transfer")
 
     // Enter answers nothing until a button has the keyboard; these answer from anywhere.
     Shortcut {
@@ -66,7 +67,7 @@ Dialog {
             objectName: "incomingTitle"
             Layout.topMargin: 22
             Layout.fillWidth: true
-            text: qsTr("Incoming Transfer")
+            text: dialog.title
             color: Theme.text
             font.pixelSize: 19
             font.weight: Font.Black
@@ -77,9 +78,13 @@ Dialog {
         anchors.fill: parent
         spacing: 14
 
-        // The question follows the name on its line, or goes under it where both don't fit.
+        // The question follows the name on its line, or goes under it where both don't fit; a
+        // screen reader reads the two as the one sentence they are.
         Flow {
             Layout.fillWidth: true
+            Accessible.role: Accessible.StaticText
+            //: Read out as one sentence; %1 is the sender's name.
+            Accessible.name: qsTr("%1 wants to send you files:").arg(dialog.request.senderDevice.name)
 
             Label {
                 objectName: "incomingSender"
@@ -89,6 +94,7 @@ Dialog {
                 elide: Text.ElideRight
                 color: Theme.text
                 font.weight: Font.Bold
+                Accessible.ignored: true
             }
             Label {
                 objectName: "incomingQuestion"
@@ -97,6 +103,7 @@ Dialog {
                 text: qsTr(" wants to send you files:")
                 wrapMode: Text.Wrap
                 color: Theme.text
+                Accessible.ignored: true
             }
         }
 
@@ -121,6 +128,7 @@ Dialog {
                 }
                 Label {
                     objectName: "incomingFileCount"
+                    Layout.alignment: Qt.AlignRight
                     text: dialog.request.files.length
                     color: Theme.text
                     font.weight: Font.Bold
@@ -132,6 +140,7 @@ Dialog {
                 }
                 Label {
                     objectName: "incomingTotalSize"
+                    Layout.alignment: Qt.AlignRight
                     text: Format.formatBytes(dialog.request.totalBytes)
                     color: Theme.text
                     font.weight: Font.Bold
@@ -160,18 +169,43 @@ Dialog {
             model: dialog.request.files
             ScrollBar.vertical: AppScrollBar {}
 
-            delegate: Label {
+            // A long name is cut, never its size.
+            delegate: Item {
+                id: fileLine
+
                 required property var modelData
                 required property int index
+                readonly property string text: name.text + size.text
+
                 objectName: "incomingFile" + index
                 width: ListView.view.width - 12
                 height: 24
-                verticalAlignment: Text.AlignVCenter
-                text: "• " + modelData.name + " (" + Format.formatBytes(modelData.size) + ")"
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                maximumLineCount: 1
-                color: Theme.textDim
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+
+                Label {
+                    id: name
+                    objectName: "incomingFileName" + fileLine.index
+                    width: Math.min(Math.ceil(implicitWidth), fileLine.width - size.width)
+                    height: parent.height
+                    verticalAlignment: Text.AlignVCenter
+                    text: "• " + fileLine.modelData.name
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    color: Theme.textDim
+                    Accessible.ignored: true
+                }
+                Label {
+                    id: size
+                    objectName: "incomingFileSize" + fileLine.index
+                    x: name.width
+                    height: parent.height
+                    verticalAlignment: Text.AlignVCenter
+                    text: " (" + Format.formatBytes(fileLine.modelData.size) + ")"
+                    color: Theme.textDim
+                    Accessible.ignored: true
+                }
             }
         }
     }

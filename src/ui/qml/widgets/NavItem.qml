@@ -1,10 +1,12 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Templates as T
 import Kestrova
 
 // A sidebar tile: the filled icon in the accent when selected, the outlined one in grey
-// otherwise; the hint sits to the right of the sidebar, clear of the other tiles.
-AbstractButton {
+// otherwise; the hint sits to the right of the sidebar, clear of the other tiles. A screen
+// reader reads it as the tab of its page, the selected one for the page shown.
+T.TabButton {
     id: item
 
     property bool selected: false
@@ -14,8 +16,13 @@ AbstractButton {
     implicitHeight: 56
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
-    Accessible.role: Accessible.PageTab
+    // Selected by the page shown, never by a click of its own.
+    checkable: false
+    autoExclusive: false
+    checked: selected
     Accessible.name: text
+    Accessible.selectable: true
+    Accessible.selected: selected
     // Space presses every button; Enter does too for those who expect it.
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()

@@ -273,6 +273,8 @@ Item {
 
                 ProgressBar {
                     objectName: "progressBar"
+                    Accessible.name: qsTr("Transfer progress")
+                    Accessible.description: Format.percent(value)
                     Layout.fillWidth: true
                     value: progressView.fraction
                     Material.accent: Theme.accent
