@@ -211,6 +211,30 @@
         <source>Add File</source>
         <translation>Datei hinzufügen</translation>
     </message>
+    <message>
+        <source>Folder or file path</source>
+        <translation>Ordner- oder Dateipfad</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>Name of the new folder</source>
+        <translation>Name des neuen Ordners</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Erstellen</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Persönlicher Ordner</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Downloads</translation>
+    </message>
 </context>
 <context>
     <name>FilesPanel</name>
@@ -314,6 +338,22 @@
         <source>No transfers yet. Files you send or receive are listed here.</source>
         <translation>Noch keine Übertragungen. Dateien, die Sie senden oder empfangen, werden hier aufgeführt.</translation>
     </message>
+    <message>
+        <source>Could not clear the history file: %1</source>
+        <translation>Der Verlauf konnte nicht gelöscht werden: %1</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>Verlauf löschen</translation>
+    </message>
+    <message>
+        <source>Clear the history?</source>
+        <translation>Verlauf löschen?</translation>
+    </message>
+    <message>
+        <source>The list of past transfers is removed from this device. Received files stay where they are.</source>
+        <translation>Die Liste vergangener Übertragungen wird von diesem Gerät entfernt. Empfangene Dateien bleiben, wo sie sind.</translation>
+    </message>
 </context>
 <context>
     <name>HomeScreen</name>
@@ -370,6 +410,11 @@
         <source>Accept</source>
         <translation>Annehmen</translation>
     </message>
+    <message>
+        <source>%1 wants to send you files:</source>
+        <extracomment>Read out as one sentence; %1 is the sender&apos;s name.</extracomment>
+        <translation>%1 möchte Ihnen Dateien senden:</translation>
+    </message>
 </context>
 <context>
     <name>PeerRow</name>
@@ -380,6 +425,13 @@
     <message>
         <source>Online</source>
         <translation>Online</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -423,7 +475,7 @@
     </message>
     <message>
         <source>%1 Online</source>
-        <extracomment>How many devices are around, in a small badge.</extracomment>
+        <extracomment>How many of the devices around are heard now, in a small badge.</extracomment>
         <translation>%1 online</translation>
     </message>
     <message>
@@ -458,17 +510,6 @@
 </context>
 <context>
     <name>SendScreen</name>
-    <message>
-        <source>Only files can be sent: 1 item was left out.</source>
-        <translation>Nur Dateien können gesendet werden: 1 Element wurde ausgelassen.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Only files can be sent: %n items were left out.</source>
-        <translation>
-            <numerusform>Nur Dateien können gesendet werden: %n Element wurde ausgelassen.</numerusform>
-            <numerusform>Nur Dateien können gesendet werden: %n Elemente wurden ausgelassen.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Scanning network for devices...</source>
         <translation>Netzwerk wird nach Geräten durchsucht...</translation>
@@ -646,11 +687,6 @@
         <translation>Speicherort</translation>
     </message>
     <message>
-        <source>Default</source>
-        <extracomment>Puts the save location back to its default folder.</extracomment>
-        <translation>Standard</translation>
-    </message>
-    <message>
         <source>Save received files in Downloads/Kestrova again</source>
         <translation>Empfangene Dateien wieder in Downloads/Kestrova speichern</translation>
     </message>
@@ -718,6 +754,11 @@
         <source>unknown</source>
         <translation>unbekannt</translation>
     </message>
+    <message>
+        <source>Use Default</source>
+        <extracomment>Puts the save location back to its default folder.</extracomment>
+        <translation>Standard verwenden</translation>
+    </message>
 </context>
 <context>
     <name>ShareButton</name>
@@ -778,14 +819,6 @@
         <translation>Ausblenden; die Übertragung läuft weiter</translation>
     </message>
     <message>
-        <source>Waiting for Peer...</source>
-        <translation>Warten auf Gegenstelle...</translation>
-    </message>
-    <message>
-        <source>Connecting to Peer...</source>
-        <translation>Verbindung zur Gegenstelle...</translation>
-    </message>
-    <message>
         <source>Receiver is reviewing the incoming transfer request</source>
         <translation>Der Empfänger prüft die Übertragungsanfrage</translation>
     </message>
@@ -796,14 +829,6 @@
     <message>
         <source>Calculating...</source>
         <translation>Wird berechnet...</translation>
-    </message>
-    <message>
-        <source>Receiving Files</source>
-        <translation>Dateien werden empfangen</translation>
-    </message>
-    <message>
-        <source>Sending Files</source>
-        <translation>Dateien werden gesendet</translation>
     </message>
     <message>
         <source>File %1 of %2 • %3</source>
@@ -876,20 +901,32 @@
         <translation>Die Übertragung wurde angehalten.</translation>
     </message>
     <message>
-        <source>%1 declined the transfer.</source>
-        <translation>%1 hat die Übertragung abgelehnt.</translation>
-    </message>
-    <message>
-        <source>An error occurred during transfer.</source>
-        <translation>Bei der Übertragung ist ein Fehler aufgetreten.</translation>
-    </message>
-    <message>
         <source>Open Folder</source>
         <translation>Ordner öffnen</translation>
     </message>
     <message>
         <source>Done</source>
         <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Waiting for %1...</source>
+        <translation>Warten auf %1...</translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation>Verbindung mit %1 wird hergestellt...</translation>
+    </message>
+    <message>
+        <source>Receiving from %1</source>
+        <translation>Empfang von %1</translation>
+    </message>
+    <message>
+        <source>Sending to %1</source>
+        <translation>Senden an %1</translation>
+    </message>
+    <message>
+        <source>Transfer progress</source>
+        <translation>Übertragungsfortschritt</translation>
     </message>
 </context>
 <context>
@@ -1013,6 +1050,41 @@
     </message>
 </context>
 <context>
+    <name>kestrova::FolderListing</name>
+    <message>
+        <source>There is already something named %1 here.</source>
+        <translation>Hier gibt es bereits etwas namens %1.</translation>
+    </message>
+    <message>
+        <source>Could not create %1: you may not add to this folder.</source>
+        <translation>%1 konnte nicht erstellt werden: Sie dürfen diesem Ordner nichts hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Could not create the folder %1.</source>
+        <translation>Der Ordner %1 konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>Kestrova may not read this folder.</source>
+        <translation>Kestrova darf diesen Ordner nicht lesen.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder.</source>
+        <translation>%1 ist eine Datei, kein Ordner.</translation>
+    </message>
+    <message>
+        <source>There is no file or folder %1.</source>
+        <translation>Es gibt keine Datei und keinen Ordner %1.</translation>
+    </message>
+    <message>
+        <source>Give the new folder a name.</source>
+        <translation>Geben Sie dem neuen Ordner einen Namen.</translation>
+    </message>
+    <message>
+        <source>A folder&apos;s name can&apos;t contain %1.</source>
+        <translation>Der Name eines Ordners darf %1 nicht enthalten.</translation>
+    </message>
+</context>
+<context>
     <name>kestrova::Format</name>
     <message>
         <source>1 file</source>
@@ -1023,6 +1095,13 @@
         <translation>
             <numerusform>%n Datei</numerusform>
             <numerusform>%n Dateien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weitere</numerusform>
+            <numerusform>und %n weitere</numerusform>
         </translation>
     </message>
 </context>
@@ -1050,6 +1129,13 @@
     </message>
 </context>
 <context>
+    <name>kestrova::IncomingRequestHandler</name>
+    <message>
+        <source>Nobody answered in time</source>
+        <translation>Niemand hat rechtzeitig geantwortet</translation>
+    </message>
+</context>
+<context>
     <name>kestrova::InstanceServer</name>
     <message>
         <source>cannot create %1</source>
@@ -1068,6 +1154,32 @@
     </message>
 </context>
 <context>
+    <name>kestrova::PickedFiles</name>
+    <message>
+        <source>“%1”</source>
+        <translation>„%1“</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only files can be sent: %1 and %n more were left out.</source>
+        <translation>
+            <numerusform>Nur Dateien können gesendet werden: %1 und %n weiteres wurden ausgelassen.</numerusform>
+            <numerusform>Nur Dateien können gesendet werden: %1 und %n weitere wurden ausgelassen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Only files can be sent: %1 were left out.</source>
+        <translation>Nur Dateien können gesendet werden: %1 wurden ausgelassen.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>Only files can be sent: %1 was left out.</source>
+        <translation>Nur Dateien können gesendet werden: %1 wurde ausgelassen.</translation>
+    </message>
+</context>
+<context>
     <name>kestrova::ReceiveSession</name>
     <message>
         <source>The request did not arrive within 30 seconds</source>
@@ -1076,14 +1188,6 @@
     <message>
         <source>No data arrived within 30 seconds</source>
         <translation>Innerhalb von 30 Sekunden sind keine Daten angekommen</translation>
-    </message>
-    <message>
-        <source>The sender left before the transfer began</source>
-        <translation>Der Absender hat die Verbindung vor Beginn der Übertragung getrennt</translation>
-    </message>
-    <message>
-        <source>Connection closed prematurely during file transfer</source>
-        <translation>Verbindung während der Dateiübertragung vorzeitig getrennt</translation>
     </message>
     <message>
         <source>Connection closed</source>
@@ -1147,10 +1251,6 @@
 <context>
     <name>kestrova::SendSession</name>
     <message>
-        <source>No connection within %1 seconds</source>
-        <translation>Keine Verbindung innerhalb von %1 Sekunden</translation>
-    </message>
-    <message>
         <source>The receiver took no data for %1 seconds</source>
         <translation>Der Empfänger hat %1 Sekunden lang keine Daten angenommen</translation>
     </message>
@@ -1159,20 +1259,32 @@
         <translation>Keine Antwort des Empfängers innerhalb von %1 Sekunden</translation>
     </message>
     <message>
-        <source>Connection closed during frame read</source>
-        <translation>Verbindung beim Lesen einer Nachricht getrennt</translation>
-    </message>
-    <message>
-        <source>Connection closed</source>
-        <translation>Verbindung getrennt</translation>
-    </message>
-    <message>
         <source>Receiver reported integrity failure: </source>
         <translation>Der Empfänger meldet eine fehlgeschlagene Integritätsprüfung: </translation>
     </message>
     <message>
         <source>Transfer declined</source>
         <translation>Übertragung abgelehnt</translation>
+    </message>
+    <message>
+        <source>%1 did not reply within %2 seconds. Is it on and on this network?</source>
+        <translation>%1 hat nicht innerhalb von %2 Sekunden geantwortet. Ist es eingeschaltet und in diesem Netzwerk?</translation>
+    </message>
+    <message>
+        <source>%1 is not answering. Is Kestrova open on it?</source>
+        <translation>%1 antwortet nicht. Ist Kestrova dort geöffnet?</translation>
+    </message>
+    <message>
+        <source>No device called %1 was found</source>
+        <translation>Es wurde kein Gerät namens %1 gefunden</translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be reached from here. Is it on the same network?</source>
+        <translation>%1 ist von hier aus nicht erreichbar. Ist es im selben Netzwerk?</translation>
+    </message>
+    <message>
+        <source>%1 didn&apos;t answer in time</source>
+        <translation>%1 hat nicht rechtzeitig geantwortet</translation>
     </message>
 </context>
 <context>
@@ -1209,6 +1321,29 @@
     </message>
 </context>
 <context>
+    <name>kestrova::Transfer</name>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 an %2</translation>
+    </message>
+    <message>
+        <source>%1 declined the transfer.</source>
+        <translation>%1 hat die Übertragung abgelehnt.</translation>
+    </message>
+    <message>
+        <source>%1 declined the transfer. %2</source>
+        <translation>%1 hat die Übertragung abgelehnt. %2</translation>
+    </message>
+    <message>
+        <source>An error occurred during transfer.</source>
+        <translation>Bei der Übertragung ist ein Fehler aufgetreten.</translation>
+    </message>
+</context>
+<context>
     <name>kestrova::TransferError</name>
     <message>
         <source>Connection error</source>
@@ -1229,6 +1364,10 @@
     <message>
         <source>File system error</source>
         <translation>Dateisystemfehler</translation>
+    </message>
+    <message>
+        <source>The transfer stopped: %1 closed the connection</source>
+        <translation>Die Übertragung wurde beendet: %1 hat die Verbindung geschlossen</translation>
     </message>
 </context>
 <context>
@@ -1285,13 +1424,6 @@
 </context>
 <context>
     <name>kestrova::WindowNotices</name>
-    <message numerus="yes">
-        <source>and %n more</source>
-        <translation>
-            <numerusform>und %n weitere</numerusform>
-            <numerusform>und %n weitere</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1 wants to send you %2 (%3): %4</source>
         <translation>%1 möchte Ihnen %2 senden (%3): %4</translation>
@@ -1307,6 +1439,22 @@
     <message>
         <source>The files are in %1</source>
         <translation>Die Dateien liegen in %1</translation>
+    </message>
+    <message>
+        <source>Receive failed</source>
+        <translation>Empfang fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Kestrova keeps receiving in the background</source>
+        <translation>Kestrova empfängt im Hintergrund weiter</translation>
+    </message>
+    <message>
+        <source>Its tray icon brings the window back. To quit, choose “Quit” in the tray icon&apos;s menu, or press Ctrl+Q in the window.</source>
+        <translation>Über das Symbol im Infobereich kommt das Fenster zurück. Zum Beenden wählen Sie „Beenden“ im Menü des Symbols oder drücken Strg+Q im Fenster.</translation>
+    </message>
+    <message>
+        <source>Start Kestrova again to bring the window back, then press Ctrl+Q in it to quit.</source>
+        <translation>Starten Sie Kestrova erneut, um das Fenster zurückzuholen, und drücken Sie dort Strg+Q zum Beenden.</translation>
     </message>
 </context>
 <context>

@@ -211,6 +211,30 @@
         <source>Add File</source>
         <translation>Añadir archivo</translation>
     </message>
+    <message>
+        <source>Folder or file path</source>
+        <translation>Ruta de carpeta o archivo</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nueva carpeta</translation>
+    </message>
+    <message>
+        <source>Name of the new folder</source>
+        <translation>Nombre de la nueva carpeta</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crear</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Carpeta personal</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Descargas</translation>
+    </message>
 </context>
 <context>
     <name>FilesPanel</name>
@@ -314,6 +338,22 @@
         <source>No transfers yet. Files you send or receive are listed here.</source>
         <translation>Aún no hay transferencias. Aquí aparecerán los archivos que envíe o reciba.</translation>
     </message>
+    <message>
+        <source>Could not clear the history file: %1</source>
+        <translation>No se pudo borrar el archivo del historial: %1</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>Borrar historial</translation>
+    </message>
+    <message>
+        <source>Clear the history?</source>
+        <translation>¿Borrar el historial?</translation>
+    </message>
+    <message>
+        <source>The list of past transfers is removed from this device. Received files stay where they are.</source>
+        <translation>La lista de transferencias anteriores se elimina de este dispositivo. Los archivos recibidos se quedan donde están.</translation>
+    </message>
 </context>
 <context>
     <name>HomeScreen</name>
@@ -370,6 +410,11 @@
         <source>Accept</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>%1 wants to send you files:</source>
+        <extracomment>Read out as one sentence; %1 is the sender&apos;s name.</extracomment>
+        <translation>%1 quiere enviarte archivos:</translation>
+    </message>
 </context>
 <context>
     <name>PeerRow</name>
@@ -380,6 +425,13 @@
     <message>
         <source>Online</source>
         <translation>En línea</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -423,7 +475,7 @@
     </message>
     <message>
         <source>%1 Online</source>
-        <extracomment>How many devices are around, in a small badge.</extracomment>
+        <extracomment>How many of the devices around are heard now, in a small badge.</extracomment>
         <translation>%1 en línea</translation>
     </message>
     <message>
@@ -458,17 +510,6 @@
 </context>
 <context>
     <name>SendScreen</name>
-    <message>
-        <source>Only files can be sent: 1 item was left out.</source>
-        <translation>Solo se pueden enviar archivos: se omitió 1 elemento.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Only files can be sent: %n items were left out.</source>
-        <translation>
-            <numerusform>Solo se pueden enviar archivos: se omitió %n elemento.</numerusform>
-            <numerusform>Solo se pueden enviar archivos: se omitieron %n elementos.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Scanning network for devices...</source>
         <translation>Buscando dispositivos en la red...</translation>
@@ -646,11 +687,6 @@
         <translation>Ubicación de guardado</translation>
     </message>
     <message>
-        <source>Default</source>
-        <extracomment>Puts the save location back to its default folder.</extracomment>
-        <translation>Restablecer</translation>
-    </message>
-    <message>
         <source>Save received files in Downloads/Kestrova again</source>
         <translation>Volver a guardar los archivos recibidos en Downloads/Kestrova</translation>
     </message>
@@ -718,6 +754,11 @@
         <source>unknown</source>
         <translation>desconocido</translation>
     </message>
+    <message>
+        <source>Use Default</source>
+        <extracomment>Puts the save location back to its default folder.</extracomment>
+        <translation>Usar predeterminada</translation>
+    </message>
 </context>
 <context>
     <name>ShareButton</name>
@@ -778,14 +819,6 @@
         <translation>Ocultar; la transferencia continúa</translation>
     </message>
     <message>
-        <source>Waiting for Peer...</source>
-        <translation>Esperando al otro dispositivo...</translation>
-    </message>
-    <message>
-        <source>Connecting to Peer...</source>
-        <translation>Conectando con el otro dispositivo...</translation>
-    </message>
-    <message>
         <source>Receiver is reviewing the incoming transfer request</source>
         <translation>El destinatario está revisando la solicitud de transferencia</translation>
     </message>
@@ -796,14 +829,6 @@
     <message>
         <source>Calculating...</source>
         <translation>Calculando...</translation>
-    </message>
-    <message>
-        <source>Receiving Files</source>
-        <translation>Recibiendo archivos</translation>
-    </message>
-    <message>
-        <source>Sending Files</source>
-        <translation>Enviando archivos</translation>
     </message>
     <message>
         <source>File %1 of %2 • %3</source>
@@ -876,20 +901,32 @@
         <translation>La transferencia se detuvo.</translation>
     </message>
     <message>
-        <source>%1 declined the transfer.</source>
-        <translation>%1 rechazó la transferencia.</translation>
-    </message>
-    <message>
-        <source>An error occurred during transfer.</source>
-        <translation>Se produjo un error durante la transferencia.</translation>
-    </message>
-    <message>
         <source>Open Folder</source>
         <translation>Abrir carpeta</translation>
     </message>
     <message>
         <source>Done</source>
         <translation>Hecho</translation>
+    </message>
+    <message>
+        <source>Waiting for %1...</source>
+        <translation>Esperando a %1...</translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation>Conectando con %1...</translation>
+    </message>
+    <message>
+        <source>Receiving from %1</source>
+        <translation>Recibiendo de %1</translation>
+    </message>
+    <message>
+        <source>Sending to %1</source>
+        <translation>Enviando a %1</translation>
+    </message>
+    <message>
+        <source>Transfer progress</source>
+        <translation>Progreso de la transferencia</translation>
     </message>
 </context>
 <context>
@@ -1013,6 +1050,41 @@
     </message>
 </context>
 <context>
+    <name>kestrova::FolderListing</name>
+    <message>
+        <source>There is already something named %1 here.</source>
+        <translation>Ya hay algo llamado %1 aquí.</translation>
+    </message>
+    <message>
+        <source>Could not create %1: you may not add to this folder.</source>
+        <translation>No se pudo crear %1: no puedes añadir nada a esta carpeta.</translation>
+    </message>
+    <message>
+        <source>Could not create the folder %1.</source>
+        <translation>No se pudo crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>Kestrova may not read this folder.</source>
+        <translation>Kestrova no tiene permiso para leer esta carpeta.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder.</source>
+        <translation>%1 es un archivo, no una carpeta.</translation>
+    </message>
+    <message>
+        <source>There is no file or folder %1.</source>
+        <translation>No existe ningún archivo ni carpeta %1.</translation>
+    </message>
+    <message>
+        <source>Give the new folder a name.</source>
+        <translation>Ponle un nombre a la nueva carpeta.</translation>
+    </message>
+    <message>
+        <source>A folder&apos;s name can&apos;t contain %1.</source>
+        <translation>El nombre de una carpeta no puede contener %1.</translation>
+    </message>
+</context>
+<context>
     <name>kestrova::Format</name>
     <message>
         <source>1 file</source>
@@ -1023,6 +1095,13 @@
         <translation>
             <numerusform>%n archivo</numerusform>
             <numerusform>%n archivos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>y %n más</numerusform>
+            <numerusform>y %n más</numerusform>
         </translation>
     </message>
 </context>
@@ -1050,6 +1129,13 @@
     </message>
 </context>
 <context>
+    <name>kestrova::IncomingRequestHandler</name>
+    <message>
+        <source>Nobody answered in time</source>
+        <translation>Nadie respondió a tiempo</translation>
+    </message>
+</context>
+<context>
     <name>kestrova::InstanceServer</name>
     <message>
         <source>cannot create %1</source>
@@ -1068,6 +1154,32 @@
     </message>
 </context>
 <context>
+    <name>kestrova::PickedFiles</name>
+    <message>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only files can be sent: %1 and %n more were left out.</source>
+        <translation>
+            <numerusform>Solo se pueden enviar archivos: se omitieron %1 y %n más.</numerusform>
+            <numerusform>Solo se pueden enviar archivos: se omitieron %1 y %n más.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Only files can be sent: %1 were left out.</source>
+        <translation>Solo se pueden enviar archivos: se omitieron %1.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>Only files can be sent: %1 was left out.</source>
+        <translation>Solo se pueden enviar archivos: se omitió %1.</translation>
+    </message>
+</context>
+<context>
     <name>kestrova::ReceiveSession</name>
     <message>
         <source>The request did not arrive within 30 seconds</source>
@@ -1076,14 +1188,6 @@
     <message>
         <source>No data arrived within 30 seconds</source>
         <translation>No llegaron datos en 30 segundos</translation>
-    </message>
-    <message>
-        <source>The sender left before the transfer began</source>
-        <translation>El remitente se desconectó antes de que empezara la transferencia</translation>
-    </message>
-    <message>
-        <source>Connection closed prematurely during file transfer</source>
-        <translation>La conexión se cerró antes de tiempo durante la transferencia de archivos</translation>
     </message>
     <message>
         <source>Connection closed</source>
@@ -1147,10 +1251,6 @@
 <context>
     <name>kestrova::SendSession</name>
     <message>
-        <source>No connection within %1 seconds</source>
-        <translation>Sin conexión en %1 segundos</translation>
-    </message>
-    <message>
         <source>The receiver took no data for %1 seconds</source>
         <translation>El destinatario no aceptó datos durante %1 segundos</translation>
     </message>
@@ -1159,20 +1259,32 @@
         <translation>Sin respuesta del destinatario en %1 segundos</translation>
     </message>
     <message>
-        <source>Connection closed during frame read</source>
-        <translation>Conexión cerrada al leer una trama</translation>
-    </message>
-    <message>
-        <source>Connection closed</source>
-        <translation>Conexión cerrada</translation>
-    </message>
-    <message>
         <source>Receiver reported integrity failure: </source>
         <translation>El destinatario informó de un fallo de integridad: </translation>
     </message>
     <message>
         <source>Transfer declined</source>
         <translation>Transferencia rechazada</translation>
+    </message>
+    <message>
+        <source>%1 did not reply within %2 seconds. Is it on and on this network?</source>
+        <translation>%1 no respondió en %2 segundos. ¿Está encendido y en esta red?</translation>
+    </message>
+    <message>
+        <source>%1 is not answering. Is Kestrova open on it?</source>
+        <translation>%1 no responde. ¿Está Kestrova abierto en él?</translation>
+    </message>
+    <message>
+        <source>No device called %1 was found</source>
+        <translation>No se encontró ningún dispositivo llamado %1</translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be reached from here. Is it on the same network?</source>
+        <translation>No se puede llegar a %1 desde aquí. ¿Está en la misma red?</translation>
+    </message>
+    <message>
+        <source>%1 didn&apos;t answer in time</source>
+        <translation>%1 no respondió a tiempo</translation>
     </message>
 </context>
 <context>
@@ -1209,6 +1321,29 @@
     </message>
 </context>
 <context>
+    <name>kestrova::Transfer</name>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>%1 declined the transfer.</source>
+        <translation>%1 rechazó la transferencia.</translation>
+    </message>
+    <message>
+        <source>%1 declined the transfer. %2</source>
+        <translation>%1 rechazó la transferencia. %2</translation>
+    </message>
+    <message>
+        <source>An error occurred during transfer.</source>
+        <translation>Se produjo un error durante la transferencia.</translation>
+    </message>
+</context>
+<context>
     <name>kestrova::TransferError</name>
     <message>
         <source>Connection error</source>
@@ -1229,6 +1364,10 @@
     <message>
         <source>File system error</source>
         <translation>Error del sistema de archivos</translation>
+    </message>
+    <message>
+        <source>The transfer stopped: %1 closed the connection</source>
+        <translation>La transferencia se detuvo: %1 cerró la conexión</translation>
     </message>
 </context>
 <context>
@@ -1285,13 +1424,6 @@
 </context>
 <context>
     <name>kestrova::WindowNotices</name>
-    <message numerus="yes">
-        <source>and %n more</source>
-        <translation>
-            <numerusform>y %n más</numerusform>
-            <numerusform>y %n más</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1 wants to send you %2 (%3): %4</source>
         <translation>%1 quiere enviarle %2 (%3): %4</translation>
@@ -1307,6 +1439,22 @@
     <message>
         <source>The files are in %1</source>
         <translation>Los archivos están en %1</translation>
+    </message>
+    <message>
+        <source>Receive failed</source>
+        <translation>La recepción falló</translation>
+    </message>
+    <message>
+        <source>Kestrova keeps receiving in the background</source>
+        <translation>Kestrova sigue recibiendo en segundo plano</translation>
+    </message>
+    <message>
+        <source>Its tray icon brings the window back. To quit, choose “Quit” in the tray icon&apos;s menu, or press Ctrl+Q in the window.</source>
+        <translation>Su icono en la bandeja vuelve a mostrar la ventana. Para salir, elige «Salir» en el menú del icono o pulsa Ctrl+Q en la ventana.</translation>
+    </message>
+    <message>
+        <source>Start Kestrova again to bring the window back, then press Ctrl+Q in it to quit.</source>
+        <translation>Vuelve a iniciar Kestrova para recuperar la ventana y pulsa Ctrl+Q en ella para salir.</translation>
     </message>
 </context>
 <context>

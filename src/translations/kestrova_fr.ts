@@ -211,6 +211,30 @@
         <source>Add File</source>
         <translation>Ajouter le fichier</translation>
     </message>
+    <message>
+        <source>Folder or file path</source>
+        <translation>Chemin du dossier ou du fichier</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nouveau dossier</translation>
+    </message>
+    <message>
+        <source>Name of the new folder</source>
+        <translation>Nom du nouveau dossier</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Dossier personnel</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Téléchargements</translation>
+    </message>
 </context>
 <context>
     <name>FilesPanel</name>
@@ -314,6 +338,22 @@
         <source>No transfers yet. Files you send or receive are listed here.</source>
         <translation>Aucun transfert pour l’instant. Les fichiers que vous envoyez ou recevez apparaissent ici.</translation>
     </message>
+    <message>
+        <source>Could not clear the history file: %1</source>
+        <translation>Impossible d’effacer le fichier de l’historique&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>Effacer l’historique</translation>
+    </message>
+    <message>
+        <source>Clear the history?</source>
+        <translation>Effacer l’historique&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The list of past transfers is removed from this device. Received files stay where they are.</source>
+        <translation>La liste des transferts passés est supprimée de cet appareil. Les fichiers reçus restent où ils sont.</translation>
+    </message>
 </context>
 <context>
     <name>HomeScreen</name>
@@ -370,6 +410,11 @@
         <source>Accept</source>
         <translation>Accepter</translation>
     </message>
+    <message>
+        <source>%1 wants to send you files:</source>
+        <extracomment>Read out as one sentence; %1 is the sender&apos;s name.</extracomment>
+        <translation>%1 veut vous envoyer des fichiers&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>PeerRow</name>
@@ -380,6 +425,13 @@
     <message>
         <source>Online</source>
         <translation>En ligne</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -423,7 +475,7 @@
     </message>
     <message>
         <source>%1 Online</source>
-        <extracomment>How many devices are around, in a small badge.</extracomment>
+        <extracomment>How many of the devices around are heard now, in a small badge.</extracomment>
         <translation>%1 en ligne</translation>
     </message>
     <message>
@@ -458,17 +510,6 @@
 </context>
 <context>
     <name>SendScreen</name>
-    <message>
-        <source>Only files can be sent: 1 item was left out.</source>
-        <translation>Seuls des fichiers peuvent être envoyés&#xa0;: 1 élément a été ignoré.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Only files can be sent: %n items were left out.</source>
-        <translation>
-            <numerusform>Seuls des fichiers peuvent être envoyés&#xa0;: %n élément a été ignoré.</numerusform>
-            <numerusform>Seuls des fichiers peuvent être envoyés&#xa0;: %n éléments ont été ignorés.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Scanning network for devices...</source>
         <translation>Recherche d’appareils sur le réseau...</translation>
@@ -646,11 +687,6 @@
         <translation>Emplacement d’enregistrement</translation>
     </message>
     <message>
-        <source>Default</source>
-        <extracomment>Puts the save location back to its default folder.</extracomment>
-        <translation>Par défaut</translation>
-    </message>
-    <message>
         <source>Save received files in Downloads/Kestrova again</source>
         <translation>Enregistrer à nouveau les fichiers reçus dans Downloads/Kestrova</translation>
     </message>
@@ -718,6 +754,11 @@
         <source>unknown</source>
         <translation>inconnu</translation>
     </message>
+    <message>
+        <source>Use Default</source>
+        <extracomment>Puts the save location back to its default folder.</extracomment>
+        <translation>Utiliser le dossier par défaut</translation>
+    </message>
 </context>
 <context>
     <name>ShareButton</name>
@@ -778,14 +819,6 @@
         <translation>Masquer&#xa0;; le transfert continue</translation>
     </message>
     <message>
-        <source>Waiting for Peer...</source>
-        <translation>En attente de l’autre appareil...</translation>
-    </message>
-    <message>
-        <source>Connecting to Peer...</source>
-        <translation>Connexion à l’autre appareil...</translation>
-    </message>
-    <message>
         <source>Receiver is reviewing the incoming transfer request</source>
         <translation>Le destinataire examine la demande de transfert</translation>
     </message>
@@ -796,14 +829,6 @@
     <message>
         <source>Calculating...</source>
         <translation>Calcul en cours...</translation>
-    </message>
-    <message>
-        <source>Receiving Files</source>
-        <translation>Réception des fichiers</translation>
-    </message>
-    <message>
-        <source>Sending Files</source>
-        <translation>Envoi des fichiers</translation>
     </message>
     <message>
         <source>File %1 of %2 • %3</source>
@@ -876,20 +901,32 @@
         <translation>Le transfert a été interrompu.</translation>
     </message>
     <message>
-        <source>%1 declined the transfer.</source>
-        <translation>%1 a refusé le transfert.</translation>
-    </message>
-    <message>
-        <source>An error occurred during transfer.</source>
-        <translation>Une erreur s’est produite pendant le transfert.</translation>
-    </message>
-    <message>
         <source>Open Folder</source>
         <translation>Ouvrir le dossier</translation>
     </message>
     <message>
         <source>Done</source>
         <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Waiting for %1...</source>
+        <translation>En attente de %1...</translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation>Connexion à %1...</translation>
+    </message>
+    <message>
+        <source>Receiving from %1</source>
+        <translation>Réception depuis %1</translation>
+    </message>
+    <message>
+        <source>Sending to %1</source>
+        <translation>Envoi à %1</translation>
+    </message>
+    <message>
+        <source>Transfer progress</source>
+        <translation>Progression du transfert</translation>
     </message>
 </context>
 <context>
@@ -1013,6 +1050,41 @@
     </message>
 </context>
 <context>
+    <name>kestrova::FolderListing</name>
+    <message>
+        <source>There is already something named %1 here.</source>
+        <translation>Il existe déjà un élément nommé %1 ici.</translation>
+    </message>
+    <message>
+        <source>Could not create %1: you may not add to this folder.</source>
+        <translation>Impossible de créer %1&#xa0;: vous ne pouvez rien ajouter à ce dossier.</translation>
+    </message>
+    <message>
+        <source>Could not create the folder %1.</source>
+        <translation>Impossible de créer le dossier %1.</translation>
+    </message>
+    <message>
+        <source>Kestrova may not read this folder.</source>
+        <translation>Kestrova n’a pas le droit de lire ce dossier.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder.</source>
+        <translation>%1 est un fichier, pas un dossier.</translation>
+    </message>
+    <message>
+        <source>There is no file or folder %1.</source>
+        <translation>Il n’existe aucun fichier ni dossier %1.</translation>
+    </message>
+    <message>
+        <source>Give the new folder a name.</source>
+        <translation>Donnez un nom au nouveau dossier.</translation>
+    </message>
+    <message>
+        <source>A folder&apos;s name can&apos;t contain %1.</source>
+        <translation>Le nom d’un dossier ne peut pas contenir %1.</translation>
+    </message>
+</context>
+<context>
     <name>kestrova::Format</name>
     <message>
         <source>1 file</source>
@@ -1023,6 +1095,13 @@
         <translation>
             <numerusform>%n fichier</numerusform>
             <numerusform>%n fichiers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
         </translation>
     </message>
 </context>
@@ -1050,6 +1129,13 @@
     </message>
 </context>
 <context>
+    <name>kestrova::IncomingRequestHandler</name>
+    <message>
+        <source>Nobody answered in time</source>
+        <translation>Personne n’a répondu à temps</translation>
+    </message>
+</context>
+<context>
     <name>kestrova::InstanceServer</name>
     <message>
         <source>cannot create %1</source>
@@ -1068,6 +1154,32 @@
     </message>
 </context>
 <context>
+    <name>kestrova::PickedFiles</name>
+    <message>
+        <source>“%1”</source>
+        <translation>«&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only files can be sent: %1 and %n more were left out.</source>
+        <translation>
+            <numerusform>Seuls des fichiers peuvent être envoyés&#xa0;: %1 et %n autre ont été laissés de côté.</numerusform>
+            <numerusform>Seuls des fichiers peuvent être envoyés&#xa0;: %1 et %n autres ont été laissés de côté.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Only files can be sent: %1 were left out.</source>
+        <translation>Seuls des fichiers peuvent être envoyés&#xa0;: %1 ont été laissés de côté.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>Only files can be sent: %1 was left out.</source>
+        <translation>Seuls des fichiers peuvent être envoyés&#xa0;: %1 a été laissé de côté.</translation>
+    </message>
+</context>
+<context>
     <name>kestrova::ReceiveSession</name>
     <message>
         <source>The request did not arrive within 30 seconds</source>
@@ -1076,14 +1188,6 @@
     <message>
         <source>No data arrived within 30 seconds</source>
         <translation>Aucune donnée reçue dans les 30 secondes</translation>
-    </message>
-    <message>
-        <source>The sender left before the transfer began</source>
-        <translation>L’expéditeur s’est déconnecté avant le début du transfert</translation>
-    </message>
-    <message>
-        <source>Connection closed prematurely during file transfer</source>
-        <translation>Connexion fermée prématurément pendant le transfert des fichiers</translation>
     </message>
     <message>
         <source>Connection closed</source>
@@ -1147,10 +1251,6 @@
 <context>
     <name>kestrova::SendSession</name>
     <message>
-        <source>No connection within %1 seconds</source>
-        <translation>Aucune connexion dans les %1 secondes</translation>
-    </message>
-    <message>
         <source>The receiver took no data for %1 seconds</source>
         <translation>Le destinataire n’a accepté aucune donnée pendant %1 secondes</translation>
     </message>
@@ -1159,20 +1259,32 @@
         <translation>Aucune réponse du destinataire dans les %1 secondes</translation>
     </message>
     <message>
-        <source>Connection closed during frame read</source>
-        <translation>Connexion fermée pendant la lecture d’une trame</translation>
-    </message>
-    <message>
-        <source>Connection closed</source>
-        <translation>Connexion fermée</translation>
-    </message>
-    <message>
         <source>Receiver reported integrity failure: </source>
         <translation>Le destinataire a signalé un échec du contrôle d’intégrité&#xa0;: </translation>
     </message>
     <message>
         <source>Transfer declined</source>
         <translation>Transfert refusé</translation>
+    </message>
+    <message>
+        <source>%1 did not reply within %2 seconds. Is it on and on this network?</source>
+        <translation>%1 n’a pas répondu en %2 secondes. Est-il allumé et sur ce réseau&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 is not answering. Is Kestrova open on it?</source>
+        <translation>%1 ne répond pas. Kestrova y est-il ouvert&#xa0;?</translation>
+    </message>
+    <message>
+        <source>No device called %1 was found</source>
+        <translation>Aucun appareil nommé %1 n’a été trouvé</translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be reached from here. Is it on the same network?</source>
+        <translation>%1 est injoignable d’ici. Est-il sur le même réseau&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 didn&apos;t answer in time</source>
+        <translation>%1 n’a pas répondu à temps</translation>
     </message>
 </context>
 <context>
@@ -1209,6 +1321,29 @@
     </message>
 </context>
 <context>
+    <name>kestrova::Transfer</name>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>%1 declined the transfer.</source>
+        <translation>%1 a refusé le transfert.</translation>
+    </message>
+    <message>
+        <source>%1 declined the transfer. %2</source>
+        <translation>%1 a refusé le transfert. %2</translation>
+    </message>
+    <message>
+        <source>An error occurred during transfer.</source>
+        <translation>Une erreur s’est produite pendant le transfert.</translation>
+    </message>
+</context>
+<context>
     <name>kestrova::TransferError</name>
     <message>
         <source>Connection error</source>
@@ -1229,6 +1364,10 @@
     <message>
         <source>File system error</source>
         <translation>Erreur du système de fichiers</translation>
+    </message>
+    <message>
+        <source>The transfer stopped: %1 closed the connection</source>
+        <translation>Le transfert s’est arrêté&#xa0;: %1 a fermé la connexion</translation>
     </message>
 </context>
 <context>
@@ -1285,13 +1424,6 @@
 </context>
 <context>
     <name>kestrova::WindowNotices</name>
-    <message numerus="yes">
-        <source>and %n more</source>
-        <translation>
-            <numerusform>et %n autre</numerusform>
-            <numerusform>et %n autres</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1 wants to send you %2 (%3): %4</source>
         <translation>%1 souhaite vous envoyer %2 (%3)&#xa0;: %4</translation>
@@ -1307,6 +1439,22 @@
     <message>
         <source>The files are in %1</source>
         <translation>Les fichiers se trouvent dans %1</translation>
+    </message>
+    <message>
+        <source>Receive failed</source>
+        <translation>Échec de la réception</translation>
+    </message>
+    <message>
+        <source>Kestrova keeps receiving in the background</source>
+        <translation>Kestrova continue de recevoir en arrière-plan</translation>
+    </message>
+    <message>
+        <source>Its tray icon brings the window back. To quit, choose “Quit” in the tray icon&apos;s menu, or press Ctrl+Q in the window.</source>
+        <translation>Son icône dans la zone de notification rouvre la fenêtre. Pour quitter, choisissez «&#xa0;Quitter&#xa0;» dans le menu de l’icône ou appuyez sur Ctrl+Q dans la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Start Kestrova again to bring the window back, then press Ctrl+Q in it to quit.</source>
+        <translation>Relancez Kestrova pour rouvrir la fenêtre, puis appuyez sur Ctrl+Q pour quitter.</translation>
     </message>
 </context>
 <context>

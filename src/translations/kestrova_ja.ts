@@ -209,6 +209,30 @@
         <source>Add File</source>
         <translation>ファイルを追加</translation>
     </message>
+    <message>
+        <source>Folder or file path</source>
+        <translation>フォルダーまたはファイルのパス</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>新しいフォルダー</translation>
+    </message>
+    <message>
+        <source>Name of the new folder</source>
+        <translation>新しいフォルダーの名前</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>作成</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>ホーム</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>ダウンロード</translation>
+    </message>
 </context>
 <context>
     <name>FilesPanel</name>
@@ -311,6 +335,22 @@
         <source>No transfers yet. Files you send or receive are listed here.</source>
         <translation>転送履歴はまだありません。送受信したファイルがここに表示されます。</translation>
     </message>
+    <message>
+        <source>Could not clear the history file: %1</source>
+        <translation>履歴ファイルを消去できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>履歴を消去</translation>
+    </message>
+    <message>
+        <source>Clear the history?</source>
+        <translation>履歴を消去しますか?</translation>
+    </message>
+    <message>
+        <source>The list of past transfers is removed from this device. Received files stay where they are.</source>
+        <translation>このデバイスから過去の転送の一覧が削除されます。受信したファイルはそのまま残ります。</translation>
+    </message>
 </context>
 <context>
     <name>HomeScreen</name>
@@ -367,6 +407,11 @@
         <source>Accept</source>
         <translation>承諾</translation>
     </message>
+    <message>
+        <source>%1 wants to send you files:</source>
+        <extracomment>Read out as one sentence; %1 is the sender&apos;s name.</extracomment>
+        <translation>%1 がファイルを送ろうとしています:</translation>
+    </message>
 </context>
 <context>
     <name>PeerRow</name>
@@ -377,6 +422,13 @@
     <message>
         <source>Online</source>
         <translation>オンライン</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -420,7 +472,7 @@
     </message>
     <message>
         <source>%1 Online</source>
-        <extracomment>How many devices are around, in a small badge.</extracomment>
+        <extracomment>How many of the devices around are heard now, in a small badge.</extracomment>
         <translation>%1台オンライン</translation>
     </message>
     <message>
@@ -455,16 +507,6 @@
 </context>
 <context>
     <name>SendScreen</name>
-    <message>
-        <source>Only files can be sent: 1 item was left out.</source>
-        <translation>送信できるのはファイルのみです。1個の項目を除外しました。</translation>
-    </message>
-    <message numerus="yes">
-        <source>Only files can be sent: %n items were left out.</source>
-        <translation>
-            <numerusform>送信できるのはファイルのみです。%n個の項目を除外しました。</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Scanning network for devices...</source>
         <translation>ネットワーク上のデバイスをスキャン中…</translation>
@@ -642,11 +684,6 @@
         <translation>保存先</translation>
     </message>
     <message>
-        <source>Default</source>
-        <extracomment>Puts the save location back to its default folder.</extracomment>
-        <translation>既定</translation>
-    </message>
-    <message>
         <source>Save received files in Downloads/Kestrova again</source>
         <translation>受信したファイルの保存先をダウンロード/Kestrovaに戻します</translation>
     </message>
@@ -714,6 +751,11 @@
         <source>unknown</source>
         <translation>不明</translation>
     </message>
+    <message>
+        <source>Use Default</source>
+        <extracomment>Puts the save location back to its default folder.</extracomment>
+        <translation>既定に戻す</translation>
+    </message>
 </context>
 <context>
     <name>ShareButton</name>
@@ -773,14 +815,6 @@
         <translation>非表示にします（転送は続行されます）</translation>
     </message>
     <message>
-        <source>Waiting for Peer...</source>
-        <translation>相手のデバイスを待っています…</translation>
-    </message>
-    <message>
-        <source>Connecting to Peer...</source>
-        <translation>相手のデバイスに接続中…</translation>
-    </message>
-    <message>
         <source>Receiver is reviewing the incoming transfer request</source>
         <translation>受信側が転送リクエストを確認しています</translation>
     </message>
@@ -791,14 +825,6 @@
     <message>
         <source>Calculating...</source>
         <translation>計算中…</translation>
-    </message>
-    <message>
-        <source>Receiving Files</source>
-        <translation>ファイルを受信中</translation>
-    </message>
-    <message>
-        <source>Sending Files</source>
-        <translation>ファイルを送信中</translation>
     </message>
     <message>
         <source>File %1 of %2 • %3</source>
@@ -870,20 +896,32 @@
         <translation>転送は中止されました。</translation>
     </message>
     <message>
-        <source>%1 declined the transfer.</source>
-        <translation>%1が転送を拒否しました。</translation>
-    </message>
-    <message>
-        <source>An error occurred during transfer.</source>
-        <translation>転送中にエラーが発生しました。</translation>
-    </message>
-    <message>
         <source>Open Folder</source>
         <translation>フォルダーを開く</translation>
     </message>
     <message>
         <source>Done</source>
         <translation>完了</translation>
+    </message>
+    <message>
+        <source>Waiting for %1...</source>
+        <translation>%1 を待っています...</translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation>%1 に接続しています...</translation>
+    </message>
+    <message>
+        <source>Receiving from %1</source>
+        <translation>%1 から受信中</translation>
+    </message>
+    <message>
+        <source>Sending to %1</source>
+        <translation>%1 へ送信中</translation>
+    </message>
+    <message>
+        <source>Transfer progress</source>
+        <translation>転送の進行状況</translation>
     </message>
 </context>
 <context>
@@ -1006,6 +1044,41 @@
     </message>
 </context>
 <context>
+    <name>kestrova::FolderListing</name>
+    <message>
+        <source>There is already something named %1 here.</source>
+        <translation>ここには %1 という名前のものが既にあります。</translation>
+    </message>
+    <message>
+        <source>Could not create %1: you may not add to this folder.</source>
+        <translation>%1 を作成できませんでした: このフォルダーには追加できません。</translation>
+    </message>
+    <message>
+        <source>Could not create the folder %1.</source>
+        <translation>フォルダー %1 を作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>Kestrova may not read this folder.</source>
+        <translation>Kestrova にはこのフォルダーを読む権限がありません。</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder.</source>
+        <translation>%1 はフォルダーではなくファイルです。</translation>
+    </message>
+    <message>
+        <source>There is no file or folder %1.</source>
+        <translation>ファイルまたはフォルダー %1 はありません。</translation>
+    </message>
+    <message>
+        <source>Give the new folder a name.</source>
+        <translation>新しいフォルダーの名前を入力してください。</translation>
+    </message>
+    <message>
+        <source>A folder&apos;s name can&apos;t contain %1.</source>
+        <translation>フォルダー名に %1 は使えません。</translation>
+    </message>
+</context>
+<context>
     <name>kestrova::Format</name>
     <message>
         <source>1 file</source>
@@ -1015,6 +1088,12 @@
         <source>%n files</source>
         <translation>
             <numerusform>%n個のファイル</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>他 %n 件</numerusform>
         </translation>
     </message>
 </context>
@@ -1042,6 +1121,13 @@
     </message>
 </context>
 <context>
+    <name>kestrova::IncomingRequestHandler</name>
+    <message>
+        <source>Nobody answered in time</source>
+        <translation>時間内に誰も応答しませんでした</translation>
+    </message>
+</context>
+<context>
     <name>kestrova::InstanceServer</name>
     <message>
         <source>cannot create %1</source>
@@ -1060,6 +1146,31 @@
     </message>
 </context>
 <context>
+    <name>kestrova::PickedFiles</name>
+    <message>
+        <source>“%1”</source>
+        <translation>「%1」</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only files can be sent: %1 and %n more were left out.</source>
+        <translation>
+            <numerusform>送信できるのはファイルだけです: %1 と他 %n 件は除外されました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Only files can be sent: %1 were left out.</source>
+        <translation>送信できるのはファイルだけです: %1 は除外されました。</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 と %2</translation>
+    </message>
+    <message>
+        <source>Only files can be sent: %1 was left out.</source>
+        <translation>送信できるのはファイルだけです: %1 は除外されました。</translation>
+    </message>
+</context>
+<context>
     <name>kestrova::ReceiveSession</name>
     <message>
         <source>The request did not arrive within 30 seconds</source>
@@ -1068,14 +1179,6 @@
     <message>
         <source>No data arrived within 30 seconds</source>
         <translation>30秒以内にデータが届きませんでした</translation>
-    </message>
-    <message>
-        <source>The sender left before the transfer began</source>
-        <translation>転送の開始前に送信側が切断しました</translation>
-    </message>
-    <message>
-        <source>Connection closed prematurely during file transfer</source>
-        <translation>ファイルの転送中に接続が切断されました</translation>
     </message>
     <message>
         <source>Connection closed</source>
@@ -1139,10 +1242,6 @@
 <context>
     <name>kestrova::SendSession</name>
     <message>
-        <source>No connection within %1 seconds</source>
-        <translation>%1秒以内に接続できませんでした</translation>
-    </message>
-    <message>
         <source>The receiver took no data for %1 seconds</source>
         <translation>受信側が%1秒間データを受け取りませんでした</translation>
     </message>
@@ -1151,20 +1250,32 @@
         <translation>%1秒以内に受信側から応答がありませんでした</translation>
     </message>
     <message>
-        <source>Connection closed during frame read</source>
-        <translation>フレームの読み込み中に接続が閉じられました</translation>
-    </message>
-    <message>
-        <source>Connection closed</source>
-        <translation>接続が閉じられました</translation>
-    </message>
-    <message>
         <source>Receiver reported integrity failure: </source>
         <translation>受信側が整合性エラーを報告しました：</translation>
     </message>
     <message>
         <source>Transfer declined</source>
         <translation>転送が拒否されました</translation>
+    </message>
+    <message>
+        <source>%1 did not reply within %2 seconds. Is it on and on this network?</source>
+        <translation>%1 は %2 秒以内に応答しませんでした。電源が入っていて、このネットワークにつながっていますか?</translation>
+    </message>
+    <message>
+        <source>%1 is not answering. Is Kestrova open on it?</source>
+        <translation>%1 が応答しません。そちらで Kestrova は開いていますか?</translation>
+    </message>
+    <message>
+        <source>No device called %1 was found</source>
+        <translation>%1 という名前のデバイスは見つかりませんでした</translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be reached from here. Is it on the same network?</source>
+        <translation>ここから %1 に接続できません。同じネットワークにありますか?</translation>
+    </message>
+    <message>
+        <source>%1 didn&apos;t answer in time</source>
+        <translation>%1 は時間内に応答しませんでした</translation>
     </message>
 </context>
 <context>
@@ -1201,6 +1312,29 @@
     </message>
 </context>
 <context>
+    <name>kestrova::Transfer</name>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%2 から %1</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%2 へ %1</translation>
+    </message>
+    <message>
+        <source>%1 declined the transfer.</source>
+        <translation>%1 が転送を拒否しました。</translation>
+    </message>
+    <message>
+        <source>%1 declined the transfer. %2</source>
+        <translation>%1 が転送を拒否しました。%2</translation>
+    </message>
+    <message>
+        <source>An error occurred during transfer.</source>
+        <translation>転送中にエラーが発生しました。</translation>
+    </message>
+</context>
+<context>
     <name>kestrova::TransferError</name>
     <message>
         <source>Connection error</source>
@@ -1221,6 +1355,10 @@
     <message>
         <source>File system error</source>
         <translation>ファイルシステムエラー</translation>
+    </message>
+    <message>
+        <source>The transfer stopped: %1 closed the connection</source>
+        <translation>転送が止まりました: %1 が接続を閉じました</translation>
     </message>
 </context>
 <context>
@@ -1277,12 +1415,6 @@
 </context>
 <context>
     <name>kestrova::WindowNotices</name>
-    <message numerus="yes">
-        <source>and %n more</source>
-        <translation>
-            <numerusform>ほか%n件</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1 wants to send you %2 (%3): %4</source>
         <translation>%1が%2（%3）を送信しようとしています：%4</translation>
@@ -1298,6 +1430,22 @@
     <message>
         <source>The files are in %1</source>
         <translation>ファイルの保存先：%1</translation>
+    </message>
+    <message>
+        <source>Receive failed</source>
+        <translation>受信に失敗しました</translation>
+    </message>
+    <message>
+        <source>Kestrova keeps receiving in the background</source>
+        <translation>Kestrova はバックグラウンドで受信を続けます</translation>
+    </message>
+    <message>
+        <source>Its tray icon brings the window back. To quit, choose “Quit” in the tray icon&apos;s menu, or press Ctrl+Q in the window.</source>
+        <translation>トレイアイコンからウィンドウを再表示できます。終了するには、トレイアイコンのメニューで「終了」を選ぶか、ウィンドウで Ctrl+Q を押します。</translation>
+    </message>
+    <message>
+        <source>Start Kestrova again to bring the window back, then press Ctrl+Q in it to quit.</source>
+        <translation>ウィンドウを再表示するには Kestrova をもう一度起動し、終了するにはそこで Ctrl+Q を押します。</translation>
     </message>
 </context>
 <context>

@@ -211,6 +211,30 @@
         <source>Add File</source>
         <translation>Adicionar arquivo</translation>
     </message>
+    <message>
+        <source>Folder or file path</source>
+        <translation>Caminho da pasta ou do arquivo</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nova pasta</translation>
+    </message>
+    <message>
+        <source>Name of the new folder</source>
+        <translation>Nome da nova pasta</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Criar</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Pasta pessoal</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Downloads</translation>
+    </message>
 </context>
 <context>
     <name>FilesPanel</name>
@@ -314,6 +338,22 @@
         <source>No transfers yet. Files you send or receive are listed here.</source>
         <translation>Nenhuma transferência ainda. Os arquivos que você enviar ou receber aparecerão aqui.</translation>
     </message>
+    <message>
+        <source>Could not clear the history file: %1</source>
+        <translation>Não foi possível limpar o arquivo do histórico: %1</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>Limpar histórico</translation>
+    </message>
+    <message>
+        <source>Clear the history?</source>
+        <translation>Limpar o histórico?</translation>
+    </message>
+    <message>
+        <source>The list of past transfers is removed from this device. Received files stay where they are.</source>
+        <translation>A lista de transferências anteriores é removida deste dispositivo. Os arquivos recebidos ficam onde estão.</translation>
+    </message>
 </context>
 <context>
     <name>HomeScreen</name>
@@ -370,6 +410,11 @@
         <source>Accept</source>
         <translation>Aceitar</translation>
     </message>
+    <message>
+        <source>%1 wants to send you files:</source>
+        <extracomment>Read out as one sentence; %1 is the sender&apos;s name.</extracomment>
+        <translation>%1 quer enviar arquivos para você:</translation>
+    </message>
 </context>
 <context>
     <name>PeerRow</name>
@@ -380,6 +425,13 @@
     <message>
         <source>Online</source>
         <translation>Online</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -423,7 +475,7 @@
     </message>
     <message>
         <source>%1 Online</source>
-        <extracomment>How many devices are around, in a small badge.</extracomment>
+        <extracomment>How many of the devices around are heard now, in a small badge.</extracomment>
         <translation>%1 online</translation>
     </message>
     <message>
@@ -458,17 +510,6 @@
 </context>
 <context>
     <name>SendScreen</name>
-    <message>
-        <source>Only files can be sent: 1 item was left out.</source>
-        <translation>Só é possível enviar arquivos: 1 item foi ignorado.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Only files can be sent: %n items were left out.</source>
-        <translation>
-            <numerusform>Só é possível enviar arquivos: %n item foi ignorado.</numerusform>
-            <numerusform>Só é possível enviar arquivos: %n itens foram ignorados.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Scanning network for devices...</source>
         <translation>Procurando dispositivos na rede...</translation>
@@ -646,11 +687,6 @@
         <translation>Pasta de destino</translation>
     </message>
     <message>
-        <source>Default</source>
-        <extracomment>Puts the save location back to its default folder.</extracomment>
-        <translation>Padrão</translation>
-    </message>
-    <message>
         <source>Save received files in Downloads/Kestrova again</source>
         <translation>Voltar a salvar os arquivos recebidos em Downloads/Kestrova</translation>
     </message>
@@ -718,6 +754,11 @@
         <source>unknown</source>
         <translation>desconhecido</translation>
     </message>
+    <message>
+        <source>Use Default</source>
+        <extracomment>Puts the save location back to its default folder.</extracomment>
+        <translation>Usar padrão</translation>
+    </message>
 </context>
 <context>
     <name>ShareButton</name>
@@ -778,14 +819,6 @@
         <translation>Ocultar; a transferência continua</translation>
     </message>
     <message>
-        <source>Waiting for Peer...</source>
-        <translation>Aguardando o outro dispositivo...</translation>
-    </message>
-    <message>
-        <source>Connecting to Peer...</source>
-        <translation>Conectando ao outro dispositivo...</translation>
-    </message>
-    <message>
         <source>Receiver is reviewing the incoming transfer request</source>
         <translation>O destinatário está analisando a solicitação de transferência</translation>
     </message>
@@ -796,14 +829,6 @@
     <message>
         <source>Calculating...</source>
         <translation>Calculando...</translation>
-    </message>
-    <message>
-        <source>Receiving Files</source>
-        <translation>Recebendo arquivos</translation>
-    </message>
-    <message>
-        <source>Sending Files</source>
-        <translation>Enviando arquivos</translation>
     </message>
     <message>
         <source>File %1 of %2 • %3</source>
@@ -876,20 +901,32 @@
         <translation>A transferência foi interrompida.</translation>
     </message>
     <message>
-        <source>%1 declined the transfer.</source>
-        <translation>%1 recusou a transferência.</translation>
-    </message>
-    <message>
-        <source>An error occurred during transfer.</source>
-        <translation>Ocorreu um erro durante a transferência.</translation>
-    </message>
-    <message>
         <source>Open Folder</source>
         <translation>Abrir pasta</translation>
     </message>
     <message>
         <source>Done</source>
         <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>Waiting for %1...</source>
+        <translation>Aguardando %1...</translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation>Conectando a %1...</translation>
+    </message>
+    <message>
+        <source>Receiving from %1</source>
+        <translation>Recebendo de %1</translation>
+    </message>
+    <message>
+        <source>Sending to %1</source>
+        <translation>Enviando para %1</translation>
+    </message>
+    <message>
+        <source>Transfer progress</source>
+        <translation>Progresso da transferência</translation>
     </message>
 </context>
 <context>
@@ -1013,6 +1050,41 @@
     </message>
 </context>
 <context>
+    <name>kestrova::FolderListing</name>
+    <message>
+        <source>There is already something named %1 here.</source>
+        <translation>Já existe algo chamado %1 aqui.</translation>
+    </message>
+    <message>
+        <source>Could not create %1: you may not add to this folder.</source>
+        <translation>Não foi possível criar %1: você não pode adicionar itens a esta pasta.</translation>
+    </message>
+    <message>
+        <source>Could not create the folder %1.</source>
+        <translation>Não foi possível criar a pasta %1.</translation>
+    </message>
+    <message>
+        <source>Kestrova may not read this folder.</source>
+        <translation>O Kestrova não tem permissão para ler esta pasta.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder.</source>
+        <translation>%1 é um arquivo, não uma pasta.</translation>
+    </message>
+    <message>
+        <source>There is no file or folder %1.</source>
+        <translation>Não existe arquivo ou pasta %1.</translation>
+    </message>
+    <message>
+        <source>Give the new folder a name.</source>
+        <translation>Dê um nome à nova pasta.</translation>
+    </message>
+    <message>
+        <source>A folder&apos;s name can&apos;t contain %1.</source>
+        <translation>O nome de uma pasta não pode conter %1.</translation>
+    </message>
+</context>
+<context>
     <name>kestrova::Format</name>
     <message>
         <source>1 file</source>
@@ -1023,6 +1095,13 @@
         <translation>
             <numerusform>%n arquivo</numerusform>
             <numerusform>%n arquivos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>e mais %n</numerusform>
+            <numerusform>e mais %n</numerusform>
         </translation>
     </message>
 </context>
@@ -1050,6 +1129,13 @@
     </message>
 </context>
 <context>
+    <name>kestrova::IncomingRequestHandler</name>
+    <message>
+        <source>Nobody answered in time</source>
+        <translation>Ninguém respondeu a tempo</translation>
+    </message>
+</context>
+<context>
     <name>kestrova::InstanceServer</name>
     <message>
         <source>cannot create %1</source>
@@ -1068,6 +1154,32 @@
     </message>
 </context>
 <context>
+    <name>kestrova::PickedFiles</name>
+    <message>
+        <source>“%1”</source>
+        <translation>“%1”</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only files can be sent: %1 and %n more were left out.</source>
+        <translation>
+            <numerusform>Só arquivos podem ser enviados: %1 e mais %n ficaram de fora.</numerusform>
+            <numerusform>Só arquivos podem ser enviados: %1 e mais %n ficaram de fora.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Only files can be sent: %1 were left out.</source>
+        <translation>Só arquivos podem ser enviados: %1 ficaram de fora.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>Only files can be sent: %1 was left out.</source>
+        <translation>Só arquivos podem ser enviados: %1 ficou de fora.</translation>
+    </message>
+</context>
+<context>
     <name>kestrova::ReceiveSession</name>
     <message>
         <source>The request did not arrive within 30 seconds</source>
@@ -1076,14 +1188,6 @@
     <message>
         <source>No data arrived within 30 seconds</source>
         <translation>Nenhum dado chegou em 30 segundos</translation>
-    </message>
-    <message>
-        <source>The sender left before the transfer began</source>
-        <translation>O remetente saiu antes do início da transferência</translation>
-    </message>
-    <message>
-        <source>Connection closed prematurely during file transfer</source>
-        <translation>Conexão fechada prematuramente durante a transferência de arquivos</translation>
     </message>
     <message>
         <source>Connection closed</source>
@@ -1147,10 +1251,6 @@
 <context>
     <name>kestrova::SendSession</name>
     <message>
-        <source>No connection within %1 seconds</source>
-        <translation>Nenhuma conexão em %1 segundos</translation>
-    </message>
-    <message>
         <source>The receiver took no data for %1 seconds</source>
         <translation>O destinatário não recebeu dados por %1 segundos</translation>
     </message>
@@ -1159,20 +1259,32 @@
         <translation>Nenhuma resposta do destinatário em %1 segundos</translation>
     </message>
     <message>
-        <source>Connection closed during frame read</source>
-        <translation>Conexão fechada durante a leitura de uma mensagem</translation>
-    </message>
-    <message>
-        <source>Connection closed</source>
-        <translation>Conexão fechada</translation>
-    </message>
-    <message>
         <source>Receiver reported integrity failure: </source>
         <translation>O destinatário relatou falha de integridade: </translation>
     </message>
     <message>
         <source>Transfer declined</source>
         <translation>Transferência recusada</translation>
+    </message>
+    <message>
+        <source>%1 did not reply within %2 seconds. Is it on and on this network?</source>
+        <translation>%1 não respondeu em %2 segundos. Ele está ligado e nesta rede?</translation>
+    </message>
+    <message>
+        <source>%1 is not answering. Is Kestrova open on it?</source>
+        <translation>%1 não está respondendo. O Kestrova está aberto nele?</translation>
+    </message>
+    <message>
+        <source>No device called %1 was found</source>
+        <translation>Nenhum dispositivo chamado %1 foi encontrado</translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be reached from here. Is it on the same network?</source>
+        <translation>Não é possível alcançar %1 daqui. Ele está na mesma rede?</translation>
+    </message>
+    <message>
+        <source>%1 didn&apos;t answer in time</source>
+        <translation>%1 não respondeu a tempo</translation>
     </message>
 </context>
 <context>
@@ -1209,6 +1321,29 @@
     </message>
 </context>
 <context>
+    <name>kestrova::Transfer</name>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 para %2</translation>
+    </message>
+    <message>
+        <source>%1 declined the transfer.</source>
+        <translation>%1 recusou a transferência.</translation>
+    </message>
+    <message>
+        <source>%1 declined the transfer. %2</source>
+        <translation>%1 recusou a transferência. %2</translation>
+    </message>
+    <message>
+        <source>An error occurred during transfer.</source>
+        <translation>Ocorreu um erro durante a transferência.</translation>
+    </message>
+</context>
+<context>
     <name>kestrova::TransferError</name>
     <message>
         <source>Connection error</source>
@@ -1229,6 +1364,10 @@
     <message>
         <source>File system error</source>
         <translation>Erro no sistema de arquivos</translation>
+    </message>
+    <message>
+        <source>The transfer stopped: %1 closed the connection</source>
+        <translation>A transferência parou: %1 fechou a conexão</translation>
     </message>
 </context>
 <context>
@@ -1285,13 +1424,6 @@
 </context>
 <context>
     <name>kestrova::WindowNotices</name>
-    <message numerus="yes">
-        <source>and %n more</source>
-        <translation>
-            <numerusform>e mais %n</numerusform>
-            <numerusform>e mais %n</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1 wants to send you %2 (%3): %4</source>
         <translation>%1 quer enviar para você %2 (%3): %4</translation>
@@ -1307,6 +1439,22 @@
     <message>
         <source>The files are in %1</source>
         <translation>Os arquivos estão em %1</translation>
+    </message>
+    <message>
+        <source>Receive failed</source>
+        <translation>Falha no recebimento</translation>
+    </message>
+    <message>
+        <source>Kestrova keeps receiving in the background</source>
+        <translation>O Kestrova continua recebendo em segundo plano</translation>
+    </message>
+    <message>
+        <source>Its tray icon brings the window back. To quit, choose “Quit” in the tray icon&apos;s menu, or press Ctrl+Q in the window.</source>
+        <translation>O ícone na bandeja traz a janela de volta. Para sair, escolha “Sair” no menu do ícone ou pressione Ctrl+Q na janela.</translation>
+    </message>
+    <message>
+        <source>Start Kestrova again to bring the window back, then press Ctrl+Q in it to quit.</source>
+        <translation>Abra o Kestrova de novo para trazer a janela de volta e pressione Ctrl+Q nela para sair.</translation>
     </message>
 </context>
 <context>

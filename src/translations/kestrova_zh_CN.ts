@@ -209,6 +209,30 @@
         <source>Add File</source>
         <translation>添加文件</translation>
     </message>
+    <message>
+        <source>Folder or file path</source>
+        <translation>文件夹或文件路径</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>新建文件夹</translation>
+    </message>
+    <message>
+        <source>Name of the new folder</source>
+        <translation>新文件夹的名称</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>创建</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>主文件夹</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>下载</translation>
+    </message>
 </context>
 <context>
     <name>FilesPanel</name>
@@ -311,6 +335,22 @@
         <source>No transfers yet. Files you send or receive are listed here.</source>
         <translation>暂无传输记录。您发送或接收的文件将列在这里。</translation>
     </message>
+    <message>
+        <source>Could not clear the history file: %1</source>
+        <translation>无法清除历史记录文件：%1</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>清除历史记录</translation>
+    </message>
+    <message>
+        <source>Clear the history?</source>
+        <translation>要清除历史记录吗？</translation>
+    </message>
+    <message>
+        <source>The list of past transfers is removed from this device. Received files stay where they are.</source>
+        <translation>将从此设备删除过去的传输列表。已接收的文件保留在原处。</translation>
+    </message>
 </context>
 <context>
     <name>HomeScreen</name>
@@ -367,6 +407,11 @@
         <source>Accept</source>
         <translation>接受</translation>
     </message>
+    <message>
+        <source>%1 wants to send you files:</source>
+        <extracomment>Read out as one sentence; %1 is the sender&apos;s name.</extracomment>
+        <translation>%1 想向你发送文件：</translation>
+    </message>
 </context>
 <context>
     <name>PeerRow</name>
@@ -377,6 +422,13 @@
     <message>
         <source>Online</source>
         <translation>在线</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -420,7 +472,7 @@
     </message>
     <message>
         <source>%1 Online</source>
-        <extracomment>How many devices are around, in a small badge.</extracomment>
+        <extracomment>How many of the devices around are heard now, in a small badge.</extracomment>
         <translation>%1 台在线</translation>
     </message>
     <message>
@@ -455,16 +507,6 @@
 </context>
 <context>
     <name>SendScreen</name>
-    <message>
-        <source>Only files can be sent: 1 item was left out.</source>
-        <translation>只能发送文件：已略过 1 个项目。</translation>
-    </message>
-    <message numerus="yes">
-        <source>Only files can be sent: %n items were left out.</source>
-        <translation>
-            <numerusform>只能发送文件：已略过 %n 个项目。</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Scanning network for devices...</source>
         <translation>正在网络中搜索设备…</translation>
@@ -642,11 +684,6 @@
         <translation>保存位置</translation>
     </message>
     <message>
-        <source>Default</source>
-        <extracomment>Puts the save location back to its default folder.</extracomment>
-        <translation>默认</translation>
-    </message>
-    <message>
         <source>Save received files in Downloads/Kestrova again</source>
         <translation>重新将接收的文件保存到 Downloads/Kestrova</translation>
     </message>
@@ -714,6 +751,11 @@
         <source>unknown</source>
         <translation>未知</translation>
     </message>
+    <message>
+        <source>Use Default</source>
+        <extracomment>Puts the save location back to its default folder.</extracomment>
+        <translation>使用默认</translation>
+    </message>
 </context>
 <context>
     <name>ShareButton</name>
@@ -773,14 +815,6 @@
         <translation>隐藏；传输将继续进行</translation>
     </message>
     <message>
-        <source>Waiting for Peer...</source>
-        <translation>正在等待对方…</translation>
-    </message>
-    <message>
-        <source>Connecting to Peer...</source>
-        <translation>正在连接对方…</translation>
-    </message>
-    <message>
         <source>Receiver is reviewing the incoming transfer request</source>
         <translation>接收方正在确认传输请求</translation>
     </message>
@@ -791,14 +825,6 @@
     <message>
         <source>Calculating...</source>
         <translation>正在计算…</translation>
-    </message>
-    <message>
-        <source>Receiving Files</source>
-        <translation>正在接收文件</translation>
-    </message>
-    <message>
-        <source>Sending Files</source>
-        <translation>正在发送文件</translation>
     </message>
     <message>
         <source>File %1 of %2 • %3</source>
@@ -870,20 +896,32 @@
         <translation>传输已停止。</translation>
     </message>
     <message>
-        <source>%1 declined the transfer.</source>
-        <translation>%1 拒绝了传输。</translation>
-    </message>
-    <message>
-        <source>An error occurred during transfer.</source>
-        <translation>传输过程中出错。</translation>
-    </message>
-    <message>
         <source>Open Folder</source>
         <translation>打开文件夹</translation>
     </message>
     <message>
         <source>Done</source>
         <translation>完成</translation>
+    </message>
+    <message>
+        <source>Waiting for %1...</source>
+        <translation>正在等待 %1...</translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation>正在连接 %1...</translation>
+    </message>
+    <message>
+        <source>Receiving from %1</source>
+        <translation>正在从 %1 接收</translation>
+    </message>
+    <message>
+        <source>Sending to %1</source>
+        <translation>正在发送到 %1</translation>
+    </message>
+    <message>
+        <source>Transfer progress</source>
+        <translation>传输进度</translation>
     </message>
 </context>
 <context>
@@ -1006,6 +1044,41 @@
     </message>
 </context>
 <context>
+    <name>kestrova::FolderListing</name>
+    <message>
+        <source>There is already something named %1 here.</source>
+        <translation>此处已有名为 %1 的项目。</translation>
+    </message>
+    <message>
+        <source>Could not create %1: you may not add to this folder.</source>
+        <translation>无法创建 %1：你不能向此文件夹添加内容。</translation>
+    </message>
+    <message>
+        <source>Could not create the folder %1.</source>
+        <translation>无法创建文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>Kestrova may not read this folder.</source>
+        <translation>Kestrova 无权读取此文件夹。</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder.</source>
+        <translation>%1 是文件，不是文件夹。</translation>
+    </message>
+    <message>
+        <source>There is no file or folder %1.</source>
+        <translation>没有文件或文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>Give the new folder a name.</source>
+        <translation>请为新文件夹命名。</translation>
+    </message>
+    <message>
+        <source>A folder&apos;s name can&apos;t contain %1.</source>
+        <translation>文件夹名称不能包含 %1。</translation>
+    </message>
+</context>
+<context>
     <name>kestrova::Format</name>
     <message>
         <source>1 file</source>
@@ -1015,6 +1088,12 @@
         <source>%n files</source>
         <translation>
             <numerusform>%n 个文件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>等另外 %n 个</numerusform>
         </translation>
     </message>
 </context>
@@ -1042,6 +1121,13 @@
     </message>
 </context>
 <context>
+    <name>kestrova::IncomingRequestHandler</name>
+    <message>
+        <source>Nobody answered in time</source>
+        <translation>无人及时回应</translation>
+    </message>
+</context>
+<context>
     <name>kestrova::InstanceServer</name>
     <message>
         <source>cannot create %1</source>
@@ -1060,6 +1146,31 @@
     </message>
 </context>
 <context>
+    <name>kestrova::PickedFiles</name>
+    <message>
+        <source>“%1”</source>
+        <translation>“%1”</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only files can be sent: %1 and %n more were left out.</source>
+        <translation>
+            <numerusform>只能发送文件：已略过 %1 和另外 %n 项。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Only files can be sent: %1 were left out.</source>
+        <translation>只能发送文件：已略过 %1。</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 和 %2</translation>
+    </message>
+    <message>
+        <source>Only files can be sent: %1 was left out.</source>
+        <translation>只能发送文件：已略过 %1。</translation>
+    </message>
+</context>
+<context>
     <name>kestrova::ReceiveSession</name>
     <message>
         <source>The request did not arrive within 30 seconds</source>
@@ -1068,14 +1179,6 @@
     <message>
         <source>No data arrived within 30 seconds</source>
         <translation>30 秒内未收到数据</translation>
-    </message>
-    <message>
-        <source>The sender left before the transfer began</source>
-        <translation>发送方在传输开始前已断开</translation>
-    </message>
-    <message>
-        <source>Connection closed prematurely during file transfer</source>
-        <translation>文件传输过程中连接意外关闭</translation>
     </message>
     <message>
         <source>Connection closed</source>
@@ -1139,10 +1242,6 @@
 <context>
     <name>kestrova::SendSession</name>
     <message>
-        <source>No connection within %1 seconds</source>
-        <translation>%1 秒内未能建立连接</translation>
-    </message>
-    <message>
         <source>The receiver took no data for %1 seconds</source>
         <translation>接收方已有 %1 秒未接收数据</translation>
     </message>
@@ -1151,20 +1250,32 @@
         <translation>接收方在 %1 秒内未应答</translation>
     </message>
     <message>
-        <source>Connection closed during frame read</source>
-        <translation>读取数据帧时连接已关闭</translation>
-    </message>
-    <message>
-        <source>Connection closed</source>
-        <translation>连接已关闭</translation>
-    </message>
-    <message>
         <source>Receiver reported integrity failure: </source>
         <translation>接收方报告完整性校验失败：</translation>
     </message>
     <message>
         <source>Transfer declined</source>
         <translation>传输已被拒绝</translation>
+    </message>
+    <message>
+        <source>%1 did not reply within %2 seconds. Is it on and on this network?</source>
+        <translation>%1 在 %2 秒内没有回应。它是否已开机并在此网络中？</translation>
+    </message>
+    <message>
+        <source>%1 is not answering. Is Kestrova open on it?</source>
+        <translation>%1 没有响应。它上面的 Kestrova 是否已打开？</translation>
+    </message>
+    <message>
+        <source>No device called %1 was found</source>
+        <translation>未找到名为 %1 的设备</translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be reached from here. Is it on the same network?</source>
+        <translation>从这里无法访问 %1。它是否在同一网络中？</translation>
+    </message>
+    <message>
+        <source>%1 didn&apos;t answer in time</source>
+        <translation>%1 没有及时回应</translation>
     </message>
 </context>
 <context>
@@ -1201,6 +1312,29 @@
     </message>
 </context>
 <context>
+    <name>kestrova::Transfer</name>
+    <message>
+        <source>%1 from %2</source>
+        <translation>来自 %2 的 %1</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>发送给 %2 的 %1</translation>
+    </message>
+    <message>
+        <source>%1 declined the transfer.</source>
+        <translation>%1 拒绝了传输。</translation>
+    </message>
+    <message>
+        <source>%1 declined the transfer. %2</source>
+        <translation>%1 拒绝了传输。%2</translation>
+    </message>
+    <message>
+        <source>An error occurred during transfer.</source>
+        <translation>传输过程中出错。</translation>
+    </message>
+</context>
+<context>
     <name>kestrova::TransferError</name>
     <message>
         <source>Connection error</source>
@@ -1221,6 +1355,10 @@
     <message>
         <source>File system error</source>
         <translation>文件系统错误</translation>
+    </message>
+    <message>
+        <source>The transfer stopped: %1 closed the connection</source>
+        <translation>传输已停止：%1 关闭了连接</translation>
     </message>
 </context>
 <context>
@@ -1277,12 +1415,6 @@
 </context>
 <context>
     <name>kestrova::WindowNotices</name>
-    <message numerus="yes">
-        <source>and %n more</source>
-        <translation>
-            <numerusform>以及另外 %n 个</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1 wants to send you %2 (%3): %4</source>
         <translation>%1 想向您发送 %2（%3）：%4</translation>
@@ -1298,6 +1430,22 @@
     <message>
         <source>The files are in %1</source>
         <translation>文件位于 %1</translation>
+    </message>
+    <message>
+        <source>Receive failed</source>
+        <translation>接收失败</translation>
+    </message>
+    <message>
+        <source>Kestrova keeps receiving in the background</source>
+        <translation>Kestrova 会在后台继续接收</translation>
+    </message>
+    <message>
+        <source>Its tray icon brings the window back. To quit, choose “Quit” in the tray icon&apos;s menu, or press Ctrl+Q in the window.</source>
+        <translation>通过托盘图标可以重新打开窗口。要退出，请在托盘图标的菜单中选择“退出”，或在窗口中按 Ctrl+Q。</translation>
+    </message>
+    <message>
+        <source>Start Kestrova again to bring the window back, then press Ctrl+Q in it to quit.</source>
+        <translation>再次启动 Kestrova 可重新打开窗口，然后在窗口中按 Ctrl+Q 退出。</translation>
     </message>
 </context>
 <context>
