@@ -43,10 +43,10 @@ apt_get() {
     -o Dir::Etc::SourceParts="$apt/sources.list.d" -o Dir::State::Lists="$apt/lists" \
     -o Dir::Cache="$apt/cache" "$@"
 }
+mkdir -p "$apt/sources.list.d" "$apt/lists/partial" "$apt/cache/archives/partial"
+# apt verifies and downloads as the user _apt, which must be able to write these two.
+install -d -m 1777 "$apt/tmp" "$apt/downloads"
 if ! compgen -G "$apt/lists/*_Sources*" >/dev/null; then
-  mkdir -p "$apt/sources.list.d" "$apt/lists/partial" "$apt/cache/archives/partial"
-  # apt verifies and downloads as the user _apt, which must be able to write these two.
-  install -d -m 1777 "$apt/tmp" "$apt/downloads"
   one_line=() deb822=()
   for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
     [[ -f $file ]] && one_line+=("$file")
@@ -127,39 +127,7 @@ TOOLCHAIN
 # Rewritten only when it changes, so the builds below are not configured again for nothing.
 if cmp -s "$toolchain.new" "$toolchain"; then rm "$toolchain.new"; else mv "$toolchain.new" "$toolchain"; fi
 
-# Debian's dfsg tarball leaves out the tablet (wintab) headers and the bundled SQLite; every
-# other third-party library is Qt's own copy, so only Qt's DLLs have to ship.
-if ! done_step qtbase; then
-  if [[ ! -f $work/qtbase/build.ninja ]]; then
-    say "configuring Qt $qt_version"
-    cmake -S "$sources/qt6-base" -B "$work/qtbase" -G Ninja \
-      -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-      -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(gcc -print-multiarch)/cmake" \
-      -DCMAKE_INSTALL_PREFIX=$prefix/qt6 -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON \
-      -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
-      -DINPUT_opengl=desktop -DINPUT_openssl=no -DFEATURE_schannel=ON -DFEATURE_dbus=OFF \
-      -DFEATURE_vulkan=OFF -DFEATURE_zstd=OFF -DFEATURE_tabletevent=OFF -DFEATURE_sql_sqlite=OFF \
-      -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF \
-      -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF \
-      -DFEATURE_system_doubleconversion=OFF >"$work/qtbase-configure.log" 2>&1 ||
-      fail "configuring Qt failed: see $work/qtbase-configure.log"
-  fi
-  say "building Qt with $jobs jobs (about 75 CPU-minutes)"
-  cmake --build "$work/qtbase" --parallel "$jobs" >"$work/qtbase-build.log" 2>&1 ||
-    fail "building Qt failed: see the end of $work/qtbase-build.log"
-  DESTDIR=$stage cmake --install "$work/qtbase" >"$work/qtbase-install.log" 2>&1 ||
-    fail "installing Qt into $stage failed: see $work/qtbase-install.log"
-  # Qt's toolchain file names the one it was configured with; the tree is used from $prefix.
-  sed -i "s|$toolchain|$prefix/mingw-w64-x86_64.cmake|" "$tree/qt6/lib/cmake/Qt6/qt.toolchain.cmake"
-  for dll in libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll; do
-    runtime=$(x86_64-w64-mingw32-g++-posix -print-file-name=$dll)
-    [[ -f $runtime ]] || fail "mingw-w64 has no $dll (g++-mingw-w64-x86-64-posix)"
-    cp "$runtime" "$tree/qt6/bin/"
-  done
-  strip_below "$tree/qt6"
-  mark_done qtbase
-fi
-
+# The short builds go first, so that a failure in them shows before Qt's hour.
 if ! done_step openssl; then
   say "building OpenSSL"
   mkdir -p "$work/openssl"
@@ -194,6 +162,39 @@ if ! done_step nlohmann_json; then
   cp -r /usr/include/nlohmann "$tree/deps/include/"
   cp -r /usr/share/cmake/nlohmann_json "$tree/deps/share/cmake/"
   mark_done nlohmann_json
+fi
+
+# Debian's dfsg tarball leaves out the tablet (wintab) headers and the bundled SQLite; every
+# other third-party library is Qt's own copy, so only Qt's DLLs have to ship.
+if ! done_step qtbase; then
+  if [[ ! -f $work/qtbase/build.ninja ]]; then
+    say "configuring Qt $qt_version"
+    cmake -S "$sources/qt6-base" -B "$work/qtbase" -G Ninja \
+      -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+      -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(gcc -print-multiarch)/cmake" \
+      -DCMAKE_INSTALL_PREFIX=$prefix/qt6 -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON \
+      -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
+      -DINPUT_opengl=desktop -DINPUT_openssl=no -DFEATURE_schannel=ON -DFEATURE_dbus=OFF \
+      -DFEATURE_vulkan=OFF -DFEATURE_zstd=OFF -DFEATURE_tabletevent=OFF -DFEATURE_sql_sqlite=OFF \
+      -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF \
+      -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF \
+      -DFEATURE_system_doubleconversion=OFF >"$work/qtbase-configure.log" 2>&1 ||
+      fail "configuring Qt failed: see $work/qtbase-configure.log"
+  fi
+  say "building Qt with $jobs jobs (about 75 CPU-minutes)"
+  cmake --build "$work/qtbase" --parallel "$jobs" >"$work/qtbase-build.log" 2>&1 ||
+    fail "building Qt failed: see the end of $work/qtbase-build.log"
+  DESTDIR=$stage cmake --install "$work/qtbase" >"$work/qtbase-install.log" 2>&1 ||
+    fail "installing Qt into $stage failed: see $work/qtbase-install.log"
+  # Qt's toolchain file names the one it was configured with; the tree is used from $prefix.
+  sed -i "s|$toolchain|$prefix/mingw-w64-x86_64.cmake|" "$tree/qt6/lib/cmake/Qt6/qt.toolchain.cmake"
+  for dll in libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll; do
+    runtime=$(x86_64-w64-mingw32-g++-posix -print-file-name=$dll)
+    [[ -f $runtime ]] || fail "mingw-w64 has no $dll (g++-mingw-w64-x86-64-posix)"
+    cp "$runtime" "$tree/qt6/bin/"
+  done
+  strip_below "$tree/qt6"
+  mark_done qtbase
 fi
 
 packed=$out/kestrova-windows-sdk.tar.zst
