@@ -165,25 +165,33 @@ if ! done_step nlohmann_json; then
 fi
 
 # Debian's dfsg tarball leaves out the tablet (wintab) headers and the bundled SQLite; every
-# other third-party library is Qt's own copy, so only Qt's DLLs have to ship.
+# other third-party library is Qt's own copy, so only Qt's DLLs have to ship. No SQL driver is
+# built: mingw-w64 has ODBC's headers, but nothing here uses a database.
+qt_options=(
+  -DCMAKE_TOOLCHAIN_FILE="$toolchain"
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(gcc -print-multiarch)/cmake"
+  -DCMAKE_INSTALL_PREFIX="$prefix/qt6" -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+  -DINPUT_opengl=desktop -DINPUT_openssl=no -DFEATURE_schannel=ON -DFEATURE_dbus=OFF
+  -DFEATURE_vulkan=OFF -DFEATURE_zstd=OFF -DFEATURE_tabletevent=OFF
+  -DFEATURE_sql_sqlite=OFF -DFEATURE_sql_odbc=OFF
+  -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
+  -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF
+  -DFEATURE_system_doubleconversion=OFF
+)
+# Options changed since the last run configure and install Qt again.
+if [[ ! -f $work/qtbase/build.ninja || $(cat "$work/qtbase.options" 2>/dev/null) != "${qt_options[*]}" ]]; then
+  rm -f "$work/done/qtbase"
+  say "configuring Qt $qt_version"
+  cmake -S "$sources/qt6-base" -B "$work/qtbase" -G Ninja "${qt_options[@]}" \
+    >"$work/qtbase-configure.log" 2>&1 || fail "configuring Qt failed: see $work/qtbase-configure.log"
+  printf '%s' "${qt_options[*]}" >"$work/qtbase.options"
+fi
 if ! done_step qtbase; then
-  if [[ ! -f $work/qtbase/build.ninja ]]; then
-    say "configuring Qt $qt_version"
-    cmake -S "$sources/qt6-base" -B "$work/qtbase" -G Ninja \
-      -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-      -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(gcc -print-multiarch)/cmake" \
-      -DCMAKE_INSTALL_PREFIX=$prefix/qt6 -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON \
-      -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
-      -DINPUT_opengl=desktop -DINPUT_openssl=no -DFEATURE_schannel=ON -DFEATURE_dbus=OFF \
-      -DFEATURE_vulkan=OFF -DFEATURE_zstd=OFF -DFEATURE_tabletevent=OFF -DFEATURE_sql_sqlite=OFF \
-      -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF \
-      -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF \
-      -DFEATURE_system_doubleconversion=OFF >"$work/qtbase-configure.log" 2>&1 ||
-      fail "configuring Qt failed: see $work/qtbase-configure.log"
-  fi
   say "building Qt with $jobs jobs (about 75 CPU-minutes)"
   cmake --build "$work/qtbase" --parallel "$jobs" >"$work/qtbase-build.log" 2>&1 ||
     fail "building Qt failed: see the end of $work/qtbase-build.log"
+  rm -rf "$tree/qt6"
   DESTDIR=$stage cmake --install "$work/qtbase" >"$work/qtbase-install.log" 2>&1 ||
     fail "installing Qt into $stage failed: see $work/qtbase-install.log"
   # Qt's toolchain file names the one it was configured with; the tree is used from $prefix.
@@ -201,7 +209,8 @@ packed=$out/kestrova-windows-sdk.tar.zst
 if [[ ! -f $packed ]] || [[ -n $(find "$tree" -newer "$packed" -print -quit) ]]; then
   say "packing $packed"
   tar -C "$(dirname "$tree")" --sort=name --owner=0 --group=0 --numeric-owner -c "$(basename "$tree")" |
-    zstd -19 -T"$jobs" -q -f -o "$packed.partial" && mv "$packed.partial" "$packed"
+    zstd -19 -T"$jobs" -q -f -o "$packed.partial" || fail "packing the tree into $packed failed"
+  mv "$packed.partial" "$packed"
 fi
 say "the tree is $tree"
 echo "$packed"
