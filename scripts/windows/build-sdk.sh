@@ -11,7 +11,7 @@ cd "$(dirname "$0")/../.."
 work=$(realpath -m "${1:-build-sdk}")
 out=$(realpath -m "${2:-$work}")
 jobs=${KESTROVA_BUILD_JOBS:-$(nproc)}
-# The tree's files name the folder they are used from (the toolchain that Qt's chain-loads,
+# The tree's files name the folder they are used from (the toolchain file that Qt's chain-loads,
 # OpenSSL's configuration folder, the pkg-config files), so everything is built for that folder
 # and installed below the stage instead.
 prefix=/opt/kestrova-windows
@@ -109,7 +109,7 @@ host_version=$(/usr/lib/qt6/libexec/moc -v 2>/dev/null | awk '{ print $2 }') || 
 
 toolchain=$tree/mingw-w64-x86_64.cmake
 mkdir -p "$tree"
-cat >"$toolchain.new" <<'TOOLCHAIN'
+cat >"$work/toolchain.cmake" <<'TOOLCHAIN'
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR AMD64)
 set(TOOLCHAIN_PREFIX x86_64-w64-mingw32)
@@ -124,8 +124,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 TOOLCHAIN
-# Rewritten only when it changes, so the builds below are not configured again for nothing.
-if cmp -s "$toolchain.new" "$toolchain"; then rm "$toolchain.new"; else mv "$toolchain.new" "$toolchain"; fi
+# Written into the tree only when it changes, so that neither the builds below are configured
+# again nor the tree packed again for nothing.
+cmp -s "$work/toolchain.cmake" "$toolchain" || cp "$work/toolchain.cmake" "$toolchain"
 
 # The short builds go first, so that a failure in them shows before Qt's hour.
 if ! done_step openssl; then
