@@ -10,6 +10,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <optional>
 
@@ -19,9 +21,8 @@ namespace {
 
 constexpr int kUsageError = 64;
 
-int usageError(const QCommandLineParser &parser, const QString &message) {
-    std::fprintf(stderr, "kestrova-cli: %s\n\n%s", qPrintable(message),
-                 qPrintable(parser.helpText()));
+int usageError(const QString &help, const QString &message) {
+    std::fprintf(stderr, "kestrova-cli: %s\n\n%s", qPrintable(message), qPrintable(help));
     return kUsageError;
 }
 
@@ -36,6 +37,55 @@ template<typename Command> int run(Command &command) {
     return QCoreApplication::exec();
 }
 
+// Written here: Qt's showHelp() and showVersion() open a message box on Windows when the
+// program has no console window, as when it runs with its output in a pipe.
+int printHelp(const QString &help) {
+    std::fputs(qPrintable(help), stdout);
+    return 0;
+}
+
+struct CommandSyntax {
+    QString name;
+    // What follows the program's name.
+    QString usage;
+    QString description;
+    QList<QCommandLineOption> options;
+};
+
+QString commandHelp(const QCommandLineParser &parser, const CommandSyntax &command) {
+    QString help = parser.helpText();
+    // Qt's usage line puts the options before the command, where they are not taken.
+    return help.replace(0, help.indexOf(u'\n'),
+                        QCoreApplication::translate("kestrova::cli", "Usage: %1")
+                            .arg(QStringLiteral("kestrova-cli ") + command.usage));
+}
+
+// The parser of one command knows that command's options only, so another command's option is
+// a usage error rather than silently ignored. Gives the exit status when the command line
+// ends the program here.
+std::optional<int> parseCommand(QCommandLineParser &parser, const CommandSyntax &command,
+                                const QStringList &arguments) {
+    parser.setApplicationDescription(command.description);
+    parser.addHelpOption();
+    parser.addOptions(command.options);
+    if (!parser.parse(QStringList{QCoreApplication::arguments().constFirst()} + arguments)) {
+        QStringList names;
+        for (const QCommandLineOption &option : command.options) {
+            QString name = QStringLiteral("--") + option.names().constFirst();
+            if (!option.valueName().isEmpty())
+                name += u' ' + option.valueName();
+            names.append(name);
+        }
+        return usageError(commandHelp(parser, command),
+                          parser.errorText() + u' ' +
+                              QCoreApplication::translate("kestrova::cli", "Options of %1: %2")
+                                  .arg(command.name, names.join(QStringLiteral(", "))));
+    }
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")))
+        return printHelp(commandHelp(parser, command));
+    return std::nullopt;
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -46,153 +96,200 @@ int main(int argc, char *argv[]) {
 
     QCommandLineParser parser;
     //: Keep the command names and options; align the descriptions as they are.
-    parser.setApplicationDescription(QCoreApplication::translate(
-        "kestrova::cli",
-        "Kestrova from the terminal.\n\n"
-        "Commands:\n"
-        "  receive                           Receive files from devices on this network.\n"
-        "  send --to ADDRESS[:PORT] FILE...  Send files to a device.\n"
-        "  send --to NAME FILE...            Send files to the device of that name.\n"
-        "  peers                             List the devices found on this network.\n"
-        "  share [FILE...]                   Share files with browsers on this network.\n"
-        "  history                           List the recent transfers, newest first."));
+    parser.setApplicationDescription(
+        QCoreApplication::translate(
+            "kestrova::cli",
+            "Kestrova from the terminal.\n\n"
+            "Commands:\n"
+            "  receive                           Receive files from devices on this network.\n"
+            "  send --to ADDRESS[:PORT] FILE...  Send files to a device.\n"
+            "  send --to NAME FILE...            Send files to the device of that name.\n"
+            "  peers                             List the devices found on this network.\n"
+            "  share [FILE...]                   Share files with browsers on this network.\n"
+            "  history                           List the recent transfers, newest first.") +
+        QStringLiteral("\n\n") +
+        //: Keep "COMMAND --help".
+        QCoreApplication::translate("kestrova::cli",
+                                    "Each command takes its own options; COMMAND --help lists "
+                                    "them."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(
         QStringLiteral("command"),
-        QCoreApplication::translate("kestrova::cli", "receive, send, peers, share or history"));
-    const QCommandLineOption accept(
-        QStringLiteral("accept"),
-        QCoreApplication::translate("kestrova::cli",
-                                    "receive: accept every request; share: let every browser in."));
-    const QCommandLineOption ask(
-        QStringLiteral("ask"),
-        QCoreApplication::translate(
-            "kestrova::cli", "receive, share: ask on the terminal (declined after 25 seconds)."));
-    const QCommandLineOption folder(
-        QStringLiteral("folder"),
-        QCoreApplication::translate("kestrova::cli",
-                                    "receive: store the files in this folder, for this run only."),
-        QStringLiteral("PATH"));
-    const QCommandLineOption once(
-        QStringLiteral("once"),
-        QCoreApplication::translate("kestrova::cli",
-                                    "receive: exit after the first finished session."));
-    const QCommandLineOption to(
-        QStringLiteral("to"),
-        QCoreApplication::translate("kestrova::cli",
-                                    "send: the receiving device, by address or name."),
-        QStringLiteral("ADDRESS[:PORT]|NAME"));
-    const QCommandLineOption maxRate(
-        QStringLiteral("max-rate"),
-        QCoreApplication::translate("kestrova::cli", "send: at most this many bytes per second."),
-        QStringLiteral("BYTES_PER_SECOND"));
-    const QCommandLineOption noLimit(
-        QStringLiteral("no-limit"),
-        QCoreApplication::translate("kestrova::cli", "send: as fast as the network allows."));
-    const QCommandLineOption json(
-        QStringLiteral("json"),
-        QCoreApplication::translate("kestrova::cli",
-                                    "Print one JSON object per line for each event."));
-    const QCommandLineOption timeout(
-        QStringLiteral("timeout"),
-        QCoreApplication::translate("kestrova::cli", "peers: exit after this many seconds."),
-        QStringLiteral("SECONDS"));
-    const QCommandLineOption probe(
-        QStringLiteral("probe"),
-        QCoreApplication::translate("kestrova::cli",
-                                    "peers: also look for a device at this address."),
-        QStringLiteral("ADDRESS"));
-    parser.addOptions({accept, ask, once, folder, to, maxRate, noLimit, timeout, probe, json});
+        QCoreApplication::translate("kestrova::cli", "receive, send, peers, share or history"),
+        QStringLiteral("command [options]"));
+    // What follows the command is its own, for its parser.
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     // Parsed here rather than by process(), which ends the program with its own status.
     if (!parser.parse(QCoreApplication::arguments()))
-        return usageError(parser, parser.errorText());
-    // Written here: Qt's showHelp() and showVersion() open a message box on Windows when the
-    // program has no console window, as when it runs with its output in a pipe.
-    if (parser.isSet(QStringLiteral("help"))) {
-        std::fputs(qPrintable(parser.helpText()), stdout);
-        return 0;
-    }
+        return usageError(parser.helpText(), parser.errorText());
+    if (parser.isSet(QStringLiteral("help")))
+        return printHelp(parser.helpText());
+    // Written here for the reason of printHelp().
     if (parser.isSet(QStringLiteral("version"))) {
         writeLine(stdout, QCoreApplication::applicationName() + u' ' +
                               QCoreApplication::applicationVersion());
         return 0;
     }
 
-    // Programs read the JSON lines: every text in them, failure reasons among them, stays English.
-    if (parser.isSet(json))
-        translations.reset();
+    const QCommandLineOption ask(
+        QStringLiteral("ask"),
+        QCoreApplication::translate("kestrova::cli",
+                                    "Ask on the terminal (declined after 25 seconds)."));
+    const QCommandLineOption json(
+        QStringLiteral("json"),
+        QCoreApplication::translate("kestrova::cli",
+                                    "Print one JSON object per line for each event."));
+    const QCommandLineOption acceptRequests(
+        QStringLiteral("accept"),
+        QCoreApplication::translate("kestrova::cli", "Accept every request."));
+    const QCommandLineOption folder(
+        QStringLiteral("folder"),
+        QCoreApplication::translate("kestrova::cli",
+                                    "Store the files in this folder, for this run only."),
+        QStringLiteral("PATH"));
+    const QCommandLineOption once(
+        QStringLiteral("once"),
+        QCoreApplication::translate("kestrova::cli", "Exit after the first finished session."));
+    const QCommandLineOption to(
+        QStringLiteral("to"),
+        QCoreApplication::translate("kestrova::cli", "The receiving device, by address or name."),
+        QStringLiteral("ADDRESS[:PORT]|NAME"));
+    const QCommandLineOption maxRate(
+        QStringLiteral("max-rate"),
+        QCoreApplication::translate("kestrova::cli", "Send at most this many bytes per second."),
+        QStringLiteral("BYTES_PER_SECOND"));
+    const QCommandLineOption noLimit(
+        QStringLiteral("no-limit"),
+        QCoreApplication::translate("kestrova::cli", "Send as fast as the network allows."));
+    const QCommandLineOption timeout(
+        QStringLiteral("timeout"),
+        QCoreApplication::translate("kestrova::cli", "Exit after this many seconds."),
+        QStringLiteral("SECONDS"));
+    const QCommandLineOption probe(
+        QStringLiteral("probe"),
+        QCoreApplication::translate("kestrova::cli", "Also look for a device at this address."),
+        QStringLiteral("ADDRESS"));
+    const QCommandLineOption letBrowsersIn(
+        QStringLiteral("accept"),
+        QCoreApplication::translate("kestrova::cli", "Let every browser in."));
+    const std::array commands{
+        CommandSyntax{QStringLiteral("receive"),
+                      QStringLiteral("receive [options]"),
+                      QCoreApplication::translate("kestrova::cli",
+                                                  "Receive files from devices on this network."),
+                      {acceptRequests, ask, once, folder, json}},
+        CommandSyntax{QStringLiteral("send"),
+                      QStringLiteral("send --to ADDRESS[:PORT]|NAME [options] FILE..."),
+                      QCoreApplication::translate("kestrova::cli",
+                                                  "Send files to a device, by its address or "
+                                                  "its name."),
+                      {to, maxRate, noLimit, json}},
+        CommandSyntax{
+            QStringLiteral("peers"),
+            QStringLiteral("peers [options]"),
+            QCoreApplication::translate("kestrova::cli", "List the devices found on this network."),
+            {timeout, probe, json}},
+        CommandSyntax{QStringLiteral("share"),
+                      QStringLiteral("share [options] [FILE...]"),
+                      QCoreApplication::translate("kestrova::cli",
+                                                  "Share files with browsers on this network."),
+                      {letBrowsersIn, ask, json}},
+        CommandSyntax{QStringLiteral("history"),
+                      QStringLiteral("history [options]"),
+                      QCoreApplication::translate("kestrova::cli",
+                                                  "List the recent transfers, newest first."),
+                      {json}},
+    };
 
     QStringList arguments = parser.positionalArguments();
     if (arguments.isEmpty())
-        return usageError(parser,
+        return usageError(parser.helpText(),
                           QCoreApplication::translate("kestrova::cli", "a command is needed"));
     const QString commandName = arguments.takeFirst();
+    const auto command = std::find_if(commands.begin(), commands.end(), [&](const auto &syntax) {
+        return syntax.name == commandName;
+    });
+    if (command == commands.end())
+        return usageError(
+            parser.helpText(),
+            QCoreApplication::translate("kestrova::cli", "unknown command: %1").arg(commandName));
+
+    QCommandLineParser commandLine;
+    if (const std::optional<int> status = parseCommand(commandLine, *command, arguments))
+        return *status;
+    const auto commandError = [&](const QString &message) {
+        return usageError(commandHelp(commandLine, *command), message);
+    };
+    arguments = commandLine.positionalArguments();
+    // Programs read the JSON lines: every text in them, failure reasons among them, stays English.
+    if (commandLine.isSet(json))
+        translations.reset();
+
     // receive and share: --accept or --ask for this run; neither follows the stored choice.
-    const bool acceptAndAsk = parser.isSet(accept) && parser.isSet(ask);
-    const std::optional<bool> askFirst =
-        parser.isSet(accept) || parser.isSet(ask) ? std::optional(parser.isSet(ask)) : std::nullopt;
+    const auto acceptAndAsk = [&] {
+        return commandLine.isSet(QStringLiteral("accept")) && commandLine.isSet(ask);
+    };
+    const auto askFirst = [&] {
+        return commandLine.isSet(QStringLiteral("accept")) || commandLine.isSet(ask)
+                   ? std::optional(commandLine.isSet(ask))
+                   : std::nullopt;
+    };
     const auto bothAnswers = [&] {
-        return usageError(parser, QCoreApplication::translate(
-                                      "kestrova::cli", "--accept and --ask exclude each other"));
+        return commandError(
+            QCoreApplication::translate("kestrova::cli", "--accept and --ask exclude each other"));
     };
 
     if (commandName == QLatin1String("receive")) {
         if (!arguments.isEmpty())
-            return usageError(
-                parser, QCoreApplication::translate("kestrova::cli", "receive takes no files"));
-        if (acceptAndAsk)
+            return commandError(
+                QCoreApplication::translate("kestrova::cli", "receive takes no files"));
+        if (acceptAndAsk())
             return bothAnswers();
         ReceiveCommand::Options options;
-        options.askFirst = askFirst;
-        options.json = parser.isSet(json);
-        options.once = parser.isSet(once);
-        if (parser.isSet(folder))
-            options.folder = QFileInfo(parser.value(folder)).absoluteFilePath();
+        options.askFirst = askFirst();
+        options.json = commandLine.isSet(json);
+        options.once = commandLine.isSet(once);
+        if (commandLine.isSet(folder))
+            options.folder = QFileInfo(commandLine.value(folder)).absoluteFilePath();
         ReceiveCommand command(options);
         return run(command);
     }
 
     if (commandName == QLatin1String("send")) {
-        if (!parser.isSet(to))
-            return usageError(parser, QCoreApplication::translate(
-                                          "kestrova::cli", "send needs --to ADDRESS[:PORT]"));
+        if (!commandLine.isSet(to))
+            return commandError(
+                QCoreApplication::translate("kestrova::cli", "send needs --to ADDRESS[:PORT]"));
         if (arguments.isEmpty())
-            return usageError(parser, QCoreApplication::translate("kestrova::cli",
-                                                                  "send needs at least one file"));
-        if (parser.isSet(maxRate) && parser.isSet(noLimit))
-            return usageError(parser,
-                              QCoreApplication::translate(
-                                  "kestrova::cli", "--max-rate and --no-limit exclude each other"));
+            return commandError(
+                QCoreApplication::translate("kestrova::cli", "send needs at least one file"));
+        if (commandLine.isSet(maxRate) && commandLine.isSet(noLimit))
+            return commandError(QCoreApplication::translate(
+                "kestrova::cli", "--max-rate and --no-limit exclude each other"));
         SendCommand::Options options;
-        if (SendCommand::namesAnAddress(parser.value(to))) {
+        if (SendCommand::namesAnAddress(commandLine.value(to))) {
             const std::optional<kestrova::Device> target =
-                SendCommand::targetFrom(parser.value(to));
+                SendCommand::targetFrom(commandLine.value(to));
             if (!target)
-                return usageError(parser,
-                                  QCoreApplication::translate(
-                                      "kestrova::cli",
-                                      "--to needs an address, with a port from 1 to 65535 if any"));
+                return commandError(QCoreApplication::translate(
+                    "kestrova::cli", "--to needs an address, with a port from 1 to 65535 if any"));
             options.target = *target;
         } else {
-            options.peerName = parser.value(to).trimmed();
+            options.peerName = commandLine.value(to).trimmed();
             if (options.peerName.isEmpty())
-                return usageError(
-                    parser, QCoreApplication::translate("kestrova::cli",
-                                                        "--to needs an address or a device name"));
+                return commandError(QCoreApplication::translate(
+                    "kestrova::cli", "--to needs an address or a device name"));
         }
         options.files = arguments;
-        options.json = parser.isSet(json);
-        if (parser.isSet(noLimit))
+        options.json = commandLine.isSet(json);
+        if (commandLine.isSet(noLimit))
             options.maxBytesPerSecond = 0;
-        if (parser.isSet(maxRate)) {
+        if (commandLine.isSet(maxRate)) {
             bool ok = false;
-            options.maxBytesPerSecond = parser.value(maxRate).toLongLong(&ok);
+            options.maxBytesPerSecond = commandLine.value(maxRate).toLongLong(&ok);
             if (!ok || *options.maxBytesPerSecond < 1)
-                return usageError(
-                    parser,
-                    QCoreApplication::translate(
-                        "kestrova::cli", "--max-rate needs a positive number of bytes per second"));
+                return commandError(QCoreApplication::translate(
+                    "kestrova::cli", "--max-rate needs a positive number of bytes per second"));
         }
         SendCommand command(options);
         return run(command);
@@ -200,42 +297,35 @@ int main(int argc, char *argv[]) {
 
     if (commandName == QLatin1String("peers")) {
         if (!arguments.isEmpty())
-            return usageError(
-                parser, QCoreApplication::translate("kestrova::cli", "peers takes no arguments"));
+            return commandError(
+                QCoreApplication::translate("kestrova::cli", "peers takes no arguments"));
         PeersCommand::Options options;
-        options.json = parser.isSet(json);
-        options.probe = parser.value(probe);
-        if (parser.isSet(timeout)) {
+        options.json = commandLine.isSet(json);
+        options.probe = commandLine.value(probe);
+        if (commandLine.isSet(timeout)) {
             bool ok = false;
-            options.timeoutSeconds = parser.value(timeout).toInt(&ok);
+            options.timeoutSeconds = commandLine.value(timeout).toInt(&ok);
             if (!ok || *options.timeoutSeconds < 1)
-                return usageError(
-                    parser, QCoreApplication::translate(
-                                "kestrova::cli", "--timeout needs a positive number of seconds"));
+                return commandError(QCoreApplication::translate(
+                    "kestrova::cli", "--timeout needs a positive number of seconds"));
         }
         PeersCommand command(options);
         return run(command);
     }
 
     if (commandName == QLatin1String("share")) {
-        if (acceptAndAsk)
+        if (acceptAndAsk())
             return bothAnswers();
         ShareCommand::Options options;
         options.files = arguments;
-        options.askFirst = askFirst;
-        options.json = parser.isSet(json);
+        options.askFirst = askFirst();
+        options.json = commandLine.isSet(json);
         ShareCommand command(options);
         return run(command);
     }
 
-    if (commandName == QLatin1String("history")) {
-        if (!arguments.isEmpty())
-            return usageError(
-                parser, QCoreApplication::translate("kestrova::cli", "history takes no arguments"));
-        return printHistory(parser.isSet(json));
-    }
-
-    return usageError(
-        parser,
-        QCoreApplication::translate("kestrova::cli", "unknown command: %1").arg(commandName));
+    if (!arguments.isEmpty())
+        return commandError(
+            QCoreApplication::translate("kestrova::cli", "history takes no arguments"));
+    return printHistory(commandLine.isSet(json));
 }
