@@ -10,6 +10,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QSet>
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -62,13 +63,13 @@ QString commandHelp(const QCommandLineParser &parser, const CommandSyntax &comma
 
 // The parser of one command knows that command's options only, so another command's option is
 // a usage error rather than silently ignored. Gives the exit status when the command line
-// ends the program here.
+// ends the program here. The arguments are the program's, without the command's name.
 std::optional<int> parseCommand(QCommandLineParser &parser, const CommandSyntax &command,
                                 const QStringList &arguments) {
     parser.setApplicationDescription(command.description);
     parser.addHelpOption();
     parser.addOptions(command.options);
-    if (!parser.parse(QStringList{QCoreApplication::arguments().constFirst()} + arguments)) {
+    if (!parser.parse(arguments)) {
         QStringList names;
         for (const QCommandLineOption &option : command.options) {
             QString name = QStringLiteral("--") + option.names().constFirst();
@@ -118,20 +119,6 @@ int main(int argc, char *argv[]) {
         QStringLiteral("command"),
         QCoreApplication::translate("kestrova::cli", "receive, send, peers, share or history"),
         QStringLiteral("command [options]"));
-    // What follows the command is its own, for its parser.
-    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
-    // Parsed here rather than by process(), which ends the program with its own status.
-    if (!parser.parse(QCoreApplication::arguments()))
-        return usageError(parser.helpText(), parser.errorText());
-    if (parser.isSet(QStringLiteral("help")))
-        return printHelp(parser.helpText());
-    // Written here for the reason of printHelp().
-    if (parser.isSet(QStringLiteral("version"))) {
-        writeLine(stdout, QCoreApplication::applicationName() + u' ' +
-                              QCoreApplication::applicationVersion());
-        return 0;
-    }
-
     const QCommandLineOption ask(
         QStringLiteral("ask"),
         QCoreApplication::translate("kestrova::cli",
@@ -202,11 +189,33 @@ int main(int argc, char *argv[]) {
                       {json}},
     };
 
-    QStringList arguments = parser.positionalArguments();
-    if (arguments.isEmpty())
+    // Options before the command are known here only to find the command; what follows it is
+    // left to the command's own parser, which checks them all.
+    QSet<QString> known;
+    for (const CommandSyntax &syntax : commands)
+        for (QCommandLineOption option : syntax.options)
+            if (!known.contains(option.names().constFirst())) {
+                known.insert(option.names().constFirst());
+                option.setFlags(QCommandLineOption::HiddenFromHelp);
+                parser.addOption(option);
+            }
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    // Parsed here rather than by process(), which ends the program with its own status.
+    if (!parser.parse(QCoreApplication::arguments()))
+        return usageError(parser.helpText(), parser.errorText());
+    if (parser.isSet(QStringLiteral("help")))
+        return printHelp(parser.helpText());
+    // Written here for the reason of printHelp().
+    if (parser.isSet(QStringLiteral("version"))) {
+        writeLine(stdout, QCoreApplication::applicationName() + u' ' +
+                              QCoreApplication::applicationVersion());
+        return 0;
+    }
+
+    if (parser.positionalArguments().isEmpty())
         return usageError(parser.helpText(),
                           QCoreApplication::translate("kestrova::cli", "a command is needed"));
-    const QString commandName = arguments.takeFirst();
+    const QString commandName = parser.positionalArguments().constFirst();
     const auto command = std::find_if(commands.begin(), commands.end(), [&](const auto &syntax) {
         return syntax.name == commandName;
     });
@@ -215,13 +224,16 @@ int main(int argc, char *argv[]) {
             parser.helpText(),
             QCoreApplication::translate("kestrova::cli", "unknown command: %1").arg(commandName));
 
+    // Every option, before the command's name and after it, is for the command's parser.
+    QStringList commandArguments = QCoreApplication::arguments();
+    commandArguments.removeAt(commandArguments.size() - parser.positionalArguments().size());
     QCommandLineParser commandLine;
-    if (const std::optional<int> status = parseCommand(commandLine, *command, arguments))
+    if (const std::optional<int> status = parseCommand(commandLine, *command, commandArguments))
         return *status;
     const auto commandError = [&](const QString &message) {
         return usageError(commandHelp(commandLine, *command), message);
     };
-    arguments = commandLine.positionalArguments();
+    const QStringList arguments = commandLine.positionalArguments();
     // Programs read the JSON lines: every text in them, failure reasons among them, stays English.
     if (commandLine.isSet(json))
         translations.reset();

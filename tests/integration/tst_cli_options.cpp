@@ -42,6 +42,8 @@ void CliOptionsTest::otherCommandsOptionIsAUsageError_data() {
         << "Unknown option 'accept'. " + kSendOptions;
     QTest::newRow("peers --folder")
         << QStringList{"peers", "--folder", "x"} << "Unknown option 'folder'. " + kPeersOptions;
+    QTest::newRow("peers, --folder before it")
+        << QStringList{"--folder", "x", "peers"} << "Unknown option 'folder'. " + kPeersOptions;
     QTest::newRow("peers --ask") << QStringList{"peers", "--ask"}
                                  << "Unknown option 'ask'. " + kPeersOptions;
     QTest::newRow("share --once") << QStringList{"share", "--once", "a.txt"}
