@@ -38,8 +38,9 @@ bool TransferServer::start() {
     if (!listener->listen(QHostAddress::AnyIPv4, m_port)) {
         m_error = listener->serverError();
         m_errorString = listener->errorString();
-        qCWarning(lcNetwork, "cannot receive on TCP port %u: %ls", m_port,
-                  qUtf16Printable(m_errorString));
+        // The Receive page and the terminal show this reason; the log only keeps it in order.
+        qCInfo(lcNetwork, "cannot receive on TCP port %u: %ls", m_port,
+               qUtf16Printable(m_errorString));
         delete listener;
         m_running = false;
         return false;

@@ -31,7 +31,8 @@ bool HttpServer::listen(const QList<QHostAddress> &addresses, quint16 port) {
             m_errorString =
                 QStringLiteral("%1 port %2: %3")
                     .arg(address.toString(), QString::number(port), listener->errorString());
-            qCWarning(lcWeb, "cannot share on %ls", qUtf16Printable(m_errorString));
+            // Shown where the share is started; the log only keeps it in order.
+            qCInfo(lcWeb, "cannot share on %ls", qUtf16Printable(m_errorString));
             delete listener;
             close();
             return false;
