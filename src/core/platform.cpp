@@ -1,5 +1,7 @@
 #include "platform.h"
 
+#include "kestrova_core_log.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -476,8 +478,11 @@ bool makePrivateFolder(const QString &path, QString *why) {
 void raiseOpenFileLimit() {
     rlimit limit{};
     if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        const rlim_t before = limit.rlim_cur;
         limit.rlim_cur = limit.rlim_max;
-        setrlimit(RLIMIT_NOFILE, &limit);
+        if (setrlimit(RLIMIT_NOFILE, &limit) != 0)
+            qCWarning(lcCore, "cannot raise the open file limit from %llu: %s",
+                      static_cast<unsigned long long>(before), std::strerror(errno));
     }
 }
 

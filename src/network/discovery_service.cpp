@@ -1,6 +1,7 @@
 #include "discovery_service.h"
 
 #include "json_values.h"
+#include "kestrova_network_log.h"
 #include "protocol.h"
 
 #include <QNetworkDatagram>
@@ -102,15 +103,23 @@ void DiscoveryService::bindRxSocket() {
     auto *socket = new QUdpSocket(this);
     if (!socket->bind(QHostAddress::AnyIPv4, m_environment.discoveryPort,
                       QAbstractSocket::ShareAddress)) {
+        // Tried again every kRebindDelay: one line tells the port is taken, not one per try.
+        if (!std::exchange(m_rxBindFailed, true))
+            qCWarning(lcDiscovery, "cannot listen for announcements on UDP port %u: %ls",
+                      m_environment.discoveryPort, qUtf16Printable(socket->errorString()));
         delete socket;
         return scheduleRebind();
     }
+    qCInfo(lcDiscovery, "listening for announcements on UDP port %u", socket->localPort());
+    m_rxBindFailed = false;
     socket->setSocketOption(QAbstractSocket::MulticastTtlOption, 1);
     m_rxSocket = socket;
     connect(socket, &QUdpSocket::readyRead, this, &DiscoveryService::readDatagrams);
     connect(socket, &QUdpSocket::errorOccurred, this, [this, socket] {
         if (m_rxSocket != socket)
             return;
+        qCWarning(lcDiscovery, "the announcement socket failed: %ls",
+                  qUtf16Printable(socket->errorString()));
         m_rxSocket = nullptr;
         socket->deleteLater();
         scheduleRebind();

@@ -115,6 +115,7 @@ private:
     std::optional<QString> m_deviceName;
     bool m_running = false;
     QUdpSocket *m_rxSocket = nullptr;
+    bool m_rxBindFailed = false;
     QTimer m_announceTimer;
     QTimer m_reapTimer;
     QTimer m_sweepTimer;

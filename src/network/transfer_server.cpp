@@ -1,5 +1,6 @@
 #include "transfer_server.h"
 
+#include "kestrova_network_log.h"
 #include "platform.h"
 #include "receive_session.h"
 
@@ -37,16 +38,22 @@ bool TransferServer::start() {
     if (!listener->listen(QHostAddress::AnyIPv4, m_port)) {
         m_error = listener->serverError();
         m_errorString = listener->errorString();
+        // The Receive page and the terminal show this reason; the log only keeps it in order.
+        qCInfo(lcNetwork, "cannot receive on TCP port %u: %ls", m_port,
+               qUtf16Printable(m_errorString));
         delete listener;
         m_running = false;
         return false;
     }
     m_errorString.clear();
+    qCInfo(lcNetwork, "receiving on TCP port %u", listener->serverPort());
     m_listener = listener;
     connect(m_listener, &QTcpServer::newConnection, this, &TransferServer::handleConnection);
     // The listener stops accepting after such an error and would stay deaf for good; the
     // connections queued meanwhile are taken once ending sessions have freed descriptors.
     connect(m_listener, &QTcpServer::acceptError, m_listener, [listener] {
+        qCWarning(lcNetwork, "cannot accept a connection: %ls",
+                  qUtf16Printable(listener->errorString()));
         QTimer::singleShot(kAcceptRetryDelay, listener, &QTcpServer::resumeAccepting);
     });
     return true;

@@ -1,5 +1,7 @@
 #include "udp_senders.h"
 
+#include "kestrova_network_log.h"
+
 #include <QUdpSocket>
 
 namespace kestrova {
@@ -11,6 +13,8 @@ QUdpSocket *boundSocket(const QHostAddress &address) {
     auto *socket = new QUdpSocket;
     if (socket->bind(address, 0))
         return socket;
+    qCWarning(lcDiscovery, "cannot announce from %ls: %ls", qUtf16Printable(address.toString()),
+              qUtf16Printable(socket->errorString()));
     delete socket;
     return nullptr;
 }

@@ -1,5 +1,6 @@
 #include "history_file.h"
 
+#include "kestrova_state_log.h"
 #include "protocol.h"
 
 #include <QDir>
@@ -8,6 +9,17 @@
 #include <QSaveFile>
 
 namespace kestrova {
+
+namespace {
+
+// The window keeps the entry for this run only: this line is the one trace of why it is gone
+// after a restart.
+void reportUnwritten(const QString &filePath, const QString &reason) {
+    qCWarning(lcState, "cannot write the history to %ls: %ls", qUtf16Printable(filePath),
+              qUtf16Printable(reason));
+}
+
+} // namespace
 
 HistoryFile::HistoryFile(QString filePath, qsizetype lines)
     : m_filePath(std::move(filePath))
@@ -69,18 +81,18 @@ QByteArray HistoryFile::lineOf(TransferRecord record) {
 
 void HistoryFile::append(const TransferRecord &record) {
     if (!QDir().mkpath(QFileInfo(m_filePath).path()))
-        return;
+        return reportUnwritten(m_filePath, QStringLiteral("its folder cannot be made"));
     qint64 size = 0;
     {
         QFile file(m_filePath);
         if (!file.open(QIODevice::ReadWrite | QIODevice::Append))
-            return;
+            return reportUnwritten(m_filePath, file.errorString());
         QByteArray line = lineOf(record);
         // A line cut short (the program stopped mid-write) must not swallow this one.
         if (file.size() > 0 && file.seek(file.size() - 1) && file.read(1) != "\n")
             line.prepend('\n');
         if (file.write(line) != line.size())
-            return;
+            return reportUnwritten(m_filePath, file.errorString());
         size = file.pos();
     }
     if (++m_lines > 2 * kMaxEntries || size > kCutBackBytes)
@@ -101,11 +113,13 @@ void HistoryFile::cutBack() {
     const QList<TransferRecord> kept = read(m_filePath).records;
     QSaveFile file(m_filePath);
     if (!file.open(QIODevice::WriteOnly))
-        return;
+        return reportUnwritten(m_filePath, file.errorString());
     for (const TransferRecord &entry : kept)
         file.write(lineOf(entry));
     if (file.commit())
         m_lines = kept.size();
+    else
+        reportUnwritten(m_filePath, file.errorString());
 }
 
 } // namespace kestrova

@@ -1,5 +1,7 @@
 #include "dbus_notifier.h"
 
+#include "kestrova_ui_log.h"
+
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -62,6 +64,9 @@ void DbusNotifier::send(const QString &title, const QString &body) {
         const QDBusPendingReply<uint> reply = *watcher;
         if (reply.isValid())
             m_shownId = reply.value();
+        else
+            qCWarning(lcUi, "the desktop showed no notice: %ls",
+                      qUtf16Printable(reply.error().message()));
         watcher->deleteLater();
     });
 }

@@ -1,5 +1,6 @@
 #include "http_server.h"
 
+#include "kestrova_web_log.h"
 #include "protocol.h"
 
 #include <QTcpServer>
@@ -30,6 +31,8 @@ bool HttpServer::listen(const QList<QHostAddress> &addresses, quint16 port) {
             m_errorString =
                 QStringLiteral("%1 port %2: %3")
                     .arg(address.toString(), QString::number(port), listener->errorString());
+            // Shown where the share is started; the log only keeps it in order.
+            qCInfo(lcWeb, "cannot share on %ls", qUtf16Printable(m_errorString));
             delete listener;
             close();
             return false;
@@ -37,6 +40,8 @@ bool HttpServer::listen(const QList<QHostAddress> &addresses, quint16 port) {
         port = listener->serverPort();
         connect(listener, &QTcpServer::newConnection, this, [this, listener] { accept(listener); });
         connect(listener, &QTcpServer::acceptError, listener, [listener] {
+            qCWarning(lcWeb, "cannot accept a connection: %ls",
+                      qUtf16Printable(listener->errorString()));
             QTimer::singleShot(kAcceptRetryDelay, listener, &QTcpServer::resumeAccepting);
         });
         m_listeners.append(listener);

@@ -5,6 +5,7 @@
 #include "file_naming.h"
 #include "format.h"
 #include "json_values.h"
+#include "kestrova_web_log.h"
 #include "protocol.h"
 #include "share_download.h"
 #include "share_responses.h"
@@ -54,7 +55,11 @@ const PageFile *pageFileAt(QByteArrayView path) {
 
 QByteArray readResource(const char *name) {
     QFile file(QString::fromLatin1(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (file.open(QIODevice::ReadOnly))
+        return file.readAll();
+    qCWarning(lcWeb, "the page's %s is missing from the program: %ls", name,
+              qUtf16Printable(file.errorString()));
+    return QByteArray();
 }
 
 // Only an address, or this machine's own name, may name the share: a page whose own name was

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+namespace kestrova {
+Q_DECLARE_LOGGING_CATEGORY(lcState)
+}
