@@ -8,8 +8,6 @@
 
 namespace kestrova {
 
-namespace {
-
 // Lives on the disk thread; every slot runs there, in the order the session called.
 class ReceiveDiskWorker : public QObject {
     Q_OBJECT
@@ -84,21 +82,18 @@ private:
     std::unique_ptr<ReceivedFile> m_file;
 };
 
-} // namespace
-
 ReceiveDisk::ReceiveDisk(WorkerThreads &threads, WriteThrottle throttle, QObject *parent)
     : QObject(parent)
     , m_worker(new ReceiveDiskWorker(std::move(throttle))) {
-    auto *worker = static_cast<ReceiveDiskWorker *>(m_worker);
-    connect(worker, &ReceiveDiskWorker::written, this, [this](qint64 bytes) {
+    connect(m_worker, &ReceiveDiskWorker::written, this, [this](qint64 bytes) {
         m_inFlight -= bytes;
         emit written(bytes);
     });
-    connect(worker, &ReceiveDiskWorker::digested, this, &ReceiveDisk::digested);
-    connect(worker, &ReceiveDiskWorker::committed, this, &ReceiveDisk::committed);
-    connect(worker, &ReceiveDiskWorker::discarded, this, &ReceiveDisk::discarded);
-    connect(worker, &ReceiveDiskWorker::failed, this, &ReceiveDisk::failed);
-    threads.adopt(worker);
+    connect(m_worker, &ReceiveDiskWorker::digested, this, &ReceiveDisk::digested);
+    connect(m_worker, &ReceiveDiskWorker::committed, this, &ReceiveDisk::committed);
+    connect(m_worker, &ReceiveDiskWorker::discarded, this, &ReceiveDisk::discarded);
+    connect(m_worker, &ReceiveDiskWorker::failed, this, &ReceiveDisk::failed);
+    threads.adopt(m_worker);
 }
 
 ReceiveDisk::~ReceiveDisk() {
@@ -107,7 +102,7 @@ ReceiveDisk::~ReceiveDisk() {
 }
 
 template<typename Call> void ReceiveDisk::post(Call call) {
-    WorkerThreads::post(static_cast<ReceiveDiskWorker *>(m_worker), std::move(call));
+    WorkerThreads::post(m_worker, std::move(call));
 }
 
 void ReceiveDisk::open(const QString &folder, const QString &displayName) {

@@ -6,6 +6,7 @@
 
 namespace kestrova {
 
+class ReceiveDiskWorker;
 class WorkerThreads;
 
 // What the disk thread does to a received file, in this order: its writes, making it durable,
@@ -59,7 +60,7 @@ private:
     // Queues a call of the worker on its thread.
     template<typename Call> void post(Call call);
 
-    QObject *m_worker;
+    ReceiveDiskWorker *m_worker;
     qint64 m_inFlight = 0;
 };
 

@@ -9,8 +9,6 @@
 
 namespace kestrova {
 
-namespace {
-
 // Lives on the disk thread; every call runs there, in the order the session made it.
 class SendDiskWorker : public QObject {
     Q_OBJECT
@@ -83,17 +81,14 @@ private:
     Sha256 m_hasher;
 };
 
-} // namespace
-
 SendDisk::SendDisk(WorkerThreads &threads, QObject *parent)
     : QObject(parent)
     , m_worker(new SendDiskWorker) {
-    auto *worker = static_cast<SendDiskWorker *>(m_worker);
-    connect(worker, &SendDiskWorker::opened, this, &SendDisk::opened);
-    connect(worker, &SendDiskWorker::chunkRead, this, &SendDisk::chunkRead);
-    connect(worker, &SendDiskWorker::digested, this, &SendDisk::digested);
-    connect(worker, &SendDiskWorker::failed, this, &SendDisk::failed);
-    threads.adopt(worker);
+    connect(m_worker, &SendDiskWorker::opened, this, &SendDisk::opened);
+    connect(m_worker, &SendDiskWorker::chunkRead, this, &SendDisk::chunkRead);
+    connect(m_worker, &SendDiskWorker::digested, this, &SendDisk::digested);
+    connect(m_worker, &SendDiskWorker::failed, this, &SendDisk::failed);
+    threads.adopt(m_worker);
 }
 
 SendDisk::~SendDisk() {
@@ -101,7 +96,7 @@ SendDisk::~SendDisk() {
 }
 
 template<typename Call> void SendDisk::post(Call call) {
-    WorkerThreads::post(static_cast<SendDiskWorker *>(m_worker), std::move(call));
+    WorkerThreads::post(m_worker, std::move(call));
 }
 
 void SendDisk::open(const QString &path, qint64 size, qint64 from) {

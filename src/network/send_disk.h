@@ -5,6 +5,7 @@
 
 namespace kestrova {
 
+class SendDiskWorker;
 class WorkerThreads;
 
 // A send's files, opened, read and hashed on a thread beside the event loop. Reads are asked
@@ -36,7 +37,7 @@ private:
     // Queues a call of the worker on its thread.
     template<typename Call> void post(Call call);
 
-    QObject *m_worker;
+    SendDiskWorker *m_worker;
 };
 
 } // namespace kestrova

@@ -4,21 +4,19 @@
 
 namespace kestrova {
 
-WorkerThreads::WorkerThreads(QObject *parent)
-    : QObject(parent) {}
+WorkerThreads::WorkerThreads(std::chrono::milliseconds exitWait, QObject *parent)
+    : QObject(parent)
+    , m_exitWait(exitWait) {}
 
+// Each released worker finishes what was queued to it and then ends its thread. A disk slower
+// than the wait is left to the system: such a thread still holds its worker and the calls
+// queued to it, which own what they touch, and it is not deleted while it runs. It deletes
+// itself once it ends, if the event loop still runs; at exit the system ends it.
 WorkerThreads::~WorkerThreads() {
-    using namespace std::chrono_literals;
+    const QDeadlineTimer deadline(m_exitWait);
     for (const QPointer<QThread> &thread : std::as_const(m_threads)) {
-        if (!thread)
-            continue;
-        // Each released worker finishes what was queued to it and then ends its thread; a disk
-        // that takes longer than this is left to the system.
-        if (!thread->wait(QDeadlineTimer(60s))) {
-            thread->quit();
-            thread->wait();
-        }
-        delete thread;
+        if (thread && thread->wait(deadline))
+            delete thread;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <chrono>
 
 class QThread;
 
@@ -10,12 +11,16 @@ namespace kestrova {
 
 // The threads that do the sessions' disk work beside the event loop, one per session. A
 // worker handed back ends its thread on its own once the work queued to it is done; whatever
-// still runs when this owner goes is waited for, so no file is left half-written or half-named.
+// still runs when this owner goes is waited for up to exitWait, so no file is left
+// half-written or half-named by a disk of usual speed.
 class WorkerThreads : public QObject {
     Q_OBJECT
 
 public:
-    explicit WorkerThreads(QObject *parent = nullptr);
+    static constexpr std::chrono::milliseconds kExitWait = std::chrono::seconds(15);
+
+    explicit WorkerThreads(std::chrono::milliseconds exitWait = kExitWait,
+                           QObject *parent = nullptr);
     ~WorkerThreads() override;
 
     // Moves the worker, which must have no parent, onto a thread of its own and starts it.
@@ -31,6 +36,7 @@ public:
     }
 
 private:
+    std::chrono::milliseconds m_exitWait;
     QList<QPointer<QThread>> m_threads;
 };
 

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
 
 namespace kestrova {
@@ -23,7 +24,13 @@ void reportUnwritten(const QString &filePath, const QString &reason) {
 
 HistoryFile::HistoryFile(QString filePath, qsizetype lines)
     : m_filePath(std::move(filePath))
+    , m_lockPath(m_filePath + QStringLiteral(".lock"))
     , m_lines(lines) {}
+
+HistoryFile::~HistoryFile() {
+    if (!m_waiting.isEmpty())
+        writeWaiting();
+}
 
 // In blocks, so that a line too long to keep is read past without being held.
 HistoryFile::Contents HistoryFile::read(const QString &filePath) {
@@ -80,35 +87,64 @@ QByteArray HistoryFile::lineOf(TransferRecord record) {
 }
 
 void HistoryFile::append(const TransferRecord &record) {
+    m_waiting.append(lineOf(record));
+    if (m_waiting.size() > kMaxEntries)
+        m_waiting.removeFirst();
+    writeWaiting();
+}
+
+void HistoryFile::writeWaiting() {
     if (!QDir().mkpath(QFileInfo(m_filePath).path()))
         return reportUnwritten(m_filePath, QStringLiteral("its folder cannot be made"));
+    QLockFile lock(m_lockPath);
+    if (!lock.tryLock(kLockWait)) {
+        qCInfo(lcState, "%ls is held by another program: %lld lines wait for the next write",
+               qUtf16Printable(m_filePath), static_cast<long long>(m_waiting.size()));
+        return;
+    }
     qint64 size = 0;
+    const qsizetype written = m_waiting.size();
     {
         QFile file(m_filePath);
         if (!file.open(QIODevice::ReadWrite | QIODevice::Append))
             return reportUnwritten(m_filePath, file.errorString());
-        QByteArray line = lineOf(record);
-        // A line cut short (the program stopped mid-write) must not swallow this one.
+        QByteArray lines = m_waiting.join();
+        // What a short write put down is not written again, or its lines would be doubled.
+        m_waiting.clear();
+        // A line cut short (the program stopped mid-write) must not swallow these.
         if (file.size() > 0 && file.seek(file.size() - 1) && file.read(1) != "\n")
-            line.prepend('\n');
-        if (file.write(line) != line.size())
+            lines.prepend('\n');
+        if (file.write(lines) != lines.size())
             return reportUnwritten(m_filePath, file.errorString());
         size = file.pos();
     }
-    if (++m_lines > 2 * kMaxEntries || size > kCutBackBytes)
+    m_lines += written;
+    if (m_lines > 2 * kMaxEntries || size > kCutBackBytes)
         cutBack();
 }
 
 void HistoryFile::clear() {
+    m_waiting.clear();
+    if (!QFileInfo::exists(m_filePath)) {
+        m_lines = 0;
+        return;
+    }
+    QLockFile lock(m_lockPath);
+    if (!lock.tryLock(kLockWait)) {
+        emit clearFailed(lock.error() == QLockFile::LockFailedError
+                             ? tr("another Kestrova program is writing it")
+                             : tr("its lock file %1 can't be made").arg(m_lockPath));
+        return;
+    }
     QFile file(m_filePath);
-    if (file.exists() && !file.remove()) {
+    if (!file.remove() && file.exists()) {
         emit clearFailed(file.errorString());
         return;
     }
     m_lines = 0;
 }
 
-// Another program may have appended too: what the file holds is kept, cut to the newest.
+// Under the lock. What other programs appended is kept too, cut to the newest.
 void HistoryFile::cutBack() {
     const QList<TransferRecord> kept = read(m_filePath).records;
     QSaveFile file(m_filePath);

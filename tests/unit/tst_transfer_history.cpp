@@ -4,9 +4,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <latch>
+#include <memory>
 
 using namespace kestrova;
 
@@ -78,6 +82,8 @@ private slots:
     void writtenLinesStayBounded();
     void keepsTheNewestAndCutsTheFileBack();
     void anOversizedFileIsCutBackAtTheNextAppend();
+    void twoWritersLoseNoLineToACutBack();
+    void aLineWaitsWhileAnotherProgramHoldsTheFile();
     void historyThatCantBeWrittenStaysInMemory();
     void aBrowserIsNamedInTodaysLanguage_data();
     void aBrowserIsNamedInTodaysLanguage();
@@ -251,6 +257,54 @@ void TstTransferHistory::anOversizedFileIsCutBackAtTheNextAppend() {
     const QList<TransferRecord> records = TransferHistory(path).records();
     QCOMPARE(records.first().peerName, QStringLiteral("new"));
     QCOMPARE(records.last().fileCount, qint64(8000));
+}
+
+// Two programs append to one file at once, cutting it back as they go. Each round appends as
+// many lines as the file keeps, so that they are what it keeps, in each writer's order.
+void TstTransferHistory::twoWritersLoseNoLineToACutBack() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("history.jsonl"));
+    constexpr int kEachRound = HistoryFile::kMaxEntries / 2;
+    const QString names[] = {QStringLiteral("a"), QStringLiteral("b")};
+    for (int round = 0; round < 6; ++round) {
+        QStringList appended[2];
+        {
+            // What waits for the lock is written as the files go, once both writers have stopped.
+            const qsizetype lines = HistoryFile::read(path).lines;
+            HistoryFile files[] = {{path, lines}, {path, lines}};
+            std::latch started(2);
+            std::unique_ptr<QThread> writers[2];
+            for (int w = 0; w < 2; ++w) {
+                for (int i = 0; i < kEachRound; ++i)
+                    appended[w].append(QStringLiteral("%1%2.%3").arg(names[w]).arg(round).arg(i));
+                writers[w].reset(QThread::create([&, w] {
+                    started.arrive_and_wait();
+                    for (const QString &peer : std::as_const(appended[w]))
+                        files[w].append(recordWith(peer));
+                }));
+                writers[w]->start();
+            }
+            for (const auto &thread : writers)
+                thread->wait();
+        }
+        const QStringList kept = peersOf(HistoryFile::read(path).records);
+        for (int w = 0; w < 2; ++w)
+            QCOMPARE(kept.filter(names[w]), appended[w]);
+    }
+}
+
+void TstTransferHistory::aLineWaitsWhileAnotherProgramHoldsTheFile() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("history.jsonl"));
+    HistoryFile file(path, 0);
+    {
+        QLockFile other(path + QStringLiteral(".lock"));
+        QVERIFY(other.lock());
+        file.append(recordWith(QStringLiteral("a")));
+        QVERIFY(!QFile::exists(path));
+    }
+    file.append(recordWith(QStringLiteral("b")));
+    QCOMPARE(peersOf(HistoryFile::read(path).records), (QStringList{"a", "b"}));
 }
 
 void TstTransferHistory::historyThatCantBeWrittenStaysInMemory() {
