@@ -17,7 +17,7 @@ class WorkerThreads : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr std::chrono::milliseconds kExitWait = std::chrono::seconds(15);
+    static constexpr std::chrono::milliseconds kExitWait = std::chrono::seconds(5);
 
     explicit WorkerThreads(std::chrono::milliseconds exitWait = kExitWait,
                            QObject *parent = nullptr);

@@ -86,10 +86,11 @@ QByteArray HistoryFile::lineOf(TransferRecord record) {
     return line;
 }
 
-void HistoryFile::append(const TransferRecord &record) {
-    m_waiting.append(lineOf(record));
+void HistoryFile::append(const QList<TransferRecord> &records) {
+    for (const TransferRecord &record : records)
+        m_waiting.append(lineOf(record));
     if (m_waiting.size() > kMaxEntries)
-        m_waiting.removeFirst();
+        m_waiting.remove(0, m_waiting.size() - kMaxEntries);
     writeWaiting();
 }
 

@@ -49,7 +49,8 @@ public:
     // The record's line, newline included, at most kMaxWrittenLine long.
     static QByteArray lineOf(TransferRecord record);
 
-    void append(const TransferRecord &record);
+    // Under one turn of the lock, however many.
+    void append(const QList<TransferRecord> &records);
     // Empties the file, whoever appended to it.
     void clear();
 

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QVariantList>
 #include <algorithm>
+#include <utility>
 
 namespace kestrova {
 
@@ -22,8 +23,10 @@ TransferHistory::TransferHistory(QString filePath, QObject *parent)
 }
 
 TransferHistory::~TransferHistory() {
-    if (m_file)
-        WorkerThreads::release(m_file);
+    if (!m_file)
+        return;
+    postUnposted();
+    WorkerThreads::release(m_file);
 }
 
 QString TransferHistory::defaultFilePath() {
@@ -42,8 +45,19 @@ void TransferHistory::append(const TransferRecord &record) {
         endRemoveRows();
     }
     emit countChanged();
-    if (m_file)
-        WorkerThreads::post(m_file, [kept](HistoryFile &file) { file.append(kept); });
+    if (!m_file)
+        return;
+    if (m_unposted.isEmpty())
+        QMetaObject::invokeMethod(this, &TransferHistory::postUnposted, Qt::QueuedConnection);
+    m_unposted.append(kept);
+}
+
+void TransferHistory::postUnposted() {
+    if (m_unposted.isEmpty())
+        return;
+    WorkerThreads::post(m_file, [records = std::exchange(m_unposted, {})](HistoryFile &file) {
+        file.append(records);
+    });
 }
 
 void TransferHistory::clear() {
@@ -51,6 +65,7 @@ void TransferHistory::clear() {
     m_records.clear();
     endResetModel();
     emit countChanged();
+    m_unposted.clear();
     if (m_file)
         WorkerThreads::post(m_file, [](HistoryFile &file) { file.clear(); });
 }

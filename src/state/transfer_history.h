@@ -60,10 +60,15 @@ signals:
     void clearFailed(const QString &reason);
 
 private:
+    void postUnposted();
+
     QString m_filePath;
     QList<TransferRecord> m_records;
     WorkerThreads m_fileThread;
     HistoryFile *m_file = nullptr;
+    // Appended in this turn of the event loop: they go to the file together, under one turn of
+    // its lock, which is slow on some systems.
+    QList<TransferRecord> m_unposted;
 };
 
 } // namespace kestrova

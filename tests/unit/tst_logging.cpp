@@ -94,7 +94,7 @@ void LoggingTest::historyThatCannotBeWrittenLeavesAWarning() {
     HistoryFile history(dir.filePath(QStringLiteral("kestrova/history.jsonl")), 0);
 
     const MessageCapture capture;
-    history.append(TransferRecord{});
+    history.append({TransferRecord{}});
 
     QCOMPARE(capture.messages().size(), 1);
     const Message &message = capture.messages().front();

@@ -280,7 +280,7 @@ void TstTransferHistory::twoWritersLoseNoLineToACutBack() {
                 writers[w].reset(QThread::create([&, w] {
                     started.arrive_and_wait();
                     for (const QString &peer : std::as_const(appended[w]))
-                        files[w].append(recordWith(peer));
+                        files[w].append({recordWith(peer)});
                 }));
                 writers[w]->start();
             }
@@ -300,10 +300,10 @@ void TstTransferHistory::aLineWaitsWhileAnotherProgramHoldsTheFile() {
     {
         QLockFile other(path + QStringLiteral(".lock"));
         QVERIFY(other.lock());
-        file.append(recordWith(QStringLiteral("a")));
+        file.append({recordWith(QStringLiteral("a"))});
         QVERIFY(!QFile::exists(path));
     }
-    file.append(recordWith(QStringLiteral("b")));
+    file.append({recordWith(QStringLiteral("b"))});
     QCOMPARE(peersOf(HistoryFile::read(path).records), (QStringList{"a", "b"}));
 }
 
