@@ -1,5 +1,7 @@
 #include "worker_threads.h"
 
+#include "kestrova_network_log.h"
+
 #include <QThread>
 
 namespace kestrova {
@@ -15,8 +17,13 @@ WorkerThreads::WorkerThreads(std::chrono::milliseconds exitWait, QObject *parent
 WorkerThreads::~WorkerThreads() {
     const QDeadlineTimer deadline(m_exitWait);
     for (const QPointer<QThread> &thread : std::as_const(m_threads)) {
-        if (thread && thread->wait(deadline))
+        if (!thread)
+            continue;
+        if (thread->wait(deadline))
             delete thread;
+        else
+            qCWarning(lcNetwork, "a disk thread still busy after %lld ms is left to the system",
+                      static_cast<long long>(m_exitWait.count()));
     }
 }
 

@@ -28,8 +28,12 @@ HistoryFile::HistoryFile(QString filePath, qsizetype lines)
     , m_lines(lines) {}
 
 HistoryFile::~HistoryFile() {
+    if (m_waiting.isEmpty())
+        return;
+    writeWaiting();
     if (!m_waiting.isEmpty())
-        writeWaiting();
+        qCWarning(lcState, "%lld transfers could not be written to %ls before the program ended",
+                  static_cast<long long>(m_waiting.size()), qUtf16Printable(m_filePath));
 }
 
 // In blocks, so that a line too long to keep is read past without being held.
