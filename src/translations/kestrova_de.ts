@@ -1106,6 +1106,17 @@
     </message>
 </context>
 <context>
+    <name>kestrova::HistoryFile</name>
+    <message>
+        <source>another Kestrova program is writing it</source>
+        <translation>ein anderes Kestrova-Programm schreibt gerade hinein</translation>
+    </message>
+    <message>
+        <source>its lock file %1 can&apos;t be made</source>
+        <translation>seine Sperrdatei %1 lässt sich nicht anlegen</translation>
+    </message>
+</context>
+<context>
     <name>kestrova::HttpConnection</name>
     <message>
         <source>No data arrived within %1 seconds</source>
@@ -1526,44 +1537,8 @@ Befehle:
         <translation>receive, send, peers, share oder history</translation>
     </message>
     <message>
-        <source>receive: accept every request; share: let every browser in.</source>
-        <translation>receive: jede Anfrage annehmen; share: jeden Browser zulassen.</translation>
-    </message>
-    <message>
-        <source>receive, share: ask on the terminal (declined after 25 seconds).</source>
-        <translation>receive, share: im Terminal nachfragen (nach 25 Sekunden abgelehnt).</translation>
-    </message>
-    <message>
-        <source>receive: store the files in this folder, for this run only.</source>
-        <translation>receive: die Dateien nur bei diesem Aufruf in diesem Ordner speichern.</translation>
-    </message>
-    <message>
-        <source>receive: exit after the first finished session.</source>
-        <translation>receive: nach der ersten abgeschlossenen Sitzung beenden.</translation>
-    </message>
-    <message>
-        <source>send: the receiving device, by address or name.</source>
-        <translation>send: das empfangende Gerät, per Adresse oder Name.</translation>
-    </message>
-    <message>
-        <source>send: at most this many bytes per second.</source>
-        <translation>send: höchstens so viele Bytes pro Sekunde.</translation>
-    </message>
-    <message>
-        <source>send: as fast as the network allows.</source>
-        <translation>send: so schnell, wie das Netzwerk es erlaubt.</translation>
-    </message>
-    <message>
         <source>Print one JSON object per line for each event.</source>
         <translation>Für jedes Ereignis ein JSON-Objekt pro Zeile ausgeben.</translation>
-    </message>
-    <message>
-        <source>peers: exit after this many seconds.</source>
-        <translation>peers: nach so vielen Sekunden beenden.</translation>
-    </message>
-    <message>
-        <source>peers: also look for a device at this address.</source>
-        <translation>peers: auch unter dieser Adresse nach einem Gerät suchen.</translation>
     </message>
     <message>
         <source>a command is needed</source>
@@ -1616,6 +1591,78 @@ Befehle:
     <message>
         <source>unknown command: %1</source>
         <translation>unbekannter Befehl: %1</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Aufruf: %1</translation>
+    </message>
+    <message>
+        <source>Options of %1: %2</source>
+        <translation>Optionen von %1: %2</translation>
+    </message>
+    <message>
+        <source>Each command takes its own options; COMMAND --help lists them.</source>
+        <translation>Jeder Befehl hat eigene Optionen; COMMAND --help listet sie auf.</translation>
+    </message>
+    <message>
+        <source>Ask on the terminal (declined after 25 seconds).</source>
+        <translation>Im Terminal nachfragen (nach 25 Sekunden abgelehnt).</translation>
+    </message>
+    <message>
+        <source>Accept every request.</source>
+        <translation>Jede Anfrage annehmen.</translation>
+    </message>
+    <message>
+        <source>Store the files in this folder, for this run only.</source>
+        <translation>Die Dateien nur bei diesem Aufruf in diesem Ordner speichern.</translation>
+    </message>
+    <message>
+        <source>Exit after the first finished session.</source>
+        <translation>Nach der ersten abgeschlossenen Sitzung beenden.</translation>
+    </message>
+    <message>
+        <source>The receiving device, by address or name.</source>
+        <translation>Das empfangende Gerät, per Adresse oder Name.</translation>
+    </message>
+    <message>
+        <source>Send at most this many bytes per second.</source>
+        <translation>Höchstens so viele Bytes pro Sekunde senden.</translation>
+    </message>
+    <message>
+        <source>Send as fast as the network allows.</source>
+        <translation>So schnell senden, wie das Netzwerk es erlaubt.</translation>
+    </message>
+    <message>
+        <source>Exit after this many seconds.</source>
+        <translation>Nach so vielen Sekunden beenden.</translation>
+    </message>
+    <message>
+        <source>Also look for a device at this address.</source>
+        <translation>Auch unter dieser Adresse nach einem Gerät suchen.</translation>
+    </message>
+    <message>
+        <source>Let every browser in.</source>
+        <translation>Jeden Browser zulassen.</translation>
+    </message>
+    <message>
+        <source>Receive files from devices on this network.</source>
+        <translation>Dateien von Geräten in diesem Netzwerk empfangen.</translation>
+    </message>
+    <message>
+        <source>Send files to a device, by its address or its name.</source>
+        <translation>Dateien an ein Gerät senden, per Adresse oder Name.</translation>
+    </message>
+    <message>
+        <source>List the devices found on this network.</source>
+        <translation>Die in diesem Netzwerk gefundenen Geräte auflisten.</translation>
+    </message>
+    <message>
+        <source>Share files with browsers on this network.</source>
+        <translation>Dateien mit Browsern in diesem Netzwerk teilen.</translation>
+    </message>
+    <message>
+        <source>List the recent transfers, newest first.</source>
+        <translation>Die letzten Übertragungen auflisten, neueste zuerst.</translation>
     </message>
 </context>
 <context>

@@ -1106,6 +1106,17 @@
     </message>
 </context>
 <context>
+    <name>kestrova::HistoryFile</name>
+    <message>
+        <source>another Kestrova program is writing it</source>
+        <translation>otro programa de Kestrova está escribiendo en él</translation>
+    </message>
+    <message>
+        <source>its lock file %1 can&apos;t be made</source>
+        <translation>no se puede crear su archivo de bloqueo %1</translation>
+    </message>
+</context>
+<context>
     <name>kestrova::HttpConnection</name>
     <message>
         <source>No data arrived within %1 seconds</source>
@@ -1526,44 +1537,8 @@ Comandos:
         <translation>receive, send, peers, share o history</translation>
     </message>
     <message>
-        <source>receive: accept every request; share: let every browser in.</source>
-        <translation>receive: aceptar todas las solicitudes; share: admitir todos los navegadores.</translation>
-    </message>
-    <message>
-        <source>receive, share: ask on the terminal (declined after 25 seconds).</source>
-        <translation>receive, share: preguntar en el terminal (se rechaza pasados 25 segundos).</translation>
-    </message>
-    <message>
-        <source>receive: store the files in this folder, for this run only.</source>
-        <translation>receive: guardar los archivos en esta carpeta, solo en esta ejecución.</translation>
-    </message>
-    <message>
-        <source>receive: exit after the first finished session.</source>
-        <translation>receive: salir tras la primera sesión terminada.</translation>
-    </message>
-    <message>
-        <source>send: the receiving device, by address or name.</source>
-        <translation>send: el dispositivo destinatario, por dirección o por nombre.</translation>
-    </message>
-    <message>
-        <source>send: at most this many bytes per second.</source>
-        <translation>send: como máximo este número de bytes por segundo.</translation>
-    </message>
-    <message>
-        <source>send: as fast as the network allows.</source>
-        <translation>send: tan rápido como permita la red.</translation>
-    </message>
-    <message>
         <source>Print one JSON object per line for each event.</source>
         <translation>Imprimir un objeto JSON por línea para cada evento.</translation>
-    </message>
-    <message>
-        <source>peers: exit after this many seconds.</source>
-        <translation>peers: salir pasado este número de segundos.</translation>
-    </message>
-    <message>
-        <source>peers: also look for a device at this address.</source>
-        <translation>peers: buscar también un dispositivo en esta dirección.</translation>
     </message>
     <message>
         <source>a command is needed</source>
@@ -1616,6 +1591,78 @@ Comandos:
     <message>
         <source>unknown command: %1</source>
         <translation>comando desconocido: %1</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>Options of %1: %2</source>
+        <translation>Opciones de %1: %2</translation>
+    </message>
+    <message>
+        <source>Each command takes its own options; COMMAND --help lists them.</source>
+        <translation>Cada orden tiene sus propias opciones; COMMAND --help las muestra.</translation>
+    </message>
+    <message>
+        <source>Ask on the terminal (declined after 25 seconds).</source>
+        <translation>Preguntar en el terminal (se rechaza pasados 25 segundos).</translation>
+    </message>
+    <message>
+        <source>Accept every request.</source>
+        <translation>Aceptar todas las solicitudes.</translation>
+    </message>
+    <message>
+        <source>Store the files in this folder, for this run only.</source>
+        <translation>Guardar los archivos en esta carpeta, solo en esta ejecución.</translation>
+    </message>
+    <message>
+        <source>Exit after the first finished session.</source>
+        <translation>Salir tras la primera sesión terminada.</translation>
+    </message>
+    <message>
+        <source>The receiving device, by address or name.</source>
+        <translation>El dispositivo destinatario, por dirección o por nombre.</translation>
+    </message>
+    <message>
+        <source>Send at most this many bytes per second.</source>
+        <translation>Enviar como máximo este número de bytes por segundo.</translation>
+    </message>
+    <message>
+        <source>Send as fast as the network allows.</source>
+        <translation>Enviar tan rápido como permita la red.</translation>
+    </message>
+    <message>
+        <source>Exit after this many seconds.</source>
+        <translation>Salir pasado este número de segundos.</translation>
+    </message>
+    <message>
+        <source>Also look for a device at this address.</source>
+        <translation>Buscar también un dispositivo en esta dirección.</translation>
+    </message>
+    <message>
+        <source>Let every browser in.</source>
+        <translation>Admitir todos los navegadores.</translation>
+    </message>
+    <message>
+        <source>Receive files from devices on this network.</source>
+        <translation>Recibir archivos de dispositivos de esta red.</translation>
+    </message>
+    <message>
+        <source>Send files to a device, by its address or its name.</source>
+        <translation>Enviar archivos a un dispositivo, por su dirección o su nombre.</translation>
+    </message>
+    <message>
+        <source>List the devices found on this network.</source>
+        <translation>Mostrar los dispositivos encontrados en esta red.</translation>
+    </message>
+    <message>
+        <source>Share files with browsers on this network.</source>
+        <translation>Compartir archivos con navegadores de esta red.</translation>
+    </message>
+    <message>
+        <source>List the recent transfers, newest first.</source>
+        <translation>Mostrar las transferencias recientes, de la más nueva a la más antigua.</translation>
     </message>
 </context>
 <context>

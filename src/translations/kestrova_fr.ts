@@ -1106,6 +1106,17 @@
     </message>
 </context>
 <context>
+    <name>kestrova::HistoryFile</name>
+    <message>
+        <source>another Kestrova program is writing it</source>
+        <translation>un autre programme Kestrova est en train d’y écrire</translation>
+    </message>
+    <message>
+        <source>its lock file %1 can&apos;t be made</source>
+        <translation>son fichier de verrou %1 ne peut pas être créé</translation>
+    </message>
+</context>
+<context>
     <name>kestrova::HttpConnection</name>
     <message>
         <source>No data arrived within %1 seconds</source>
@@ -1526,44 +1537,8 @@ Commandes&#xa0;:
         <translation>receive, send, peers, share ou history</translation>
     </message>
     <message>
-        <source>receive: accept every request; share: let every browser in.</source>
-        <translation>receive&#xa0;: accepter toutes les demandes&#xa0;; share&#xa0;: autoriser tous les navigateurs.</translation>
-    </message>
-    <message>
-        <source>receive, share: ask on the terminal (declined after 25 seconds).</source>
-        <translation>receive, share&#xa0;: demander dans le terminal (refus après 25 secondes).</translation>
-    </message>
-    <message>
-        <source>receive: store the files in this folder, for this run only.</source>
-        <translation>receive&#xa0;: enregistrer les fichiers dans ce dossier, pour cette exécution uniquement.</translation>
-    </message>
-    <message>
-        <source>receive: exit after the first finished session.</source>
-        <translation>receive&#xa0;: quitter après la première session terminée.</translation>
-    </message>
-    <message>
-        <source>send: the receiving device, by address or name.</source>
-        <translation>send&#xa0;: l’appareil destinataire, par adresse ou par nom.</translation>
-    </message>
-    <message>
-        <source>send: at most this many bytes per second.</source>
-        <translation>send&#xa0;: au plus ce nombre d’octets par seconde.</translation>
-    </message>
-    <message>
-        <source>send: as fast as the network allows.</source>
-        <translation>send&#xa0;: aussi vite que le réseau le permet.</translation>
-    </message>
-    <message>
         <source>Print one JSON object per line for each event.</source>
         <translation>Afficher un objet JSON par ligne pour chaque événement.</translation>
-    </message>
-    <message>
-        <source>peers: exit after this many seconds.</source>
-        <translation>peers&#xa0;: quitter après ce nombre de secondes.</translation>
-    </message>
-    <message>
-        <source>peers: also look for a device at this address.</source>
-        <translation>peers&#xa0;: chercher aussi un appareil à cette adresse.</translation>
     </message>
     <message>
         <source>a command is needed</source>
@@ -1616,6 +1591,78 @@ Commandes&#xa0;:
     <message>
         <source>unknown command: %1</source>
         <translation>commande inconnue&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Utilisation&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Options of %1: %2</source>
+        <translation>Options de %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Each command takes its own options; COMMAND --help lists them.</source>
+        <translation>Chaque commande a ses propres options&#xa0;; COMMAND --help les affiche.</translation>
+    </message>
+    <message>
+        <source>Ask on the terminal (declined after 25 seconds).</source>
+        <translation>Demander dans le terminal (refus après 25 secondes).</translation>
+    </message>
+    <message>
+        <source>Accept every request.</source>
+        <translation>Accepter toutes les demandes.</translation>
+    </message>
+    <message>
+        <source>Store the files in this folder, for this run only.</source>
+        <translation>Enregistrer les fichiers dans ce dossier, pour cette exécution uniquement.</translation>
+    </message>
+    <message>
+        <source>Exit after the first finished session.</source>
+        <translation>Quitter après la première session terminée.</translation>
+    </message>
+    <message>
+        <source>The receiving device, by address or name.</source>
+        <translation>L’appareil destinataire, par adresse ou par nom.</translation>
+    </message>
+    <message>
+        <source>Send at most this many bytes per second.</source>
+        <translation>Envoyer au plus ce nombre d’octets par seconde.</translation>
+    </message>
+    <message>
+        <source>Send as fast as the network allows.</source>
+        <translation>Envoyer aussi vite que le réseau le permet.</translation>
+    </message>
+    <message>
+        <source>Exit after this many seconds.</source>
+        <translation>Quitter après ce nombre de secondes.</translation>
+    </message>
+    <message>
+        <source>Also look for a device at this address.</source>
+        <translation>Chercher aussi un appareil à cette adresse.</translation>
+    </message>
+    <message>
+        <source>Let every browser in.</source>
+        <translation>Autoriser tous les navigateurs.</translation>
+    </message>
+    <message>
+        <source>Receive files from devices on this network.</source>
+        <translation>Recevoir des fichiers des appareils de ce réseau.</translation>
+    </message>
+    <message>
+        <source>Send files to a device, by its address or its name.</source>
+        <translation>Envoyer des fichiers à un appareil, par son adresse ou son nom.</translation>
+    </message>
+    <message>
+        <source>List the devices found on this network.</source>
+        <translation>Lister les appareils trouvés sur ce réseau.</translation>
+    </message>
+    <message>
+        <source>Share files with browsers on this network.</source>
+        <translation>Partager des fichiers avec les navigateurs de ce réseau.</translation>
+    </message>
+    <message>
+        <source>List the recent transfers, newest first.</source>
+        <translation>Lister les transferts récents, du plus récent au plus ancien.</translation>
     </message>
 </context>
 <context>

@@ -1098,6 +1098,17 @@
     </message>
 </context>
 <context>
+    <name>kestrova::HistoryFile</name>
+    <message>
+        <source>another Kestrova program is writing it</source>
+        <translation>別の Kestrova プログラムが書き込み中です</translation>
+    </message>
+    <message>
+        <source>its lock file %1 can&apos;t be made</source>
+        <translation>ロックファイル %1 を作成できません</translation>
+    </message>
+</context>
+<context>
     <name>kestrova::HttpConnection</name>
     <message>
         <source>No data arrived within %1 seconds</source>
@@ -1517,44 +1528,8 @@ Commands:
         <translation>receive、send、peers、share、historyのいずれか</translation>
     </message>
     <message>
-        <source>receive: accept every request; share: let every browser in.</source>
-        <translation>receive：すべてのリクエストを承諾します。share：すべてのブラウザーの接続を許可します。</translation>
-    </message>
-    <message>
-        <source>receive, share: ask on the terminal (declined after 25 seconds).</source>
-        <translation>receive、share：ターミナルで確認します（25秒で拒否）。</translation>
-    </message>
-    <message>
-        <source>receive: store the files in this folder, for this run only.</source>
-        <translation>receive：今回の実行に限り、ファイルをこのフォルダーに保存します。</translation>
-    </message>
-    <message>
-        <source>receive: exit after the first finished session.</source>
-        <translation>receive：最初のセッションが終わったら終了します。</translation>
-    </message>
-    <message>
-        <source>send: the receiving device, by address or name.</source>
-        <translation>send：受信側のデバイス（アドレスまたは名前で指定）。</translation>
-    </message>
-    <message>
-        <source>send: at most this many bytes per second.</source>
-        <translation>send：1秒あたりの最大バイト数。</translation>
-    </message>
-    <message>
-        <source>send: as fast as the network allows.</source>
-        <translation>send：ネットワークの許す限りの速度で送信します。</translation>
-    </message>
-    <message>
         <source>Print one JSON object per line for each event.</source>
         <translation>イベントごとに、JSONオブジェクトを1行ずつ出力します。</translation>
-    </message>
-    <message>
-        <source>peers: exit after this many seconds.</source>
-        <translation>peers：指定した秒数が経過したら終了します。</translation>
-    </message>
-    <message>
-        <source>peers: also look for a device at this address.</source>
-        <translation>peers：このアドレスのデバイスも探します。</translation>
     </message>
     <message>
         <source>a command is needed</source>
@@ -1607,6 +1582,78 @@ Commands:
     <message>
         <source>unknown command: %1</source>
         <translation>不明なコマンド：%1</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>使い方：%1</translation>
+    </message>
+    <message>
+        <source>Options of %1: %2</source>
+        <translation>%1 のオプション：%2</translation>
+    </message>
+    <message>
+        <source>Each command takes its own options; COMMAND --help lists them.</source>
+        <translation>オプションはコマンドごとに異なります。COMMAND --help で一覧を表示します。</translation>
+    </message>
+    <message>
+        <source>Ask on the terminal (declined after 25 seconds).</source>
+        <translation>ターミナルで確認します（25秒で拒否）。</translation>
+    </message>
+    <message>
+        <source>Accept every request.</source>
+        <translation>すべてのリクエストを承諾します。</translation>
+    </message>
+    <message>
+        <source>Store the files in this folder, for this run only.</source>
+        <translation>今回の実行に限り、ファイルをこのフォルダーに保存します。</translation>
+    </message>
+    <message>
+        <source>Exit after the first finished session.</source>
+        <translation>最初のセッションが終わったら終了します。</translation>
+    </message>
+    <message>
+        <source>The receiving device, by address or name.</source>
+        <translation>受信側のデバイス（アドレスまたは名前で指定）。</translation>
+    </message>
+    <message>
+        <source>Send at most this many bytes per second.</source>
+        <translation>1秒あたり最大でこのバイト数まで送信します。</translation>
+    </message>
+    <message>
+        <source>Send as fast as the network allows.</source>
+        <translation>ネットワークの許す限りの速度で送信します。</translation>
+    </message>
+    <message>
+        <source>Exit after this many seconds.</source>
+        <translation>指定した秒数が経過したら終了します。</translation>
+    </message>
+    <message>
+        <source>Also look for a device at this address.</source>
+        <translation>このアドレスのデバイスも探します。</translation>
+    </message>
+    <message>
+        <source>Let every browser in.</source>
+        <translation>すべてのブラウザーの接続を許可します。</translation>
+    </message>
+    <message>
+        <source>Receive files from devices on this network.</source>
+        <translation>このネットワーク上のデバイスからファイルを受信します。</translation>
+    </message>
+    <message>
+        <source>Send files to a device, by its address or its name.</source>
+        <translation>アドレスまたは名前で指定したデバイスにファイルを送信します。</translation>
+    </message>
+    <message>
+        <source>List the devices found on this network.</source>
+        <translation>このネットワークで見つかったデバイスを一覧表示します。</translation>
+    </message>
+    <message>
+        <source>Share files with browsers on this network.</source>
+        <translation>このネットワーク上のブラウザーとファイルを共有します。</translation>
+    </message>
+    <message>
+        <source>List the recent transfers, newest first.</source>
+        <translation>最近の転送を新しい順に一覧表示します。</translation>
     </message>
 </context>
 <context>

@@ -1106,6 +1106,17 @@
     </message>
 </context>
 <context>
+    <name>kestrova::HistoryFile</name>
+    <message>
+        <source>another Kestrova program is writing it</source>
+        <translation>outro programa do Kestrova está gravando nele</translation>
+    </message>
+    <message>
+        <source>its lock file %1 can&apos;t be made</source>
+        <translation>não é possível criar o arquivo de bloqueio %1</translation>
+    </message>
+</context>
+<context>
     <name>kestrova::HttpConnection</name>
     <message>
         <source>No data arrived within %1 seconds</source>
@@ -1526,44 +1537,8 @@ Comandos:
         <translation>receive, send, peers, share ou history</translation>
     </message>
     <message>
-        <source>receive: accept every request; share: let every browser in.</source>
-        <translation>receive: aceitar todas as solicitações; share: autorizar todos os navegadores.</translation>
-    </message>
-    <message>
-        <source>receive, share: ask on the terminal (declined after 25 seconds).</source>
-        <translation>receive, share: perguntar no terminal (recusado após 25 segundos).</translation>
-    </message>
-    <message>
-        <source>receive: store the files in this folder, for this run only.</source>
-        <translation>receive: salvar os arquivos nesta pasta, somente nesta execução.</translation>
-    </message>
-    <message>
-        <source>receive: exit after the first finished session.</source>
-        <translation>receive: sair após a primeira sessão concluída.</translation>
-    </message>
-    <message>
-        <source>send: the receiving device, by address or name.</source>
-        <translation>send: o dispositivo de destino, por endereço ou nome.</translation>
-    </message>
-    <message>
-        <source>send: at most this many bytes per second.</source>
-        <translation>send: no máximo esta quantidade de bytes por segundo.</translation>
-    </message>
-    <message>
-        <source>send: as fast as the network allows.</source>
-        <translation>send: tão rápido quanto a rede permitir.</translation>
-    </message>
-    <message>
         <source>Print one JSON object per line for each event.</source>
         <translation>Exibir um objeto JSON por linha para cada evento.</translation>
-    </message>
-    <message>
-        <source>peers: exit after this many seconds.</source>
-        <translation>peers: sair após esta quantidade de segundos.</translation>
-    </message>
-    <message>
-        <source>peers: also look for a device at this address.</source>
-        <translation>peers: procurar também um dispositivo neste endereço.</translation>
     </message>
     <message>
         <source>a command is needed</source>
@@ -1616,6 +1591,78 @@ Comandos:
     <message>
         <source>unknown command: %1</source>
         <translation>comando desconhecido: %1</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>Options of %1: %2</source>
+        <translation>Opções de %1: %2</translation>
+    </message>
+    <message>
+        <source>Each command takes its own options; COMMAND --help lists them.</source>
+        <translation>Cada comando tem suas próprias opções; COMMAND --help as lista.</translation>
+    </message>
+    <message>
+        <source>Ask on the terminal (declined after 25 seconds).</source>
+        <translation>Perguntar no terminal (recusado após 25 segundos).</translation>
+    </message>
+    <message>
+        <source>Accept every request.</source>
+        <translation>Aceitar todas as solicitações.</translation>
+    </message>
+    <message>
+        <source>Store the files in this folder, for this run only.</source>
+        <translation>Salvar os arquivos nesta pasta, somente nesta execução.</translation>
+    </message>
+    <message>
+        <source>Exit after the first finished session.</source>
+        <translation>Sair após a primeira sessão concluída.</translation>
+    </message>
+    <message>
+        <source>The receiving device, by address or name.</source>
+        <translation>O dispositivo de destino, por endereço ou nome.</translation>
+    </message>
+    <message>
+        <source>Send at most this many bytes per second.</source>
+        <translation>Enviar no máximo esta quantidade de bytes por segundo.</translation>
+    </message>
+    <message>
+        <source>Send as fast as the network allows.</source>
+        <translation>Enviar tão rápido quanto a rede permitir.</translation>
+    </message>
+    <message>
+        <source>Exit after this many seconds.</source>
+        <translation>Sair após esta quantidade de segundos.</translation>
+    </message>
+    <message>
+        <source>Also look for a device at this address.</source>
+        <translation>Procurar também um dispositivo neste endereço.</translation>
+    </message>
+    <message>
+        <source>Let every browser in.</source>
+        <translation>Autorizar todos os navegadores.</translation>
+    </message>
+    <message>
+        <source>Receive files from devices on this network.</source>
+        <translation>Receber arquivos de dispositivos desta rede.</translation>
+    </message>
+    <message>
+        <source>Send files to a device, by its address or its name.</source>
+        <translation>Enviar arquivos a um dispositivo, pelo endereço ou pelo nome.</translation>
+    </message>
+    <message>
+        <source>List the devices found on this network.</source>
+        <translation>Listar os dispositivos encontrados nesta rede.</translation>
+    </message>
+    <message>
+        <source>Share files with browsers on this network.</source>
+        <translation>Compartilhar arquivos com navegadores desta rede.</translation>
+    </message>
+    <message>
+        <source>List the recent transfers, newest first.</source>
+        <translation>Listar as transferências recentes, da mais nova para a mais antiga.</translation>
     </message>
 </context>
 <context>

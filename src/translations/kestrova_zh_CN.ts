@@ -1098,6 +1098,17 @@
     </message>
 </context>
 <context>
+    <name>kestrova::HistoryFile</name>
+    <message>
+        <source>another Kestrova program is writing it</source>
+        <translation>另一个 Kestrova 程序正在写入该文件</translation>
+    </message>
+    <message>
+        <source>its lock file %1 can&apos;t be made</source>
+        <translation>无法创建其锁文件 %1</translation>
+    </message>
+</context>
+<context>
     <name>kestrova::HttpConnection</name>
     <message>
         <source>No data arrived within %1 seconds</source>
@@ -1517,44 +1528,8 @@ Commands:
         <translation>receive、send、peers、share 或 history</translation>
     </message>
     <message>
-        <source>receive: accept every request; share: let every browser in.</source>
-        <translation>receive：接受所有请求；share：允许所有浏览器连接。</translation>
-    </message>
-    <message>
-        <source>receive, share: ask on the terminal (declined after 25 seconds).</source>
-        <translation>receive、share：在终端中询问（25 秒后自动拒绝）。</translation>
-    </message>
-    <message>
-        <source>receive: store the files in this folder, for this run only.</source>
-        <translation>receive：将文件保存到此文件夹，仅限本次运行。</translation>
-    </message>
-    <message>
-        <source>receive: exit after the first finished session.</source>
-        <translation>receive：第一个会话结束后退出。</translation>
-    </message>
-    <message>
-        <source>send: the receiving device, by address or name.</source>
-        <translation>send：接收方设备，可使用地址或名称。</translation>
-    </message>
-    <message>
-        <source>send: at most this many bytes per second.</source>
-        <translation>send：每秒最多发送的字节数。</translation>
-    </message>
-    <message>
-        <source>send: as fast as the network allows.</source>
-        <translation>send：以网络允许的最快速度发送。</translation>
-    </message>
-    <message>
         <source>Print one JSON object per line for each event.</source>
         <translation>每个事件输出一行 JSON 对象。</translation>
-    </message>
-    <message>
-        <source>peers: exit after this many seconds.</source>
-        <translation>peers：在指定的秒数后退出。</translation>
-    </message>
-    <message>
-        <source>peers: also look for a device at this address.</source>
-        <translation>peers：同时在此地址查找设备。</translation>
     </message>
     <message>
         <source>a command is needed</source>
@@ -1607,6 +1582,78 @@ Commands:
     <message>
         <source>unknown command: %1</source>
         <translation>未知命令：%1</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>用法：%1</translation>
+    </message>
+    <message>
+        <source>Options of %1: %2</source>
+        <translation>%1 的选项：%2</translation>
+    </message>
+    <message>
+        <source>Each command takes its own options; COMMAND --help lists them.</source>
+        <translation>每个命令有各自的选项；COMMAND --help 会列出它们。</translation>
+    </message>
+    <message>
+        <source>Ask on the terminal (declined after 25 seconds).</source>
+        <translation>在终端中询问（25 秒后自动拒绝）。</translation>
+    </message>
+    <message>
+        <source>Accept every request.</source>
+        <translation>接受所有请求。</translation>
+    </message>
+    <message>
+        <source>Store the files in this folder, for this run only.</source>
+        <translation>将文件保存到此文件夹，仅限本次运行。</translation>
+    </message>
+    <message>
+        <source>Exit after the first finished session.</source>
+        <translation>第一个会话结束后退出。</translation>
+    </message>
+    <message>
+        <source>The receiving device, by address or name.</source>
+        <translation>接收方设备，可使用地址或名称。</translation>
+    </message>
+    <message>
+        <source>Send at most this many bytes per second.</source>
+        <translation>每秒最多发送这么多字节。</translation>
+    </message>
+    <message>
+        <source>Send as fast as the network allows.</source>
+        <translation>以网络允许的最快速度发送。</translation>
+    </message>
+    <message>
+        <source>Exit after this many seconds.</source>
+        <translation>在指定的秒数后退出。</translation>
+    </message>
+    <message>
+        <source>Also look for a device at this address.</source>
+        <translation>同时在此地址查找设备。</translation>
+    </message>
+    <message>
+        <source>Let every browser in.</source>
+        <translation>允许所有浏览器连接。</translation>
+    </message>
+    <message>
+        <source>Receive files from devices on this network.</source>
+        <translation>接收此网络中设备发来的文件。</translation>
+    </message>
+    <message>
+        <source>Send files to a device, by its address or its name.</source>
+        <translation>按地址或名称向设备发送文件。</translation>
+    </message>
+    <message>
+        <source>List the devices found on this network.</source>
+        <translation>列出在此网络中找到的设备。</translation>
+    </message>
+    <message>
+        <source>Share files with browsers on this network.</source>
+        <translation>与此网络中的浏览器共享文件。</translation>
+    </message>
+    <message>
+        <source>List the recent transfers, newest first.</source>
+        <translation>列出最近的传输，最新的在前。</translation>
     </message>
 </context>
 <context>
