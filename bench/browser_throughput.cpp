@@ -4,9 +4,11 @@
 // on disk at the other end, in alternating rounds; the medians and their ratios are printed,
 // never judged (goal: each ratio at least 0.7). Every copy is checked byte-identical.
 //   browser_throughput [--quick]        (run it through scripts/netns.sh)
-#include "bench_support.h"
+#include "bench_run.h"
 #include "browser_driver.h"
 #include "browser_share.h"
+#include "measuring.h"
+#include "pattern.h"
 #include "transfer_client.h"
 #include "transfer_server.h"
 

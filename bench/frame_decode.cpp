@@ -2,7 +2,8 @@
 // nesting guard at all, in the same run; then how long a normal transfer takes while other
 // connections hand the receiver the costliest frames the protocol allows.
 
-#include "bench_support.h"
+#include "bench_run.h"
+#include "measuring.h"
 #include "protocol.h"
 #include "transfer_client.h"
 #include "transfer_server.h"

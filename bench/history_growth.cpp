@@ -4,13 +4,16 @@
 // history` and the window's history take to read the file (and the command's peak memory).
 // Judges nothing but that each request was answered and ended and that the history reads.
 //   history_growth [--quick]
-#include "bench_support.h"
+#include "bench_run.h"
 #include "cli_receiver.h"
+#include "measuring.h"
 #include "test_peer.h"
 #include "transfer_history.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 

@@ -5,7 +5,11 @@
 // folder fsync), bracketing the session and file by file in a second one, and against direct
 // create+write+fsync. Exits non-zero only when a file arrives wrong or a transfer fails.
 
-#include "bench_support.h"
+#include "bench_receiver.h"
+#include "bench_run.h"
+#include "measuring.h"
+#include "pattern.h"
+#include "references.h"
 
 #include <QDir>
 #include <QFile>

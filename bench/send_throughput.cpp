@@ -7,9 +7,12 @@
 // and an O_DIRECT write. Exits non-zero only when a send fails, a file arrives wrong or memory
 // grows with the file; never on speed.
 
-#include "bench_support.h"
+#include "bench_run.h"
 #include "cli_receiver.h"
 #include "file_naming.h"
+#include "measuring.h"
+#include "pattern.h"
+#include "references.h"
 #include "sha256.h"
 #include "transfer_client.h"
 #include "transfer_server.h"

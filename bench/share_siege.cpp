@@ -12,8 +12,9 @@
 //     Printed: the share's resident memory before and after each.
 // Every phase is bounded in time; the figures are printed, never judged.
 //   share_siege [--quick]        (run it through scripts/netns.sh)
-#include "bench_support.h"
+#include "bench_run.h"
 #include "browser_consent.h"
+#include "measuring.h"
 #include "share_server.h"
 
 #include <QSocketNotifier>

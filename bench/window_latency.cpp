@@ -4,7 +4,10 @@
 // before and after them in the same run. The sender runs on a thread of its own. Exits non-zero
 // only when a file arrives wrong or a transfer fails; never on timing.
 
-#include "bench_support.h"
+#include "bench_receiver.h"
+#include "bench_run.h"
+#include "measuring.h"
+#include "pattern.h"
 
 #include <QDir>
 #include <QEventLoop>

@@ -1,0 +1,61 @@
+// Our receive server on the benchmark's event loop, fed by the loopback sender on a thread of
+// its own, and the check that what it stored is exactly what was sent.
+
+#pragma once
+
+#include "loopback_sender.h"
+#include "models.h"
+#include "transfer_server.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace bench {
+
+// What the receiver reported during one session.
+struct Observed {
+    int requests = 0;
+    qint64 progressReports = 0;
+    qint64 lastBytesDone = 0;
+    std::optional<kestrova::TransferComplete> complete;
+};
+
+struct ReceiveRun {
+    SendResult sent;
+    Observed observed;
+    double receiverCpuSeconds = 0.0;
+};
+
+// Our server on this thread's event loop, answering yes to every request, and sessions sent
+// to it by sendSession on a thread of its own.
+class BenchReceiver {
+public:
+    BenchReceiver();
+
+    // False after a message when the server cannot listen.
+    bool start();
+    [[nodiscard]] quint16 port() const { return m_server.serverPort(); }
+    kestrova::TransferServer &server() { return m_server; }
+
+    // Runs one session: the sender on its own thread, the receiver on this thread's event loop
+    // until the sender is done and the receiver has reported its outcome.
+    ReceiveRun receive(const Pattern &pattern, const std::vector<BenchFile> &files,
+                       const BeforeFile &beforeFile = {});
+
+private:
+    Observed m_observed;
+    kestrova::TransferServer m_server;
+};
+
+// Checks that the session succeeded and that the folder holds exactly the sent files (besides
+// reference files), each byte-identical to what was sent. Gives the problems found.
+QStringList verifyReceived(const ReceiveRun &run, const QString &folder,
+                           const std::vector<BenchFile> &files);
+
+// Moves the files out of the folder into aside: the folder is left as it was before they
+// arrived, and nothing is deleted (see directFilesRate).
+void moveAside(const QString &folder, const std::vector<BenchFile> &files, const QString &aside);
+
+} // namespace bench

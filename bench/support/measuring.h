@@ -1,0 +1,27 @@
+// Clocks, CPU time, memory and the machine's load, for the figures the benchmarks print.
+
+#pragma once
+
+#include <QtGlobal>
+#include <chrono>
+#include <sys/resource.h>
+#include <vector>
+
+namespace bench {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr qint64 kMiB = 1024 * 1024;
+constexpr double kMB = 1e6;
+
+double secondsSince(Clock::time_point start);
+double threadCpuSeconds();
+// User and system time of this process (RUSAGE_SELF) or of its children that have ended
+// (RUSAGE_CHILDREN).
+double rusageCpuSeconds(int who);
+double peakRssMiB();
+// Other work on the machine takes cores from what is measured and from the references alike.
+void printLoad(const char *when);
+double percentile(std::vector<double> values, double fraction);
+
+} // namespace bench
