@@ -50,12 +50,16 @@ public:
         , m_browser(QStringLiteral(KESTROVA_NODE), QStringLiteral(KESTROVA_BROWSER_DRIVER)) {
         m_settings.build();
         m_server.setDownloadTarget([this] { return m_location.resolve(); });
-        m_server.onIncoming = [](const kestrova::IncomingRequest &, kestrova::IncomingReply reply) {
-            reply.answer(true);
-        };
-        m_server.onComplete = [this](const TransferComplete &complete) {
-            m_received = complete;
-        };
+        QObject::connect(
+            &m_server, &kestrova::TransferServer::sessionStarted, &m_server,
+            [this](kestrova::ReceiveSession *session) {
+                QObject::connect(session, &kestrova::ReceiveSession::requested, &m_server,
+                                 [](const kestrova::IncomingRequest &,
+                                    const kestrova::IncomingReply &reply) { reply.answer(true); });
+                QObject::connect(
+                    session, &kestrova::ReceiveSession::completed, &m_server,
+                    [this](const TransferComplete &complete) { m_received = complete; });
+            });
         kestrova::BrowserShareOptions options;
         options.port = 0;
         options.addresses = [] {
@@ -92,10 +96,12 @@ public:
         kestrova::Device target = self;
         target.port = m_server.serverPort();
         const Clock::time_point start = Clock::now();
-        client.sendFiles(
-            {{QStringLiteral("big"), QStringLiteral("native.bin"), m_source, m_size,
-              QStringLiteral("application/octet-stream")}},
-            [&](const TransferComplete &outcome) { sent = outcome; }, {}, self, target);
+        kestrova::SendSession *session =
+            client.sendFiles({{QStringLiteral("big"), QStringLiteral("native.bin"), m_source,
+                               m_size, QStringLiteral("application/octet-stream")}},
+                             self, target);
+        QObject::connect(session, &kestrova::SendSession::completed, &client,
+                         [&](const TransferComplete &outcome) { sent = outcome; });
         if (!waitFor([&] { return sent && m_received; }, std::chrono::seconds(600)) ||
             sent->result != TransferResult::Success ||
             m_received->result != TransferResult::Success)

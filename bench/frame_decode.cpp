@@ -97,9 +97,13 @@ double transferBesideHostileFrames(const QByteArray &hostileFrame, int hostileCo
                                    const QString &sourcePath) {
     kestrova::TransferServer server(0);
     server.setDownloadTarget(bench::benchDownloadTarget);
-    server.onIncoming = [](const kestrova::IncomingRequest &, kestrova::IncomingReply reply) {
-        reply.answer(true);
-    };
+    QObject::connect(&server, &kestrova::TransferServer::sessionStarted, &server,
+                     [&server](kestrova::ReceiveSession *session) {
+                         QObject::connect(
+                             session, &kestrova::ReceiveSession::requested, &server,
+                             [](const kestrova::IncomingRequest &,
+                                const kestrova::IncomingReply &reply) { reply.answer(true); });
+                     });
     if (!server.start())
         return -1;
     std::vector<std::unique_ptr<QTcpSocket>> hostile;
@@ -117,15 +121,16 @@ double transferBesideHostileFrames(const QByteArray &hostileFrame, int hostileCo
     const auto start = Clock::now();
     // The hostile frames are on their way before the transfer starts.
     QTimer::singleShot(50, [&] {
-        client.sendFiles(
+        kestrova::SendSession *session = client.sendFiles(
             {kestrova::FileEntry{QStringLiteral("f"), QStringLiteral("normal.bin"), sourcePath,
                                  kMiB, QStringLiteral("application/octet-stream")}},
-            [&](const kestrova::TransferComplete &complete) { outcome = complete; }, nullptr,
             kestrova::Device{QStringLiteral("me"), QStringLiteral("Me"), QString(), 52526,
                              kestrova::DeviceType::Desktop, 0},
             kestrova::Device{QStringLiteral("you"), QStringLiteral("You"),
                              QStringLiteral("127.0.0.1"), server.serverPort(),
                              kestrova::DeviceType::Desktop, 0});
+        QObject::connect(session, &kestrova::SendSession::completed, &client,
+                         [&](const kestrova::TransferComplete &complete) { outcome = complete; });
     });
     while (!outcome && bench::secondsSince(start) < 60)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);

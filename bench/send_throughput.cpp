@@ -94,18 +94,25 @@ public:
     Harness()
         : m_server(0) {
         m_server.setDownloadTarget(benchDownloadTarget);
-        m_server.onIncoming = [this](const kestrova::IncomingRequest &,
-                                     kestrova::IncomingReply reply) {
-            ++m_run->requests;
-            reply.answer(true);
-        };
-        m_server.onProgress = [this](const TransferProgress &progress) {
-            m_run->receivedBytesDone = progress.bytesDone;
-        };
-        m_server.onComplete = [this](const TransferComplete &complete) {
-            m_run->received = complete;
-            quitWhenDone();
-        };
+        QObject::connect(&m_server, &kestrova::TransferServer::sessionStarted, &m_server,
+                         [this](kestrova::ReceiveSession *session) {
+                             QObject::connect(session, &kestrova::ReceiveSession::requested,
+                                              &m_server,
+                                              [this](const kestrova::IncomingRequest &,
+                                                     const kestrova::IncomingReply &reply) {
+                                                  ++m_run->requests;
+                                                  reply.answer(true);
+                                              });
+                             QObject::connect(session, &kestrova::ReceiveSession::progressed,
+                                              &m_server, [this](const TransferProgress &progress) {
+                                                  m_run->receivedBytesDone = progress.bytesDone;
+                                              });
+                             QObject::connect(session, &kestrova::ReceiveSession::completed,
+                                              &m_server, [this](const TransferComplete &complete) {
+                                                  m_run->received = complete;
+                                                  quitWhenDone();
+                                              });
+                         });
     }
 
     bool start() { return m_server.start(); }
@@ -138,20 +145,21 @@ public:
         const double cpuStart = threadCpuSeconds();
         const double processCpuStart = rusageCpuSeconds(RUSAGE_SELF);
         const Clock::time_point start = Clock::now();
-        client.sendFiles(
-            entries,
-            [&](const TransferComplete &outcome) {
-                run.seconds = secondsSince(start);
-                run.cpuSeconds = threadCpuSeconds() - cpuStart;
-                run.processCpuSeconds = rusageCpuSeconds(RUSAGE_SELF) - processCpuStart;
-                run.outcome = outcome;
-                quitWhenDone();
-            },
-            [&](const TransferProgress &progress) {
-                ++run.progressReports;
-                run.lastProgress = progress;
-            },
-            self, target);
+        kestrova::SendSession *session = client.sendFiles(entries, self, target);
+        QObject::connect(session, &kestrova::SendSession::completed, &loop,
+                         [&](const TransferComplete &outcome) {
+                             run.seconds = secondsSince(start);
+                             run.cpuSeconds = threadCpuSeconds() - cpuStart;
+                             run.processCpuSeconds =
+                                 rusageCpuSeconds(RUSAGE_SELF) - processCpuStart;
+                             run.outcome = outcome;
+                             quitWhenDone();
+                         });
+        QObject::connect(session, &kestrova::SendSession::progressed, &loop,
+                         [&](const TransferProgress &progress) {
+                             ++run.progressReports;
+                             run.lastProgress = progress;
+                         });
         // The receiver reports after the sender: it still reads the closing frame.
         if (!run.outcome || !run.received)
             loop.exec();

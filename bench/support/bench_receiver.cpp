@@ -3,6 +3,7 @@
 #include "bench_run.h"
 #include "file_naming.h"
 #include "incoming_reply.h"
+#include "receive_session.h"
 #include "references.h"
 
 #include <QCoreApplication>
@@ -19,17 +20,25 @@ namespace bench {
 BenchReceiver::BenchReceiver()
     : m_server(0) {
     m_server.setDownloadTarget(benchDownloadTarget);
-    m_server.onIncoming = [this](const kestrova::IncomingRequest &, kestrova::IncomingReply reply) {
-        ++m_observed.requests;
-        reply.answer(true);
-    };
-    m_server.onProgress = [this](const kestrova::TransferProgress &progress) {
-        ++m_observed.progressReports;
-        m_observed.lastBytesDone = progress.bytesDone;
-    };
-    m_server.onComplete = [this](const kestrova::TransferComplete &complete) {
-        m_observed.complete = complete;
-    };
+    QObject::connect(
+        &m_server, &kestrova::TransferServer::sessionStarted, &m_server,
+        [this](kestrova::ReceiveSession *session) {
+            QObject::connect(session, &kestrova::ReceiveSession::requested, &m_server,
+                             [this](const kestrova::IncomingRequest &,
+                                    const kestrova::IncomingReply &reply) {
+                                 ++m_observed.requests;
+                                 reply.answer(true);
+                             });
+            QObject::connect(session, &kestrova::ReceiveSession::progressed, &m_server,
+                             [this](const kestrova::TransferProgress &progress) {
+                                 ++m_observed.progressReports;
+                                 m_observed.lastBytesDone = progress.bytesDone;
+                             });
+            QObject::connect(session, &kestrova::ReceiveSession::completed, &m_server,
+                             [this](const kestrova::TransferComplete &complete) {
+                                 m_observed.complete = complete;
+                             });
+        });
 }
 
 bool BenchReceiver::start() {

@@ -42,7 +42,8 @@ public:
         emitEvent({{"event", "answer"}, {"accepted", accepted}, {"by", fromQString(why)}});
     }
 
-    void progress(const TransferProgress &p) override {
+    // The transfer's id comes last: a reader of the keys before it reads them as it did.
+    void progress(const QString &transferId, const TransferProgress &p) override {
         emitEvent({{"event", "progress"},
                    {"fileIndex", p.fileIndex},
                    {"fileCount", p.fileCount},
@@ -51,14 +52,16 @@ public:
                    {"fileSize", p.fileSize},
                    {"bytesDone", p.bytesDone},
                    {"totalBytes", p.totalBytes},
-                   {"bytesPerSecond", p.bytesPerSecond}});
+                   {"bytesPerSecond", p.bytesPerSecond},
+                   {"transferId", fromQString(transferId)}});
     }
 
-    void complete(const TransferComplete &c) override {
+    void complete(const QString &transferId, const TransferComplete &c) override {
         emitEvent({{"event", "complete"},
                    {"result", fromQString(transferResultName(c.result))},
                    {"reason", optionalText(c.reason)},
-                   {"savedPath", optionalText(c.savedPath)}});
+                   {"savedPath", optionalText(c.savedPath)},
+                   {"transferId", transferId.isEmpty() ? Json() : Json(fromQString(transferId))}});
     }
 
     void stopped() override { emitEvent({{"event", "stopped"}}); }
@@ -98,7 +101,7 @@ public:
             (why.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(why)) + QLatin1Char('.'));
     }
 
-    void progress(const TransferProgress &p) override {
+    void progress(const QString &, const TransferProgress &p) override {
         if (!m_liveBar) {
             if (p.fileBytesDone == 0)
                 say((m_direction == Direction::Receiving ? tr("Receiving %1 (file %2 of %3, %4)")
@@ -122,7 +125,7 @@ public:
                           p.speedFormatted(), p.etaFormatted()));
     }
 
-    void complete(const TransferComplete &c) override {
+    void complete(const QString &, const TransferComplete &c) override {
         clearLive(stdout, LiveLine::Progress);
         if (c.result == TransferResult::Success) {
             return say(c.savedPath ? tr("Transfer complete: files saved in %1").arg(*c.savedPath)

@@ -21,8 +21,9 @@ public:
                            bool askFirst) = 0;
     virtual void request(const IncomingRequest &request) = 0;
     virtual void answered(const IncomingRequest &request, bool accepted, const QString &why) = 0;
-    virtual void progress(const TransferProgress &progress) = 0;
-    virtual void complete(const TransferComplete &complete) = 0;
+    virtual void progress(const QString &transferId, const TransferProgress &progress) = 0;
+    // An empty transferId for a request that ended before it became a transfer.
+    virtual void complete(const QString &transferId, const TransferComplete &complete) = 0;
     virtual void stopped() = 0;
 
     // The outcome in one sentence, for the error stream when it is not a success.

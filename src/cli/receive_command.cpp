@@ -32,12 +32,11 @@ ReceiveCommand::ReceiveCommand(Options options, QObject *parent)
             [this](const IncomingRequest &request) { m_printer->request(request); });
     connect(requests, &IncomingRequestHandler::answered, this, &ReceiveCommand::onAnswered);
     connect(requests, &IncomingRequestHandler::withdrawn, this, [this] {
-        onComplete(
-            {TransferResult::Cancelled, tr("The sender withdrew the request"), std::nullopt});
+        onComplete(QString(), {TransferResult::Cancelled, tr("The sender withdrew the request"),
+                               std::nullopt});
     });
-    connect(&m_services, &NetworkServices::receiveProgress, this,
-            [this](const TransferProgress &progress) { m_printer->progress(progress); });
-    connect(&m_services, &NetworkServices::receiveComplete, this, &ReceiveCommand::onComplete);
+    connect(m_scope.transferProvider()->transfers(), &TransferList::transferStarted, this,
+            &ReceiveCommand::follow);
 }
 
 bool ReceiveCommand::start() {
@@ -112,11 +111,23 @@ void ReceiveCommand::onAnswered(const IncomingRequest &request, bool accepted,
         break;
     }
     if (!accepted)
-        onComplete({TransferResult::Declined, reason, std::nullopt});
+        onComplete(QString(), {TransferResult::Declined, reason, std::nullopt});
 }
 
-void ReceiveCommand::onComplete(const TransferComplete &complete) {
-    m_printer->complete(complete);
+void ReceiveCommand::follow(Transfer *transfer) {
+    connect(transfer, &Transfer::progressed, this, [this, transfer](const TransferProgress &p) {
+        m_printer->progress(transfer->id(), p);
+    });
+    connect(transfer, &Transfer::finished, this, [this, transfer](const TransferComplete &c) {
+        // A receive ends declined only when its files no longer fit as it is accepted, which
+        // its answer tells.
+        if (c.result != TransferResult::Declined)
+            onComplete(transfer->id(), c);
+    });
+}
+
+void ReceiveCommand::onComplete(const QString &transferId, const TransferComplete &complete) {
+    m_printer->complete(transferId, complete);
     if (m_options.once)
         emit finished(complete.result == TransferResult::Success ? kExitSuccess : kExitFailure);
 }

@@ -38,7 +38,10 @@ signals:
 private:
     void onAnswered(const IncomingRequest &request, bool accepted,
                     IncomingRequestHandler::AnsweredBy by, const QString &reason);
-    void onComplete(const TransferComplete &complete);
+    // Each accepted request's transfer, as it starts.
+    void follow(Transfer *transfer);
+    // An empty transferId for a request that ended before it became a transfer.
+    void onComplete(const QString &transferId, const TransferComplete &complete);
     // Says whether the window holds the busy transfer port, then finishes.
     void reportPortHolder();
 

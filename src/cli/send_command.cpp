@@ -102,8 +102,9 @@ bool SendCommand::start() {
 void SendCommand::sendTo(const Device &target) {
     m_transfer =
         m_scope.networkServicesProvider()->send(m_entries, target, m_options.maxBytesPerSecond);
-    connect(m_transfer, &Transfer::progressed, this,
-            [this](const TransferProgress &progress) { m_printer->progress(progress); });
+    connect(m_transfer, &Transfer::progressed, this, [this](const TransferProgress &progress) {
+        m_printer->progress(m_transfer->id(), progress);
+    });
     connect(m_transfer, &Transfer::finished, this, &SendCommand::onComplete);
 }
 
@@ -115,7 +116,7 @@ void SendCommand::interrupt() {
 }
 
 void SendCommand::onComplete(const TransferComplete &complete) {
-    m_printer->complete(complete);
+    m_printer->complete(m_transfer->id(), complete);
     if (m_options.json && complete.result != TransferResult::Success)
         writeLine(stderr, EventPrinter::outcomeText(complete));
     switch (complete.result) {

@@ -56,6 +56,7 @@ ShareCommand::ShareCommand(Options options, QObject *parent)
                     return writeLine(stdout, historySentence(record));
                 Json event{{"event", "transfer"}};
                 event.update(record.toJson());
+                event["transferId"] = json::fromQString(transfer->id());
                 writeLine(stdout, QString::fromUtf8(protocol::encodeJson(event)));
             });
 }

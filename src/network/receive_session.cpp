@@ -3,12 +3,14 @@
 #include "file_naming.h"
 #include "format.h"
 #include "json_values.h"
+#include "kestrova_network_log.h"
 #include "protocol.h"
 #include "socket_closing.h"
 #include "transfer_error.h"
 #include "worker_threads.h"
 
 #include <QDateTime>
+#include <QMetaMethod>
 #include <QTcpSocket>
 #include <functional>
 
@@ -47,11 +49,9 @@ const Json *typedKey(const Json &frame, const char *key, Check isExpectedType,
 
 } // namespace
 
-ReceiveSession::ReceiveSession(QTcpSocket *socket, ReceiveCallbacks callbacks, SessionShared shared,
-                               QObject *parent)
+ReceiveSession::ReceiveSession(QTcpSocket *socket, SessionShared shared, QObject *parent)
     : QObject(parent)
     , m_socket(socket)
-    , m_callbacks(std::move(callbacks))
     , m_shared(std::move(shared))
     , m_address(protocol::normalisedAddress(socket->peerAddress().toString()))
     , m_reader(socket) {
@@ -124,10 +124,9 @@ void ReceiveSession::settleIfPeerGone() {
         return fail(TransferError(TransferError::Kind::Connection, tr("Connection closed")).text());
     case Step::Answer:
         emit withdrawn();
-        // Only an owner that has just accepted the request hears this.
-        emit completed({TransferResult::Error,
-                        TransferError::peerClosed(m_request.senderDevice.shownName()),
-                        std::nullopt});
+        // Whoever has just accepted it follows a transfer that has to end.
+        if (m_answer.value_or(false))
+            return fail(TransferError::peerClosed(m_request.senderDevice.shownName()));
         return finish();
     case Step::Body:
         if (m_waitingForDisk)
@@ -220,15 +219,14 @@ void ReceiveSession::handleHandshake(const Json &frame) {
     // be, so whoever decides on it sees the real address.
     m_request.senderDevice =
         m_request.senderDevice.copyWith(address, QDateTime::currentMSecsSinceEpoch());
-    if (m_callbacks.onPeerSeen)
-        m_callbacks.onPeerSeen(m_request.senderDevice);
+    emit peerSeen(m_request.senderDevice);
 
     // The owner may take as long as it likes; no read is waiting meanwhile.
     m_step = Step::Answer;
     m_readTimer.stop();
     const IncomingReply reply(this);
-    if (m_callbacks.onIncoming)
-        m_callbacks.onIncoming(m_request, reply);
+    if (isSignalConnected(QMetaMethod::fromSignal(&ReceiveSession::requested)))
+        emit requested(m_request, reply);
     else
         reply.answer(false);
 }
@@ -386,12 +384,8 @@ void ReceiveSession::onCommitted(const QString &path) {
 }
 
 void ReceiveSession::reportProgress() {
-    const TransferProgress progress{
-        m_fileIndex, m_request.files.size(), m_fileName,           m_fileWritten,
-        m_fileSize,  m_sessionBytes,         m_request.totalBytes, m_pacer.bytesPerSecond()};
-    emit progressed(progress);
-    if (m_callbacks.onProgress)
-        m_callbacks.onProgress(progress);
+    emit progressed({m_fileIndex, m_request.files.size(), m_fileName, m_fileWritten, m_fileSize,
+                     m_sessionBytes, m_request.totalBytes, m_pacer.bytesPerSecond()});
 }
 
 void ReceiveSession::send(const Json &message) {
@@ -405,6 +399,10 @@ bool ReceiveSession::isWaitingForData() const {
 }
 
 void ReceiveSession::fail(const QString &reason) {
+    // No transfer follows a session before its request: only the log keeps why it ended.
+    if (m_step == Step::Handshake)
+        qCInfo(lcNetwork, "a connection from %ls ended before its request: %ls",
+               qUtf16Printable(m_address), qUtf16Printable(reason));
     end({TransferResult::Error, reason, std::nullopt});
 }
 
@@ -412,11 +410,7 @@ void ReceiveSession::end(const TransferComplete &outcome) {
     if (m_step == Step::Finished)
         return;
     // Reported once the file being written is gone: an outcome means nothing is left to clean up.
-    finish([this, outcome] {
-        emit completed(outcome);
-        if (m_callbacks.onComplete)
-            m_callbacks.onComplete(outcome);
-    });
+    finish([this, outcome] { emit completed(outcome); });
 }
 
 void ReceiveSession::finish(const std::function<void()> &afterCleanUp) {
@@ -451,8 +445,9 @@ void IncomingReply::decline(const QString &reason) const {
 }
 
 void IncomingReply::deliver(bool accepted, const QString &declineReason) const {
-    if (!m_session)
+    if (!m_session || m_session->m_answer)
         return;
+    m_session->m_answer = accepted;
     QMetaObject::invokeMethod(
         m_session,
         [session = m_session, accepted, declineReason] {

@@ -2,9 +2,9 @@
 
 #include "download_target.h"
 #include "frame_reader.h"
+#include "incoming_reply.h"
 #include "models.h"
 #include "progress_pacer.h"
-#include "receive_callbacks.h"
 #include "receive_disk.h"
 #include "request_budget.h"
 
@@ -33,14 +33,14 @@ struct SessionShared {
 // One incoming connection, from the handshake to the closing frame, as a state machine that
 // advances whenever bytes arrive or its disk answers. The files' bytes go to the session's
 // disk thread as they arrive, with a few MiB in flight at most, so a slow disk holds the
-// sender back instead of memory growing or the event loop waiting. Ends with at most one
-// report through onComplete and deletes itself once its connection is closed.
+// sender back instead of memory growing or the event loop waiting. Reports through its own
+// signals only, ends with at most one completed() and deletes itself once its connection is
+// closed.
 class ReceiveSession : public QObject {
     Q_OBJECT
 
 public:
-    ReceiveSession(QTcpSocket *socket, ReceiveCallbacks callbacks, SessionShared shared,
-                   QObject *parent);
+    ReceiveSession(QTcpSocket *socket, SessionShared shared, QObject *parent);
     ~ReceiveSession() override;
 
     void start();
@@ -50,12 +50,17 @@ public:
     void cancel();
 
 signals:
+    // The sender of a request, at the address it connected from.
+    void peerSeen(const kestrova::Device &sender);
+    // The request waits for its answer through reply. Nobody connected to this signal declines
+    // it at once.
+    void requested(const kestrova::IncomingRequest &request, const kestrova::IncomingReply &reply);
     // The sender left while its request waited for an answer.
     void withdrawn();
-    // The session's own reports, as its accepted transfer's owner follows them; they go to the
-    // server's callbacks as well. A sender that leaves just as its request is accepted ends the
-    // session with an error here too.
     void progressed(const kestrova::TransferProgress &progress);
+    // Once, for a session that was accepted or that failed; a declined or withdrawn request and
+    // a connection that closes without a byte end without it. A sender that leaves just as its
+    // request is accepted ends the session with an error here.
     void completed(const kestrova::TransferComplete &complete);
     // The file at this position of the request is stored under this path.
     void fileStored(qint64 index, const QString &path);
@@ -95,7 +100,6 @@ private:
     void finish(const std::function<void()> &afterCleanUp = {});
 
     QTcpSocket *m_socket;
-    ReceiveCallbacks m_callbacks;
     SessionShared m_shared;
     RequestBudget::Reservation m_reservation;
     bool m_waitingForRoom = false;
@@ -107,6 +111,8 @@ private:
     bool m_peerGone = false;
 
     IncomingRequest m_request;
+    // The first answer given, which the session takes on the next turn of the loop.
+    std::optional<bool> m_answer;
     // Where each offered file is stored, by position: the names the user accepted.
     QStringList m_storedNames;
     QString m_folder;

@@ -39,8 +39,8 @@ bool truthValue(const Json &frame, const char *key) {
 } // namespace
 
 SendSession::SendSession(QList<FileEntry> files, Device localDevice, Device target,
-                         qint64 maxBytesPerSecond, Limits limits, Callbacks callbacks,
-                         WorkerThreads &diskThreads, QObject *parent)
+                         qint64 maxBytesPerSecond, Limits limits, WorkerThreads &diskThreads,
+                         QObject *parent)
     : QObject(parent)
     , m_diskThreads(diskThreads)
     , m_files(std::move(files))
@@ -48,7 +48,6 @@ SendSession::SendSession(QList<FileEntry> files, Device localDevice, Device targ
     , m_target(std::move(target))
     , m_maxBytesPerSecond(maxBytesPerSecond)
     , m_limits(limits)
-    , m_callbacks(std::move(callbacks))
     , m_socket(new QTcpSocket(this))
     , m_reader(m_socket) {
     // Transfers go straight to the peer on the local network, never through a proxy.
@@ -307,12 +306,9 @@ void SendSession::handleVerdict(const Json &frame) {
 }
 
 void SendSession::report(qint64 fileBytesDone, qint64 bytesDone) {
-    if (!m_callbacks.onProgress)
-        return;
     const FileEntry &entry = m_files.at(m_fileIndex);
-    m_callbacks.onProgress(TransferProgress{m_fileIndex, m_files.size(), entry.name, fileBytesDone,
-                                            entry.size, bytesDone, m_totalBytes,
-                                            m_pacer.bytesPerSecond()});
+    emit progressed({m_fileIndex, m_files.size(), entry.name, fileBytesDone, entry.size, bytesDone,
+                     m_totalBytes, m_pacer.bytesPerSecond()});
 }
 
 void SendSession::send(const Json &message) {
@@ -344,8 +340,7 @@ void SendSession::complete(const TransferComplete &outcome) {
     else
         m_socket->abort();
     deleteLater();
-    if (m_callbacks.onComplete)
-        m_callbacks.onComplete(outcome);
+    emit completed(outcome);
 }
 
 } // namespace kestrova

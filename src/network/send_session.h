@@ -8,7 +8,6 @@
 #include <QObject>
 #include <QTimer>
 #include <chrono>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -20,7 +19,8 @@ class WorkerThreads;
 
 // One send, from the connection to the closing frame, as a state machine driven by the socket,
 // its timers and its disk, which reads and hashes the files a few chunks ahead on a thread of
-// its own. Reports exactly one TransferComplete, then deletes itself.
+// its own. Reports through its signals, nothing before the next turn of the event loop, and
+// exactly one completed(); then deletes itself.
 class SendSession : public QObject {
     Q_OBJECT
 
@@ -33,13 +33,9 @@ public:
         // many minutes of retries.
         std::chrono::milliseconds stall{30000};
     };
-    struct Callbacks {
-        std::function<void(const TransferComplete &)> onComplete;
-        std::function<void(const TransferProgress &)> onProgress;
-    };
 
     SendSession(QList<FileEntry> files, Device localDevice, Device target, qint64 maxBytesPerSecond,
-                Limits limits, Callbacks callbacks, WorkerThreads &diskThreads, QObject *parent);
+                Limits limits, WorkerThreads &diskThreads, QObject *parent);
 
     // The reason of a decline whose answer gave none.
     static QString declinedWithoutReason() { return tr("Transfer declined"); }
@@ -55,6 +51,8 @@ public:
 signals:
     // The handshake is out; the receiver's user may now be deciding.
     void awaitingAnswer();
+    void progressed(const kestrova::TransferProgress &progress);
+    void completed(const kestrova::TransferComplete &outcome);
 
 private:
     enum class Step { Connecting, Answer, Opening, Body, Verdict, Finished };
@@ -86,7 +84,6 @@ private:
     Device m_target;
     qint64 m_maxBytesPerSecond;
     Limits m_limits;
-    Callbacks m_callbacks;
 
     QTcpSocket *m_socket;
     FrameReader m_reader;

@@ -12,13 +12,10 @@ TransferClient::~TransferClient() {
     qDeleteAll(findChildren<SendSession *>(Qt::FindDirectChildrenOnly));
 }
 
-SendSession *TransferClient::sendFiles(QList<FileEntry> files,
-                                       std::function<void(const TransferComplete &)> onComplete,
-                                       std::function<void(const TransferProgress &)> onProgress,
-                                       const Device &localDevice, const Device &target) {
-    auto *session =
-        new SendSession(std::move(files), localDevice, target, m_maxBytesPerSecond, m_limits,
-                        {std::move(onComplete), std::move(onProgress)}, m_diskThreads, this);
+SendSession *TransferClient::sendFiles(QList<FileEntry> files, const Device &localDevice,
+                                       const Device &target) {
+    auto *session = new SendSession(std::move(files), localDevice, target, m_maxBytesPerSecond,
+                                    m_limits, m_diskThreads, this);
     session->start();
     return session;
 }

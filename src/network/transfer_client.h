@@ -5,7 +5,6 @@
 #include "worker_threads.h"
 
 #include <QObject>
-#include <functional>
 
 namespace kestrova {
 
@@ -22,12 +21,9 @@ public:
     // Sends still running are ended first; their disks are waited for.
     ~TransferClient() override;
 
-    // The send, to follow (its awaitingAnswer()) and cancel it; it deletes itself once it has
-    // reported its outcome.
-    SendSession *sendFiles(QList<FileEntry> files,
-                           std::function<void(const TransferComplete &)> onComplete,
-                           std::function<void(const TransferProgress &)> onProgress,
-                           const Device &localDevice, const Device &target);
+    // The send, to follow through its signals and to cancel; it reports nothing before the
+    // caller is back in the event loop, and deletes itself once it has reported its outcome.
+    SendSession *sendFiles(QList<FileEntry> files, const Device &localDevice, const Device &target);
     // Applies from the next send on; 0 lifts the cap.
     void setMaxBytesPerSecond(qint64 maxBytesPerSecond) { m_maxBytesPerSecond = maxBytesPerSecond; }
     // Ends every send in progress; each reports cancelled before this returns.

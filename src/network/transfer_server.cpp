@@ -2,7 +2,6 @@
 
 #include "kestrova_network_log.h"
 #include "platform.h"
-#include "receive_session.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -73,7 +72,8 @@ void TransferServer::handleConnection() {
     while (QTcpSocket *socket = m_listener->nextPendingConnection()) {
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         auto *session = new ReceiveSession(
-            socket, *this, {m_budget, m_diskThreads, m_writeThrottle, m_downloadTarget}, this);
+            socket, {m_budget, m_diskThreads, m_writeThrottle, m_downloadTarget}, this);
+        emit sessionStarted(session);
         session->start();
     }
 }

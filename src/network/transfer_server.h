@@ -2,8 +2,8 @@
 
 #include "download_target.h"
 #include "protocol.h"
-#include "receive_callbacks.h"
 #include "receive_disk.h"
+#include "receive_session.h"
 #include "request_budget.h"
 #include "worker_threads.h"
 
@@ -16,8 +16,8 @@ class QTcpServer;
 namespace kestrova {
 
 // The receiving end of transfers: listens on all IPv4 interfaces and runs one ReceiveSession
-// per connection. Set the callbacks before start().
-class TransferServer : public QObject, public ReceiveCallbacks {
+// per connection, which reports through its own signals.
+class TransferServer : public QObject {
     Q_OBJECT
 
 public:
@@ -44,6 +44,10 @@ public:
     [[nodiscard]] Q_INVOKABLE QString errorString() const { return m_errorString; }
     // The port actually listened on (the one the system picked when constructed with 0).
     [[nodiscard]] quint16 serverPort() const;
+
+signals:
+    // A connection was taken and its session is about to read: connect to its signals here.
+    void sessionStarted(kestrova::ReceiveSession *session);
 
 private:
     void handleConnection();

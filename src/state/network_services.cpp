@@ -19,18 +19,12 @@ NetworkServices::NetworkServices(SettingsNotifier &settings, TransferNotifier &t
     , m_incomingRequests(
           transfer, location.space(), [this] { return asksFirst(); }, options.answerLimit) {
     m_server.setDownloadTarget([&location] { return location.resolve(); });
-    m_server.onPeerSeen = [this](const Device &sender) {
-        m_discovery.addOrUpdatePeer(sender);
-    };
-    m_server.onProgress = [this](const TransferProgress &progress) {
-        emit receiveProgress(progress);
-    };
-    m_server.onComplete = [this](const TransferComplete &complete) {
-        emit receiveComplete(complete);
-    };
-    m_server.onIncoming = [this](const IncomingRequest &request, const IncomingReply &reply) {
-        m_incomingRequests.handle(request, reply);
-    };
+    connect(&m_server, &TransferServer::sessionStarted, this, [this](ReceiveSession *session) {
+        connect(session, &ReceiveSession::peerSeen, &m_discovery,
+                &DiscoveryService::addOrUpdatePeer);
+        connect(session, &ReceiveSession::requested, &m_incomingRequests,
+                &IncomingRequestHandler::handle);
+    });
     connect(&m_incomingRequests, &IncomingRequestHandler::answered, this,
             [this](const IncomingRequest &request, bool accepted,
                    IncomingRequestHandler::AnsweredBy by, const QString &reason) {
@@ -58,19 +52,10 @@ Transfer *NetworkServices::send(const QList<FileEntry> &files, const Device &tar
     Transfer *transfer = m_transfer.start(false, target, offered);
     m_client.setMaxBytesPerSecond(maxBytesPerSecond.value_or(
         settings ? settings->maxSendRate : AppSettings::kDefaultMaxSendRate));
-    const QPointer<Transfer> reported(transfer);
-    SendSession *session = m_client.sendFiles(
-        files,
-        [reported](const TransferComplete &outcome) {
-            if (reported)
-                reported->setComplete(outcome);
-        },
-        [reported](const TransferProgress &progress) {
-            if (reported)
-                reported->setProgress(progress);
-        },
-        localDevice(settings), target);
+    SendSession *session = m_client.sendFiles(files, localDevice(settings), target);
     connect(session, &SendSession::awaitingAnswer, transfer, &Transfer::setAwaitingAnswer);
+    connect(session, &SendSession::progressed, transfer, &Transfer::setProgress);
+    connect(session, &SendSession::completed, transfer, &Transfer::setComplete);
     transfer->setCanceller(session);
     return transfer;
 }

@@ -31,9 +31,9 @@ struct NetworkServicesOptions {
 };
 
 // The program's three network services, made once and wired to the state holders: the peer
-// table publishes into the devices, the receiving side reports into the transfer state and
-// has its requests decided by the incoming-request handler; received files go where the
-// download location says. Making them starts nothing.
+// table publishes into the devices, each receive session has its request decided by the
+// incoming-request handler and, once accepted, reports into a transfer of its own, as each
+// send does; received files go where the download location says. Making them starts nothing.
 class NetworkServices : public QObject {
     Q_OBJECT
     Q_PROPERTY(kestrova::DiscoveryService *discovery READ discoveryObject CONSTANT)
@@ -66,10 +66,6 @@ public:
     [[nodiscard]] static Device localDevice(const std::optional<AppSettings> &settings);
 
 signals:
-    // Each report of the receiving side, from every session: a transfer's own reports go to
-    // its Transfer.
-    void receiveProgress(const kestrova::TransferProgress &progress);
-    void receiveComplete(const kestrova::TransferComplete &complete);
     // A request ended without the user's answer: its time ran out, or its sender left. For the
     // window's notices; the request as a map.
     void requestExpired(const QVariantMap &request);

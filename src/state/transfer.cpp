@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QUuid>
 #include <algorithm>
 
 namespace kestrova {
@@ -17,6 +18,7 @@ static_assert(static_cast<int>(Transfer::Phase::Done) == static_cast<int>(Transf
 Transfer::Transfer(bool incoming, Device peer, QList<FileMeta> files, PeerKind peerKind,
                    QObject *parent)
     : QObject(parent)
+    , m_id(QUuid::createUuid().toString(QUuid::WithoutBraces))
     , m_incoming(incoming)
     , m_peer(std::move(peer))
     , m_peerKind(peerKind)

@@ -69,6 +69,8 @@ public:
     // being stored as it came are reported stored or are removed before it ends.
     Q_INVOKABLE void cancel();
 
+    // Unique to this transfer, for telling transfers that run at once apart.
+    [[nodiscard]] const QString &id() const { return m_id; }
     [[nodiscard]] bool isIncoming() const { return m_incoming; }
     [[nodiscard]] QVariantMap peer() const;
     [[nodiscard]] QString peerName() const { return m_peer.shownName(); }
@@ -96,6 +98,7 @@ signals:
     void finished(const kestrova::TransferComplete &outcome);
 
 private:
+    QString m_id;
     bool m_incoming;
     Device m_peer;
     PeerKind m_peerKind;

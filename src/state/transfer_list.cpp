@@ -22,6 +22,7 @@ void TransferList::add(Transfer *transfer) {
     });
     emit countChanged();
     emit runningCountChanged();
+    emit transferStarted(transfer);
 }
 
 int TransferList::rowCount(const QModelIndex &parent) const {

@@ -41,6 +41,8 @@ public:
 signals:
     void countChanged();
     void runningCountChanged();
+    // Newly added, before it has reported anything.
+    void transferStarted(kestrova::Transfer *transfer);
     void transferFinished(kestrova::Transfer *transfer);
 
 private:

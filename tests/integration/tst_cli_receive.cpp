@@ -2,7 +2,10 @@
 #include "interrupt.h"
 #include "test_peer.h"
 
+#include <QMap>
+#include <QSet>
 #include <QTcpServer>
+#include <algorithm>
 
 using namespace kestrova;
 using namespace kestrova::test;
@@ -16,6 +19,7 @@ private slots:
     void askOnTheTerminal();
     void laterRequestsAreAskedInTurn();
     void failedSessionExitsWithOne();
+    void concurrentReceivesAreToldApartById();
     void busyPortIsReported();
     void theFolderItStoresIn_data();
     void theFolderItStoresIn();
@@ -59,10 +63,13 @@ void CliReceiveTest::eventsOfATransfer() {
     QCOMPARE(request["totalBytes"].get<qint64>(), 300005);
     const Json progress = receiver.lastEvent("progress");
     QCOMPARE(progress["bytesDone"].get<qint64>(), 300005);
+    QVERIFY(progress["transferId"].is_string());
     QCOMPARE(
         QString::fromStdString(protocol::encodeJson(receiver.lastEvent("complete")).toStdString()),
-        QStringLiteral(R"({"event":"complete","result":"success","reason":null,"savedPath":%1})")
-            .arg(QString::fromStdString(Json(receiver.folder().toStdString()).dump())));
+        QStringLiteral(
+            R"({"event":"complete","result":"success","reason":null,"savedPath":%1,"transferId":%2})")
+            .arg(QString::fromStdString(Json(receiver.folder().toStdString()).dump()),
+                 QString::fromStdString(progress["transferId"].dump())));
     QFile stored(QDir(receiver.folder()).filePath(QStringLiteral("b.bin")));
     QVERIFY(stored.open(QIODevice::ReadOnly));
     QCOMPARE(stored.readAll(), kFiles[1].content);
@@ -151,6 +158,58 @@ void CliReceiveTest::failedSessionExitsWithOne() {
     QCOMPARE(QString::fromStdString(complete["reason"]),
              "State error: Integrity check failed for a.txt");
     QVERIFY(complete["savedPath"].is_null());
+}
+
+// Two senders at once, one of whose files fails its check: each event names its transfer, so a
+// reader tells which files arrived and which transfer failed.
+void CliReceiveTest::concurrentReceivesAreToldApartById() {
+    CliReceiver receiver;
+    receiver.start({"--accept", "--json"});
+    QVERIFY(receiver.waitForEvent("listening"));
+    const OfferedFile good{QStringLiteral("good.txt"), "kept"};
+    const OfferedFile bad{QStringLiteral("bad.bin"), QByteArray(1000, 'x')};
+    const auto eventsOfKind = [&receiver](const char *kind) {
+        const QList<Json> &events = receiver.events();
+        return std::count_if(events.cbegin(), events.cend(),
+                             [kind](const Json &e) { return e["event"] == kind; });
+    };
+    TestPeer first(52526), second(52526);
+    first.sendFrame(handshakeFor({good}));
+    second.sendFrame(handshakeFor({bad}));
+    QCOMPARE(first.readFramePayload(), kAccepted);
+    QCOMPARE(second.readFramePayload(), kAccepted);
+    first.sendFrame(protocol::fileHeaderToJson(QStringLiteral("file-0"), good.name, 4));
+    second.sendFrame(protocol::fileHeaderToJson(QStringLiteral("file-0"), bad.name, 1000));
+    // Both have begun their file before either ends.
+    QTRY_COMPARE(eventsOfKind("progress"), 2);
+    second.sendRaw(bad.content);
+    second.sendFrame(protocol::checksumToJson(QStringLiteral("file-0"), QString(64, u'0')));
+    first.sendRaw(good.content);
+    first.sendFrame(protocol::checksumToJson(QStringLiteral("file-0"),
+                                             QString::fromLatin1(Sha256::hexOf(good.content))));
+    QCOMPARE(first.readFramePayload(), QByteArray(R"({"matched":true,"reason":null})"));
+    first.sendFrame(protocol::closingToJson(QStringLiteral("closing")));
+    QTRY_COMPARE(eventsOfKind("complete"), 2);
+
+    // Ids as JSON text, so a missing one reads "null".
+    QMap<QString, QSet<QString>> idsByFile;
+    QMap<QString, QStringList> resultsById;
+    for (const Json &event : receiver.events()) {
+        const QString id = QString::fromStdString(event.value("transferId", Json()).dump());
+        if (event["event"] == "progress")
+            idsByFile[QString::fromStdString(event["fileName"])].insert(id);
+        else if (event["event"] == "complete")
+            resultsById[id].append(QString::fromStdString(event["result"]));
+    }
+    QCOMPARE(idsByFile.keys(), (QStringList{"bad.bin", "good.txt"}));
+    QCOMPARE(idsByFile["good.txt"].size(), 1);
+    QCOMPARE(idsByFile["bad.bin"].size(), 1);
+    const QString goodId = *idsByFile["good.txt"].cbegin();
+    const QString badId = *idsByFile["bad.bin"].cbegin();
+    QVERIFY(goodId.startsWith(u'"') && badId.startsWith(u'"'));
+    QVERIFY(goodId != badId);
+    QCOMPARE(resultsById.value(goodId), QStringList{"success"});
+    QCOMPARE(resultsById.value(badId), QStringList{"error"});
 }
 
 void CliReceiveTest::busyPortIsReported() {

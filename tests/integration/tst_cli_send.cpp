@@ -116,10 +116,12 @@ void CliSendTest::sendsWithJsonEvents() {
         QCOMPARE(QString::fromStdString(events[i].value("event", std::string())),
                  i + 1 < events.size() ? QStringLiteral("progress") : QStringLiteral("complete"));
     }
+    const Json &lastProgress = events[events.size() - 2];
+    QVERIFY(lastProgress["transferId"].is_string());
     QCOMPARE(QString::fromUtf8(protocol::encodeJson(events.last())),
              QStringLiteral(R"({"event":"complete","result":"success","reason":null,)"
-                            R"("savedPath":null})"));
-    const Json &lastProgress = events[events.size() - 2];
+                            R"("savedPath":null,"transferId":%1})")
+                 .arg(QString::fromStdString(lastProgress["transferId"].dump())));
     QCOMPARE(lastProgress["bytesDone"].get<qint64>(), 300005);
     QCOMPARE(lastProgress["totalBytes"].get<qint64>(), 300005);
     QCOMPARE(lastProgress["fileCount"].get<int>(), 3);
@@ -155,7 +157,8 @@ void CliSendTest::outcomes_data() {
     QTest::newRow("declined, JSON")
         << false << QStringList{"--json", "--to", "127.0.0.1:<port>", "<file>"} << 2
         << "Transfer declined\n"
-        << R"({"event":"complete","result":"declined","reason":"Declined","savedPath":null})";
+        << R"({"event":"complete","result":"declined","reason":"Declined","savedPath":null,)"
+           R"("transferId":")";
     QTest::newRow("refused")
         << true << QStringList{"--to", "127.0.0.1:<closed>", "<file>"} << 1
         << "Transfer failed: 127.0.0.1 is not answering. Is Kestrova open on it?\n"
@@ -222,7 +225,8 @@ void CliSendTest::interruptMidFile() {
     QCOMPARE(cli.standardError(), QByteArray("Transfer cancelled\n"));
     QCOMPARE(QString::fromUtf8(protocol::encodeJson(cli.events().last())),
              QStringLiteral(R"({"event":"complete","result":"cancelled","reason":null,)"
-                            R"("savedPath":null})"));
+                            R"("savedPath":null,"transferId":%1})")
+                 .arg(QString::fromStdString(cli.events().first()["transferId"].dump())));
 
     QTRY_COMPARE(fixture.completes.size(), 1);
     QCOMPARE(fixture.completes.first().result, TransferResult::Error);

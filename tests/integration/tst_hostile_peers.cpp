@@ -76,13 +76,17 @@ public:
         qunsetenv("USERPROFILE");
         qputenv("HOME", QDir(m_root.path()).filePath(QStringLiteral("home/user")).toUtf8());
         m_server.setDownloadTarget([this] { return DownloadTarget{folder(), QString()}; });
-        m_server.onIncoming = [this](const IncomingRequest &, IncomingReply reply) {
-            ++requests;
-            reply.answer(true);
-        };
-        m_server.onComplete = [this](const TransferComplete &complete) {
-            completes.append(complete);
-        };
+        QObject::connect(
+            &m_server, &TransferServer::sessionStarted, &m_server, [this](ReceiveSession *session) {
+                QObject::connect(session, &ReceiveSession::requested, &m_server,
+                                 [this](const IncomingRequest &, const IncomingReply &reply) {
+                                     ++requests;
+                                     reply.answer(true);
+                                 });
+                QObject::connect(
+                    session, &ReceiveSession::completed, &m_server,
+                    [this](const TransferComplete &complete) { completes.append(complete); });
+            });
     }
 
     bool start() { return m_server.start(); }

@@ -180,13 +180,14 @@ void LoadTest::concurrentSendersAllArriveVerified() {
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(contents.last()) == 1 << 20);
         file.close();
         clients.push_back(std::make_unique<TransferClient>(0));
-        clients.back()->sendFiles(
+        SendSession *session = clients.back()->sendFiles(
             {FileEntry{QStringLiteral("f"), QStringLiteral("same.bin"), path, 1 << 20,
                        QStringLiteral("application/octet-stream")}},
-            [&outcomes](const TransferComplete &c) { outcomes.append(c); },
-            [](const TransferProgress &) {}, kSender,
+            kSender,
             Device{QStringLiteral("receiver"), QStringLiteral("Receiver"),
                    QStringLiteral("127.0.0.1"), fixture.port(), DeviceType::Desktop, 0});
+        connect(session, &SendSession::completed, this,
+                [&outcomes](const TransferComplete &c) { outcomes.append(c); });
     }
     QTRY_COMPARE_WITH_TIMEOUT(outcomes.size(), kSenders, 30000);
     for (const TransferComplete &c : std::as_const(outcomes))

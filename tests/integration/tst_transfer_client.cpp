@@ -50,16 +50,18 @@ public:
         : client(maxBytesPerSecond, limits) {}
 
     void send(const QList<FileEntry> &files, const QString &ip, qint64 port) {
-        client.sendFiles(
-            files, [this](const TransferComplete &c) { completes.append(c); },
-            [this](const TransferProgress &p) {
-                progress.append(p);
-                if (whenProgress)
-                    whenProgress(p);
-            },
-            kLocalDevice,
-            Device{QStringLiteral("target"), QStringLiteral("Target"), ip, port,
-                   DeviceType::Desktop, 0});
+        SendSession *session =
+            client.sendFiles(files, kLocalDevice,
+                             Device{QStringLiteral("target"), QStringLiteral("Target"), ip, port,
+                                    DeviceType::Desktop, 0});
+        QObject::connect(session, &SendSession::completed, &client,
+                         [this](const TransferComplete &c) { completes.append(c); });
+        QObject::connect(session, &SendSession::progressed, &client,
+                         [this](const TransferProgress &p) {
+                             progress.append(p);
+                             if (whenProgress)
+                                 whenProgress(p);
+                         });
     }
 
     bool waitForComplete(int timeoutMs = 10000) {

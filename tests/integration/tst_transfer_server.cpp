@@ -95,7 +95,7 @@ void TransferServerTest::declinesWithoutReport() {
     ServerFixture fixture;
     fixture.answer = false;
     if (!withHandler)
-        fixture.server().onIncoming = nullptr;
+        fixture.hearsRequests = false;
     QVERIFY(fixture.start());
     TestPeer peer(fixture.port());
     peer.sendFrame(handshakeFor({{QStringLiteral("a.txt"), "abc"}}));
@@ -504,15 +504,12 @@ void TransferServerTest::theDiskSettlesBeforeTheOutcome() {
     ServerFixture fixture;
     fixture.server().setWriteThrottle([](DiskStep, qint64) { QThread::msleep(20); });
     QPointer<ReceiveSession> session;
-    fixture.server().onIncoming = [&](const IncomingRequest &, IncomingReply reply) {
-        session = reply.session();
-        reply.answer(true);
-    };
     QStringList entriesAtTheOutcome;
-    fixture.server().onComplete = [&](const TransferComplete &complete) {
-        fixture.completes.append(complete);
-        entriesAtTheOutcome = fixture.folderEntries();
-    };
+    connect(&fixture.server(), &TransferServer::sessionStarted, this, [&](ReceiveSession *started) {
+        session = started;
+        connect(started, &ReceiveSession::completed, this,
+                [&] { entriesAtTheOutcome = fixture.folderEntries(); });
+    });
     QVERIFY(fixture.start());
     const QList<OfferedFile> files{{QStringLiteral("kept.txt"), "kept"},
                                    {QStringLiteral("big.bin"), pattern(2 << 20, 'b')}};

@@ -20,22 +20,8 @@ public:
             QDir().mkpath(folder());
             return DownloadTarget{folder(), QString()};
         });
-        m_server.onIncoming = [this](const IncomingRequest &request, IncomingReply reply) {
-            requests.append(request);
-            if (answer)
-                reply.answer(*answer);
-            else
-                pendingReplies.append(reply);
-        };
-        m_server.onProgress = [this](const TransferProgress &p) {
-            progress.append(p);
-        };
-        m_server.onComplete = [this](const TransferComplete &c) {
-            completes.append(c);
-        };
-        m_server.onPeerSeen = [this](const Device &d) {
-            peers.append(d);
-        };
+        QObject::connect(&m_server, &TransferServer::sessionStarted, &m_server,
+                         [this](ReceiveSession *session) { record(session); });
     }
 
     bool start() { return m_server.start(); }
@@ -62,6 +48,8 @@ public:
 
     // None leaves each request waiting in pendingReplies.
     std::optional<bool> answer = true;
+    // False leaves requests to the session's own default.
+    bool hearsRequests = true;
     QList<IncomingRequest> requests;
     QList<IncomingReply> pendingReplies;
     QList<TransferProgress> progress;
@@ -69,6 +57,24 @@ public:
     QList<Device> peers;
 
 private:
+    void record(ReceiveSession *session) {
+        QObject::connect(session, &ReceiveSession::peerSeen, &m_server,
+                         [this](const Device &d) { peers.append(d); });
+        if (hearsRequests)
+            QObject::connect(session, &ReceiveSession::requested, &m_server,
+                             [this](const IncomingRequest &request, const IncomingReply &reply) {
+                                 requests.append(request);
+                                 if (answer)
+                                     reply.answer(*answer);
+                                 else
+                                     pendingReplies.append(reply);
+                             });
+        QObject::connect(session, &ReceiveSession::progressed, &m_server,
+                         [this](const TransferProgress &p) { progress.append(p); });
+        QObject::connect(session, &ReceiveSession::completed, &m_server,
+                         [this](const TransferComplete &c) { completes.append(c); });
+    }
+
     QTemporaryDir m_home;
     TransferServer m_server;
 };
