@@ -166,6 +166,8 @@ int main(int argc, char *argv[]) {
     if (!window)
         return 1;
     filePicker.setWindow(window);
+    // Once the window is there to tell a receive server that can't listen.
+    scope.networkServicesProvider()->startWithSettings();
     // The program ends only through its lifetime: a hidden window is no reason to end.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     kestrova::WindowLifetime lifetime(*scope.settingsProvider(),

@@ -3,6 +3,7 @@
 #include "variant_maps.h"
 
 #include <QDateTime>
+#include <utility>
 
 namespace kestrova {
 
@@ -36,11 +37,61 @@ NetworkServices::NetworkServices(SettingsNotifier &settings, TransferNotifier &t
     connect(
         &m_incomingRequests, &IncomingRequestHandler::withdrawn, this,
         [this](const IncomingRequest &request) { emit requestWithdrawn(toVariantMap(request)); });
+    connect(&m_discovery, &DiscoveryService::peerHeard, this, &NetworkServices::peerHeard);
+    connect(&m_discovery, &DiscoveryService::pingFinished, this, &NetworkServices::pingFinished);
 }
 
 NetworkServices::~NetworkServices() {
     m_discovery.stop();
     m_server.stop();
+}
+
+void NetworkServices::startWithSettings() {
+    if (std::exchange(m_followingSettings, true))
+        return;
+    connect(&m_settings, &SettingsNotifier::settingsChanged, this,
+            &NetworkServices::followSettings);
+    followSettings(std::nullopt, m_settings.settings());
+}
+
+void NetworkServices::followSettings(const std::optional<AppSettings> &previous,
+                                     const std::optional<AppSettings> &next) {
+    if (m_receiver.state() != ReceiverStatus::State::Starting) {
+        // Only a new name is announced: a name that could not be stored stays announced while
+        // other settings change.
+        if (next && (!previous || previous->deviceName != next->deviceName))
+            m_discovery.setDeviceName(next->deviceName);
+        return;
+    }
+    if (m_settings.status() == SettingsNotifier::Status::Failed)
+        m_receiver.setFailed(tr("the settings could not be read"));
+    else if (next)
+        start(*next);
+}
+
+// A peer that hears an announcement may send at once, so the server listens first.
+void NetworkServices::start(const AppSettings &settings) {
+    if (m_server.start()) {
+        m_receiver.setListening(m_server.serverPort());
+    } else {
+        m_receiver.setFailed(m_server.errorString());
+        emit listenFailed(m_server.errorString());
+    }
+    m_discovery.start(settings.deviceId, settings.deviceName);
+}
+
+bool NetworkServices::renameDevice(const QString &name) {
+    const bool stored = m_settings.updateDeviceName(name);
+    m_discovery.setDeviceName(name);
+    return stored;
+}
+
+void NetworkServices::rescan() {
+    m_discovery.rescan();
+}
+
+DiscoveryService::PingResult NetworkServices::pingIp(const QString &text) {
+    return m_discovery.pingIp(text);
 }
 
 Transfer *NetworkServices::send(const QList<FileEntry> &files, const Device &target,

@@ -5,6 +5,7 @@
 #include "discovery_service.h"
 #include "download_location.h"
 #include "incoming_request_handler.h"
+#include "receiver_status.h"
 #include "settings_notifier.h"
 #include "transfer_client.h"
 #include "transfer_notifier.h"
@@ -33,12 +34,12 @@ struct NetworkServicesOptions {
 // The program's three network services, made once and wired to the state holders: the peer
 // table publishes into the devices, each receive session has its request decided by the
 // incoming-request handler and, once accepted, reports into a transfer of its own, as each
-// send does; received files go where the download location says. Making them starts nothing.
+// send does; received files go where the download location says. Making them starts
+// nothing; the window has them started with the settings and reaches them only through this
+// object.
 class NetworkServices : public QObject {
     Q_OBJECT
-    Q_PROPERTY(kestrova::DiscoveryService *discovery READ discoveryObject CONSTANT)
-    Q_PROPERTY(kestrova::TransferServer *server READ serverObject CONSTANT)
-    Q_PROPERTY(kestrova::TransferClient *client READ clientObject CONSTANT)
+    Q_PROPERTY(kestrova::ReceiverStatus *receiver READ receiver CONSTANT)
 
 public:
     NetworkServices(SettingsNotifier &settings, TransferNotifier &transfer,
@@ -52,6 +53,21 @@ public:
     [[nodiscard]] TransferServer &server() { return m_server; }
     [[nodiscard]] TransferClient &client() { return m_client; }
     [[nodiscard]] IncomingRequestHandler &incomingRequests() { return m_incomingRequests; }
+    [[nodiscard]] ReceiverStatus *receiver() { return &m_receiver; }
+
+    // Starts the receive server and then discovery as soon as the settings are loaded, at once
+    // when they are; discovery runs even when the server can't listen, so peers are still found
+    // to send to. Settings that fail to load leave both off for the run. From then on discovery
+    // announces the name the settings hold. Only the first call counts.
+    void startWithSettings();
+
+    // Stores the device's name and announces it; false when it could not be stored. The name
+    // is announced either way: the running instance goes by what the user asked for.
+    Q_INVOKABLE bool renameDevice(const QString &name);
+    // Scans the interfaces again, announces and sweeps at once.
+    Q_INVOKABLE void rescan();
+    // Has discovery probe one typed address; pingFinished tells the outcome.
+    Q_INVOKABLE kestrova::DiscoveryService::PingResult pingIp(const QString &text);
 
     // Sends the files to the target as a transfer of its own, at the stored "max_send_rate"
     // unless told another; this device describes itself as the settings say.
@@ -66,6 +82,11 @@ public:
     [[nodiscard]] static Device localDevice(const std::optional<AppSettings> &settings);
 
 signals:
+    // The receive server could not listen as the services started; why, in the system's words.
+    void listenFailed(const QString &reason);
+    // Discovery's: a peer announced itself, and the probe of a typed address ended.
+    void peerHeard(const QString &deviceId, qint64 timestamp);
+    void pingFinished(const QString &address, bool answered);
     // A request ended without the user's answer: its time ran out, or its sender left. For the
     // window's notices; the request as a map.
     void requestExpired(const QVariantMap &request);
@@ -74,9 +95,9 @@ signals:
     void requestRefused(const QVariantMap &request, const QString &reason);
 
 private:
-    DiscoveryService *discoveryObject() { return &m_discovery; }
-    TransferServer *serverObject() { return &m_server; }
-    TransferClient *clientObject() { return &m_client; }
+    void followSettings(const std::optional<AppSettings> &previous,
+                        const std::optional<AppSettings> &next);
+    void start(const AppSettings &settings);
 
     SettingsNotifier &m_settings;
     TransferNotifier &m_transfer;
@@ -85,6 +106,8 @@ private:
     TransferServer m_server;
     TransferClient m_client;
     IncomingRequestHandler m_incomingRequests;
+    ReceiverStatus m_receiver;
+    bool m_followingSettings = false;
 };
 
 } // namespace kestrova

@@ -4,14 +4,14 @@
 
 namespace kestrova {
 
-void PeerPresence::setDiscovery(DiscoveryService *discovery) {
-    if (discovery == m_discovery)
+void PeerPresence::setServices(NetworkServices *services) {
+    if (services == m_services)
         return;
-    if (m_discovery)
-        disconnect(m_discovery, nullptr, this, nullptr);
-    m_discovery = discovery;
-    if (discovery)
-        connect(discovery, &DiscoveryService::peerHeard, this, &PeerPresence::noteAnnouncement);
+    if (m_services)
+        disconnect(m_services, nullptr, this, nullptr);
+    m_services = services;
+    if (services)
+        connect(services, &NetworkServices::peerHeard, this, &PeerPresence::noteAnnouncement);
     emit sourcesChanged();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "devices_notifier.h"
-#include "discovery_service.h"
+#include "network_services.h"
 
 #include <QHash>
 #include <QObject>
@@ -17,8 +17,8 @@ namespace kestrova {
 class PeerPresence : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(kestrova::DiscoveryService *discovery READ discovery WRITE setDiscovery NOTIFY
-                   sourcesChanged)
+    Q_PROPERTY(
+        kestrova::NetworkServices *services READ services WRITE setServices NOTIFY sourcesChanged)
     Q_PROPERTY(
         kestrova::DevicesNotifier *devices READ devices WRITE setDevices NOTIFY sourcesChanged)
     // The time silence is measured up to (milliseconds since the epoch): the lists' clock, a
@@ -33,8 +33,8 @@ public:
 
     using QObject::QObject;
 
-    [[nodiscard]] DiscoveryService *discovery() const { return m_discovery; }
-    void setDiscovery(DiscoveryService *discovery);
+    [[nodiscard]] NetworkServices *services() const { return m_services; }
+    void setServices(NetworkServices *services);
     [[nodiscard]] DevicesNotifier *devices() const { return m_devices; }
     void setDevices(DevicesNotifier *devices);
     [[nodiscard]] double now() const { return static_cast<double>(m_now); }
@@ -57,7 +57,7 @@ private:
     void forgetPeersGone(const QList<Device> &listed);
     void countOnline();
 
-    QPointer<DiscoveryService> m_discovery;
+    QPointer<NetworkServices> m_services;
     QPointer<DevicesNotifier> m_devices;
     QHash<QString, qint64> m_announced; // only for peers still listed
     qint64 m_now = 0;

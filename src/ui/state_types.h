@@ -71,6 +71,7 @@ struct NetworkServicesForeign {
     QML_UNCREATABLE("Made by the program")
 };
 
+// For its PingResult, which NetworkServices::pingIp answers with.
 struct DiscoveryServiceForeign {
     Q_GADGET
     QML_FOREIGN(kestrova::DiscoveryService)
@@ -78,17 +79,10 @@ struct DiscoveryServiceForeign {
     QML_UNCREATABLE("Made by the program")
 };
 
-struct TransferServerForeign {
+struct ReceiverStatusForeign {
     Q_GADGET
-    QML_FOREIGN(kestrova::TransferServer)
-    QML_NAMED_ELEMENT(TransferServer)
-    QML_UNCREATABLE("Made by the program")
-};
-
-struct TransferClientForeign {
-    Q_GADGET
-    QML_FOREIGN(kestrova::TransferClient)
-    QML_NAMED_ELEMENT(TransferClient)
+    QML_FOREIGN(kestrova::ReceiverStatus)
+    QML_NAMED_ELEMENT(ReceiverStatus)
     QML_UNCREATABLE("Made by the program")
 };
 

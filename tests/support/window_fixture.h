@@ -144,6 +144,7 @@ public:
         if (!window)
             return false;
         filePicker.setWindow(window);
+        scope.networkServicesProvider()->startWithSettings();
         lifetime = std::make_unique<WindowLifetime>(
             *scope.settingsProvider(), *scope.transferProvider()->transfers(), desktop, *window);
         return QTest::qWaitForWindowExposed(window);

@@ -877,7 +877,8 @@ void TstWindow::settingsThatFailToLoadStartNothing() {
     QCOMPARE(w.scope.settingsProvider()->status(), SettingsNotifier::Status::Failed);
     QTest::qWait(50);
     QCOMPARE(*scans, 0);
-    QCOMPARE(w.object("homeScreen")->property("servicesStarted").toBool(), false);
+    QCOMPARE(w.scope.networkServicesProvider()->receiver()->state(), ReceiverStatus::State::Failed);
+    QVERIFY(!w.scope.networkServicesProvider()->server().isRunning());
     QVERIFY(!w.isShown("snackbar"));
 }
 

@@ -7,8 +7,7 @@ import Kestrova
 
 // The window's one screen: the sidebar and the pages, the transfer card over both while it
 // follows a transfer, the incoming-request dialog and the notices at the bottom. One backdrop at
-// a time: the card steps aside while a dialog asks or the browser share is shown. Starts the
-// network services once, as soon as the settings are loaded.
+// a time: the card steps aside while a dialog asks or the browser share is shown.
 Item {
     id: home
 
@@ -16,7 +15,6 @@ Item {
     required property Desktop desktop
 
     property int selectedIndex: 0
-    property bool servicesStarted: false
     readonly property TransferNotifier transfer: scope.transferProvider
     readonly property bool transferShown: transfer.cardOpen && incomingDialog === null
                                           && !browserRequestDialog.visible && !browserShareView.visible
@@ -24,22 +22,6 @@ Item {
 
     function showMessage(text) {
         snackbar.show(text, 4000);
-    }
-
-    function startServicesIfReady() {
-        const settings = scope.settingsProvider;
-        if (servicesStarted)
-            return;
-        if (settings.status === SettingsNotifier.Failed)
-            receiverStatus.giveUp(qsTr("the settings could not be read"));
-        if (settings.status !== SettingsNotifier.Loaded)
-            return;
-        servicesStarted = true;
-        const services = scope.networkServicesProvider;
-        services.discovery.start(settings.deviceId, settings.deviceName);
-        if (!receiverStatus.start(services))
-            //: The reason follows.
-            showMessage(qsTr("Could not start receive server: ") + receiverStatus.reason);
     }
 
     function showPage(index) {
@@ -64,10 +46,6 @@ Item {
             transfer: transfer
         });
         incomingDialog.open();
-    }
-
-    ReceiverStatus {
-        id: receiverStatus
     }
 
     // The window's keys; out of reach while the transfer card or a dialog holds the window.
@@ -107,17 +85,7 @@ Item {
         }
     }
 
-    Component.onCompleted: {
-        startServicesIfReady();
-        followIncomingRequest();
-    }
-
-    Connections {
-        target: home.scope.settingsProvider
-        function onSettingsChanged() {
-            home.startServicesIfReady();
-        }
-    }
+    Component.onCompleted: followIncomingRequest()
 
     Connections {
         target: home.transfer
@@ -127,7 +95,11 @@ Item {
     }
 
     Connections {
-        target: home.servicesStarted ? home.scope.networkServicesProvider : null
+        target: home.scope.networkServicesProvider
+        function onListenFailed(reason) {
+            //: The reason follows.
+            home.showMessage(qsTr("Could not start receive server: ") + reason);
+        }
         function onRequestExpired(request) {
             home.showMessage(qsTr("The transfer from %1 was declined: no answer in time.")
                              .arg(request.senderDevice.name));
@@ -198,7 +170,7 @@ Item {
                     scope: home.scope
                     desktop: home.desktop
                     notices: snackbar
-                    receiver: receiverStatus
+                    receiver: home.scope.networkServicesProvider.receiver
                 }
                 SettingsScreen {
                     objectName: "settingsScreen"

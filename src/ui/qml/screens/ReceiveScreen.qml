@@ -164,7 +164,7 @@ Page {
                             objectName: "receivePeerList"
                             visible: page.devices.count > 0
                             devices: page.devices
-                            discovery: page.scope.networkServicesProvider.discovery
+                            services: page.scope.networkServicesProvider
                             live: page.live && visible
                             rowNamePrefix: "receivePeer"
                         }

@@ -16,7 +16,7 @@ Page {
     required property Snackbar notices
 
     readonly property DevicesNotifier devices: scope.devicesProvider
-    readonly property DiscoveryService discovery: scope.networkServicesProvider.discovery
+    readonly property NetworkServices services: scope.networkServicesProvider
     readonly property PickedFiles picked: sender.files
     // On screen: shown, in a window that is neither hidden nor minimised.
     readonly property bool live: visible && Window.visibility !== Window.Minimized
@@ -35,7 +35,7 @@ Page {
     }
 
     function rescan() {
-        discovery.rescan();
+        services.rescan();
         scanning.restart();
         notices.show(qsTr("Scanning network for devices..."), 1000);
     }
@@ -84,7 +84,7 @@ Page {
     }
 
     Connections {
-        target: page.discovery
+        target: page.services
         function onPingFinished(address, answered) {
             if (!answered)
                 page.notices.show(qsTr("No device answered at %1").arg(address), 4000);
@@ -205,7 +205,7 @@ Page {
                         objectName: "peerList"
                         visible: page.devices.count > 0
                         devices: page.devices
-                        discovery: page.discovery
+                        services: page.services
                         live: page.live && visible
                         rowNamePrefix: "peer"
                         //: The button beside a device: send the picked files to it.
@@ -221,7 +221,7 @@ Page {
     ConnectByIpDialog {
         id: connectDialog
         objectName: "connectByIpDialog"
-        discovery: page.discovery
+        services: page.services
         //: A short notice; %1 is the receiver's address.
         onConnecting: address => page.notices.show(qsTr("Connecting to %1...").arg(address), 2000)
     }

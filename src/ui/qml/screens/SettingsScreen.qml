@@ -54,10 +54,8 @@ Page {
         const name = nameField.text.trim();
         if (name === "")
             return;
-        const stored = settings.updateDeviceName(name);
-        // Announced even when it could not be stored: the running instance goes by what the
-        // user asked for, and the notice says it will not last.
-        scope.networkServicesProvider.discovery.setDeviceName(name);
+        // A name that could not be stored is still announced; the notice says it will not last.
+        const stored = scope.networkServicesProvider.renameDevice(name);
         notices.show(stored ? qsTr("Device name updated.")
                             : qsTr("Could not save the device name: ") + settings.errorString(), 4000);
     }

@@ -10,7 +10,7 @@ import Kestrova
 Dialog {
     id: dialog
 
-    required property DiscoveryService discovery
+    required property NetworkServices services
 
     // The probe of this address, as typed without surrounding white space, has started.
     signal connecting(string address)
@@ -19,7 +19,7 @@ Dialog {
         const address = field.text.trim();
         if (address.length === 0)
             return;
-        const result = discovery.pingIp(address);
+        const result = services.pingIp(address);
         if (result === DiscoveryService.NotAnAddress) {
             problem.text = qsTr("\u201c%1\u201d is not an IP address. Type four numbers separated by dots, such as 192.168.1.20.").arg(address);
             return;

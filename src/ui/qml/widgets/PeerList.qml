@@ -12,7 +12,7 @@ ListView {
     id: list
 
     required property DevicesNotifier devices
-    required property DiscoveryService discovery
+    required property NetworkServices services
     // Whether the list is on screen: the page is shown and the window is neither hidden nor
     // minimised.
     required property bool live
@@ -38,7 +38,7 @@ ListView {
 
     PeerPresence {
         id: presence
-        discovery: list.discovery
+        services: list.services
         devices: list.devices
         now: list.now
     }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "network_services.h"
+#include "protocol.h"
 
 #include <QObject>
-#include <QtQmlIntegration>
 
 namespace kestrova {
 
@@ -11,7 +10,6 @@ namespace kestrova {
 // the one start of the run, with the port it listens on or the reason it does not.
 class ReceiverStatus : public QObject {
     Q_OBJECT
-    QML_ELEMENT
     Q_PROPERTY(State state READ state NOTIFY changed)
     Q_PROPERTY(int port READ port NOTIFY changed)
     Q_PROPERTY(QString reason READ reason NOTIFY changed)
@@ -22,10 +20,8 @@ public:
 
     using QObject::QObject;
 
-    // Starts the services' receive server; false, with the reason kept, when it can't listen.
-    Q_INVOKABLE bool start(kestrova::NetworkServices *services);
-    // The server will not be started: receiving is off for this run, for the reason given.
-    Q_INVOKABLE void giveUp(const QString &reason);
+    void setListening(int port);
+    void setFailed(const QString &reason);
 
     [[nodiscard]] State state() const { return m_state; }
     [[nodiscard]] int port() const { return m_port; }
