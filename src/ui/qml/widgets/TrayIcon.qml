@@ -10,11 +10,11 @@ Platform.SystemTrayIcon {
 
     required property StateScope scope
     required property Desktop desktop
+    required property TransferCard card
 
     readonly property SettingsNotifier settings: scope.settingsProvider
-    readonly property Transfer running: scope.transferProvider.shown !== null
-                                        && scope.transferProvider.shown.isRunning
-                                        ? scope.transferProvider.shown : null
+    readonly property Transfer running: card.shown !== null && card.shown.isRunning ? card.shown
+                                                                                    : null
 
     signal showRequested
     signal sendRequested
