@@ -1,25 +1,13 @@
+#include "sample_transfer.h"
 #include "transfer_card.h"
 #include "transfer_notifier.h"
 
 #include <QTest>
 
 using namespace kestrova;
+using namespace kestrova::test;
 
 namespace {
-
-Device peerNamed(const QString &name) {
-    return Device{name,
-                  QStringLiteral("Phone of ") + name,
-                  QStringLiteral("10.0.0.2"),
-                  52526,
-                  DeviceType::Phone,
-                  1};
-}
-
-const QList<FileMeta> kFiles{
-    {QStringLiteral("f-1"), QStringLiteral("photo.jpg"), 2048, QStringLiteral("image/jpeg")}};
-
-const TransferProgress kProgress{0, 1, QStringLiteral("photo.jpg"), 1024, 2048, 1024, 2048, 512.0};
 
 // "name:phase" for each transfer, newest first, with " p" once it has progress, its result once
 // done and " awaiting" while a send waits for its answer.

@@ -1,3 +1,4 @@
+#include "sample_transfer.h"
 #include "transfer_notifier.h"
 
 #include <QDir>
@@ -6,23 +7,7 @@
 #include <QTest>
 
 using namespace kestrova;
-
-namespace {
-
-Device peerNamed(const QString &name) {
-    return Device{name,
-                  QStringLiteral("Phone of ") + name,
-                  QStringLiteral("10.0.0.2"),
-                  52526,
-                  DeviceType::Phone,
-                  1};
-}
-
-const QList<FileMeta> kFiles{
-    {QStringLiteral("f-1"), QStringLiteral("photo.jpg"), 2048, QStringLiteral("image/jpeg")}};
-
-const TransferProgress kProgress{0, 1, QStringLiteral("photo.jpg"), 1024, 2048, 1024, 2048, 512.0};
-} // namespace
+using namespace kestrova::test;
 
 class TstTransferNotifier : public QObject {
     Q_OBJECT

@@ -234,7 +234,7 @@ Item {
         visible: home.transferShown
         scope: home.scope
         desktop: home.desktop
-        card: transferCard
+        transferCard: home.card
     }
 
     BrowserShareView {

@@ -13,10 +13,10 @@ Item {
 
     required property StateScope scope
     required property Desktop desktop
-    required property TransferCard card
+    required property TransferCard transferCard
 
     readonly property TransferList transfers: scope.transferProvider.transfers
-    readonly property Transfer transfer: card.shown
+    readonly property Transfer transfer: overlay.transferCard.shown
     readonly property int phase: transfer ? transfer.phase : Transfer.Idle
     readonly property var progress: transfer ? transfer.progress : ({})
     readonly property bool hasProgress: progress.fileName !== undefined
@@ -107,7 +107,7 @@ Item {
                     Accessible.description: qsTr("Show this transfer")
                     Keys.onReturnPressed: switchButton.clicked()
                     Keys.onEnterPressed: switchButton.clicked()
-                    onClicked: overlay.card.show(switchButton.transfer)
+                    onClicked: overlay.transferCard.show(switchButton.transfer)
 
                     background: Rectangle {
                         radius: Theme.smallRadius
@@ -133,7 +133,7 @@ Item {
                 visible: overlay.transfer !== null && overlay.transfer.isRunning
                 iconName: "close"
                 hint: qsTr("Hide; the transfer goes on")
-                onClicked: overlay.card.close()
+                onClicked: overlay.transferCard.close()
             }
         }
 
@@ -400,7 +400,7 @@ Item {
                         id: doneButton
                         objectName: "doneButton"
                         text: qsTr("Done")
-                        onClicked: overlay.card.dismiss()
+                        onClicked: overlay.transferCard.dismiss()
                     }
                 }
             }

@@ -13,8 +13,8 @@ Platform.SystemTrayIcon {
     required property TransferCard card
 
     readonly property SettingsNotifier settings: scope.settingsProvider
-    readonly property Transfer running: card.shown !== null && card.shown.isRunning ? card.shown
-                                                                                    : null
+    readonly property Transfer running: tray.card.shown !== null && tray.card.shown.isRunning
+                                        ? tray.card.shown : null
 
     signal showRequested
     signal sendRequested
