@@ -66,6 +66,8 @@ void TstConsentQueue::steps_data() {
         "on x, off, |, x yes");
     row("one by one: the next comes once the answer before it is heard", one,
         {"ask x", "ask y", "accept", "loop"}, "on x, off, |, x yes, on y", "y");
+    row("one by one: one asked while an answer is on its way waits for it", one,
+        {"ask x", "accept", "ask y", "loop"}, "on x, off, |, x yes, on y", "y");
     row("overlapping: the next comes at once", overlapping, {"ask x", "ask y", "accept", "loop"},
         "on x, on y, |, x yes", "y");
     row("one by one: a limit that passed meanwhile is not asked", one,
