@@ -178,7 +178,9 @@ int main(int argc, char *argv[]) {
                      &kestrova::Desktop::offerFiles);
     if (!paths.isEmpty())
         desktop.offerFiles(paths);
-    kestrova::WindowNotices notices(*scope.transferProvider(), *notifier, *window);
+    kestrova::WindowNotices notices(*scope.transferProvider(),
+                                    scope.networkServicesProvider()->incomingRequests(), *notifier,
+                                    *window);
     QObject::connect(&lifetime, &kestrova::WindowLifetime::keptReceiving, &notices,
                      [&notices, hasTray] { notices.tellKeptReceiving(hasTray); });
     return QGuiApplication::exec();

@@ -65,9 +65,8 @@ bool ReceiveCommand::start() {
     const bool askFirst = m_services.asksFirst();
     if (askFirst) {
         // With JSON on standard output the question goes to the error stream.
-        m_prompter =
-            new TerminalPrompter(*m_scope.transferProvider(), m_services.incomingRequests(),
-                                 m_options.json ? stderr : stdout, this);
+        m_prompter = new TerminalPrompter(m_services.incomingRequests(),
+                                          m_options.json ? stderr : stdout, this);
     }
     m_services.discovery().start(settings->deviceId, settings->deviceName);
     m_printer->listening(server.serverPort(), *settings, target.folder, askFirst);

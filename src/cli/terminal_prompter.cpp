@@ -5,29 +5,29 @@
 
 namespace kestrova::cli {
 
-TerminalPrompter::TerminalPrompter(TransferNotifier &transfer, IncomingRequestHandler &requests,
-                                   std::FILE *promptStream, QObject *parent)
+TerminalPrompter::TerminalPrompter(IncomingRequestHandler &requests, std::FILE *promptStream,
+                                   QObject *parent)
     : QObject(parent)
-    , m_transfer(transfer)
+    , m_requests(requests)
     , m_promptStream(promptStream)
     , m_question(promptStream) {
     connect(&m_question, &TerminalQuestion::answered, this, [this](bool yes, const QString &why) {
         m_lastAnswerWhy = why;
         if (yes)
-            m_transfer.acceptIncoming();
+            m_requests.queue().accept();
         else
-            m_transfer.declineIncoming();
+            m_requests.queue().decline();
     });
     connect(&requests, &IncomingRequestHandler::asking, this, &TerminalPrompter::ask);
     // A question settled elsewhere (its time limit, its sender leaving) ends the prompt line.
-    connect(&transfer, &TransferNotifier::incomingChanged, this, [this] {
-        if (!m_transfer.isAnswerPending())
+    connect(&requests.queue(), &ConsentQueue::questionChanged, this, [this] {
+        if (!m_requests.queue().isAsking())
             m_question.withdraw();
     });
 }
 
 void TerminalPrompter::ask(const IncomingRequest &request) {
-    const QString shortage = m_transfer.incomingShortage();
+    const QString shortage = m_requests.question()->shortage;
     if (!shortage.isEmpty())
         writeLine(m_promptStream, tr("%1; it can only be declined.").arg(shortage));
     //: The answer is read as y or n: keep "[y/N]" as it is.

@@ -2,7 +2,6 @@
 
 #include "incoming_request_handler.h"
 #include "terminal_question.h"
-#include "transfer_notifier.h"
 
 #include <QObject>
 #include <cstdio>
@@ -10,13 +9,13 @@
 namespace kestrova::cli {
 
 // The terminal's face of the incoming-request dialog: asks about the request that the handler
-// puts to the user and answers it through the transfer state, as the window's buttons do.
+// puts to the user and answers it through the handler's queue, as the window's buttons do.
 class TerminalPrompter : public QObject {
     Q_OBJECT
 
 public:
-    TerminalPrompter(TransferNotifier &transfer, IncomingRequestHandler &requests,
-                     std::FILE *promptStream, QObject *parent = nullptr);
+    TerminalPrompter(IncomingRequestHandler &requests, std::FILE *promptStream,
+                     QObject *parent = nullptr);
 
     // How the last answer given here came about: "by you" or "no terminal input".
     [[nodiscard]] QString lastAnswerWhy() const { return m_lastAnswerWhy; }
@@ -24,7 +23,7 @@ public:
 private:
     void ask(const IncomingRequest &request);
 
-    TransferNotifier &m_transfer;
+    IncomingRequestHandler &m_requests;
     std::FILE *m_promptStream;
     TerminalQuestion m_question;
     QString m_lastAnswerWhy;

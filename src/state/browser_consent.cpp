@@ -1,7 +1,5 @@
 #include "browser_consent.h"
 
-#include <QTimer>
-
 namespace kestrova {
 
 BrowserConsent::BrowserConsent(ShareServer &server, std::function<bool()> asksFirst,
@@ -9,28 +7,24 @@ BrowserConsent::BrowserConsent(ShareServer &server, std::function<bool()> asksFi
     : QObject(parent)
     , m_server(server)
     , m_asksFirst(std::move(asksFirst))
-    , m_answerLimit(answerLimit) {
+    , m_queue(answerLimit, ConsentQueue::Turns::Overlapping) {
     connect(&server, &ShareServer::knocked, this, &BrowserConsent::onKnocked);
     connect(&server, &ShareServer::knockWithdrawn, this, [this](quint64 knock) {
-        if (const qsizetype index = indexOf(knock); index >= 0)
-            remove(index);
+        if (const auto ticket = m_tickets.constFind(knock); ticket != m_tickets.cend())
+            m_queue.withdraw(*ticket);
     });
+    connect(&m_queue, &ConsentQueue::questionChanged, this, &BrowserConsent::followCrowd);
+    connect(&m_queue, &ConsentQueue::questionChanged, this, &BrowserConsent::questionChanged);
 }
 
 BrowserConsent::~BrowserConsent() = default;
 
-QString BrowserConsent::address() const {
-    return m_waiting.isEmpty() ? QString() : m_waiting.front().address;
-}
-
 void BrowserConsent::accept() {
-    if (!m_waiting.isEmpty())
-        settle(0, true, true);
+    m_queue.accept();
 }
 
 void BrowserConsent::decline() {
-    if (!m_waiting.isEmpty())
-        settle(0, false, true);
+    m_queue.decline();
 }
 
 void BrowserConsent::onKnocked(quint64 knock, const QString &address) {
@@ -39,44 +33,29 @@ void BrowserConsent::onKnocked(quint64 knock, const QString &address) {
         emit answered(address, true, false);
         return;
     }
-    auto *deadline = new QTimer(this);
-    deadline->setSingleShot(true);
-    connect(deadline, &QTimer::timeout, this, [this, knock] {
-        if (const qsizetype index = indexOf(knock); index >= 0)
-            settle(index, false, false);
-    });
-    deadline->start(m_answerLimit);
-    m_waiting.append({knock, address, deadline});
-    if (m_waiting.size() == 1)
-        emit questionChanged();
-    if (!m_crowded && m_waiting.size() >= ShareServer::kMaxWaitingBrowsers) {
-        m_crowded = true;
+    m_tickets.insert(knock, m_queue.ask([address] { return QVariant(address); },
+                                        [this, knock, address](ConsentQueue::Answer answer) {
+                                            onReply(knock, address, answer);
+                                        }));
+    followCrowd();
+}
+
+void BrowserConsent::onReply(quint64 knock, const QString &address, ConsentQueue::Answer answer) {
+    m_tickets.remove(knock);
+    followCrowd();
+    if (answer == ConsentQueue::Answer::Withdrawn)
+        return;
+    const bool accepted = answer == ConsentQueue::Answer::Yes;
+    m_server.answer(knock, accepted);
+    emit answered(address, accepted, answer != ConsentQueue::Answer::TimeRanOut);
+}
+
+// Crowded lasts until the queue is empty: a host that fills it keeps knocking.
+void BrowserConsent::followCrowd() {
+    const bool crowded = m_queue.waitingCount() >= ShareServer::kMaxWaitingBrowsers ||
+                         (m_crowded && m_queue.waitingCount() > 0);
+    if (std::exchange(m_crowded, crowded) != crowded)
         emit crowdedChanged();
-    }
-}
-
-// The question is gone from the state before the browser hears its answer.
-void BrowserConsent::settle(qsizetype index, bool accepted, bool byUser) {
-    const Waiting settled = m_waiting.at(index);
-    remove(index);
-    m_server.answer(settled.knock, accepted);
-    emit answered(settled.address, accepted, byUser);
-}
-
-void BrowserConsent::remove(qsizetype index) {
-    m_waiting.takeAt(index).deadline->deleteLater();
-    if (index == 0)
-        emit questionChanged();
-    // Crowded lasts until the queue is empty: a host that fills it keeps knocking.
-    if (m_waiting.isEmpty() && std::exchange(m_crowded, false))
-        emit crowdedChanged();
-}
-
-qsizetype BrowserConsent::indexOf(quint64 knock) const {
-    for (qsizetype i = 0; i < m_waiting.size(); ++i)
-        if (m_waiting[i].knock == knock)
-            return i;
-    return -1;
 }
 
 } // namespace kestrova

@@ -1,20 +1,19 @@
 #pragma once
 
+#include "consent_queue.h"
 #include "share_server.h"
 
-#include <QList>
+#include <QHash>
 #include <QObject>
 #include <chrono>
 #include <functional>
 
-class QTimer;
-
 namespace kestrova {
 
 // Decides which browsers may use the share, as incoming requests are decided: let in at once
-// when the user does not want to be asked, otherwise put to the user one at a time, in order
-// of arrival. Each keeps its own time limit, counted from its arrival, after which it is
-// declined; a browser that leaves is taken off the question.
+// when the user does not want to be asked, otherwise put to the user through its consent queue,
+// whose subjects are the browsers' addresses. The next browser is asked at once, while the one
+// before it hears its answer; a browser that leaves is taken off the question.
 class BrowserConsent : public QObject {
     Q_OBJECT
     // True while a browser waits for the user's answer; the question is address.
@@ -37,11 +36,11 @@ public:
     Q_INVOKABLE void accept();
     Q_INVOKABLE void decline();
 
-    [[nodiscard]] bool isAnswerPending() const { return !m_waiting.isEmpty(); }
-    [[nodiscard]] QString address() const;
+    [[nodiscard]] bool isAnswerPending() const { return m_queue.isAsking(); }
+    [[nodiscard]] QString address() const { return m_queue.subject().toString(); }
     [[nodiscard]] bool isCrowded() const { return m_crowded; }
     // The browsers waiting in order of arrival, the one on show among them.
-    [[nodiscard]] qsizetype waitingCount() const { return m_waiting.size(); }
+    [[nodiscard]] qsizetype waitingCount() const { return m_queue.waitingCount(); }
 
 signals:
     void questionChanged();
@@ -50,24 +49,15 @@ signals:
     void answered(const QString &address, bool accepted, bool byUser);
 
 private:
-    struct Waiting {
-        quint64 knock;
-        QString address;
-        QTimer *deadline;
-    };
-
     void onKnocked(quint64 knock, const QString &address);
-    // The browser at that position gets its answer and leaves the queue.
-    void settle(qsizetype index, bool accepted, bool byUser);
-    [[nodiscard]] qsizetype indexOf(quint64 knock) const;
-    // Takes the browser at that position off the queue, telling who shows it.
-    void remove(qsizetype index);
+    void onReply(quint64 knock, const QString &address, ConsentQueue::Answer answer);
+    void followCrowd();
 
     ShareServer &m_server;
     std::function<bool()> m_asksFirst;
-    std::chrono::milliseconds m_answerLimit;
-    // The first is the one on show.
-    QList<Waiting> m_waiting;
+    ConsentQueue m_queue;
+    // The queue's ticket of each knock that waits.
+    QHash<quint64, ConsentQueue::Ticket> m_tickets;
     bool m_crowded = false;
 };
 

@@ -4,8 +4,6 @@
 #include "receive_session.h"
 #include "transfer_error.h"
 
-#include <QTimer>
-
 namespace kestrova {
 
 IncomingRequestHandler::IncomingRequestHandler(TransferNotifier &transfer, SpaceCheck &spaceCheck,
@@ -15,66 +13,44 @@ IncomingRequestHandler::IncomingRequestHandler(TransferNotifier &transfer, Space
     : QObject(parent)
     , m_transfer(transfer)
     , m_asksFirst(std::move(asksFirst))
-    , m_answerLimit(answerLimit)
-    , m_spaceCheck(spaceCheck) {}
+    , m_spaceCheck(spaceCheck)
+    , m_queue(answerLimit, ConsentQueue::Turns::OneByOne) {
+    connect(&m_queue, &ConsentQueue::questionChanged, this, [this] {
+        if (const std::optional<IncomingQuestion> asked = question())
+            emit asking(asked->request);
+    });
+}
 
 void IncomingRequestHandler::handle(const IncomingRequest &request, const IncomingReply &reply) {
     emit arrived(request);
     if (!m_asksFirst())
         return settle(request, reply, true, AnsweredBy::Automatically);
-    const quint64 id = m_nextId++;
-    auto *deadline = new QTimer(this);
-    deadline->setSingleShot(true);
-    connect(deadline, &QTimer::timeout, this, [this, id] { onDeadline(id); });
-    deadline->start(m_answerLimit);
-    reply.onWithdrawn(this, [this, id] { onWithdrawn(id); });
-    m_waiting.append({id, request, reply, deadline, std::nullopt});
-    showNext();
+    const ConsentQueue::Ticket ticket = m_queue.ask(
+        [this, request] {
+            return QVariant::fromValue(IncomingQuestion{request, m_spaceCheck.shortage(request)});
+        },
+        [this, request, reply](ConsentQueue::Answer answer) { onReply(request, reply, answer); });
+    reply.onWithdrawn(this, [this, ticket] { m_queue.withdraw(ticket); });
 }
 
-void IncomingRequestHandler::showNext() {
-    if (m_waiting.isEmpty() || m_waiting.front().answer)
+std::optional<IncomingQuestion> IncomingRequestHandler::question() const {
+    if (!m_queue.isAsking())
+        return std::nullopt;
+    return m_queue.subject().value<IncomingQuestion>();
+}
+
+void IncomingRequestHandler::onReply(const IncomingRequest &request, const IncomingReply &reply,
+                                     ConsentQueue::Answer answer) {
+    switch (answer) {
+    case ConsentQueue::Answer::Yes:
+    case ConsentQueue::Answer::No:
+        return settle(request, reply, answer == ConsentQueue::Answer::Yes, AnsweredBy::User);
+    case ConsentQueue::Answer::TimeRanOut:
+        return settle(request, reply, false, AnsweredBy::TimeLimit);
+    case ConsentQueue::Answer::Withdrawn:
+        emit withdrawn(request);
         return;
-    Waiting &front = m_waiting.front();
-    // Its limit passed while the one before it was answered: no point in asking now.
-    if (front.deadline->remainingTime() == 0)
-        return onDeadline(front.id);
-    front.answer = PendingAnswer();
-    front.answer->onCompleted(this, [this, id = front.id](bool yes) { onAnswered(id, yes); });
-    m_transfer.showIncoming(front.request, *front.answer, m_spaceCheck.shortage(front.request));
-    emit asking(front.request);
-}
-
-void IncomingRequestHandler::onAnswered(quint64 id, bool accepted) {
-    const qsizetype index = indexOf(id);
-    if (index < 0)
-        return; // already settled by its time limit or withdrawn
-    const Waiting settled = takeAt(index);
-    settle(settled.request, settled.reply, accepted, AnsweredBy::User);
-    showNext();
-}
-
-void IncomingRequestHandler::onDeadline(quint64 id) {
-    const qsizetype index = indexOf(id);
-    // An answer given in time is on its way; it wins over the limit.
-    if (index < 0 || (m_waiting[index].answer && m_waiting[index].answer->isCompleted()))
-        return;
-    const Waiting expired = takeAt(index);
-    if (expired.answer)
-        m_transfer.declineIncoming(); // its question is the one on show
-    settle(expired.request, expired.reply, false, AnsweredBy::TimeLimit);
-    showNext();
-}
-
-void IncomingRequestHandler::onWithdrawn(quint64 id) {
-    const qsizetype index = indexOf(id);
-    if (index < 0)
-        return;
-    const Waiting gone = takeAt(index);
-    if (gone.answer && !gone.answer->isCompleted())
-        m_transfer.declineIncoming(); // takes its question off the screen
-    emit withdrawn(gone.request);
-    showNext();
+    }
 }
 
 void IncomingRequestHandler::settle(const IncomingRequest &request, const IncomingReply &reply,
@@ -117,19 +93,6 @@ void IncomingRequestHandler::begin(const IncomingRequest &request, const Incomin
     connect(session, &ReceiveSession::completed, transfer, &Transfer::setComplete);
     connect(session, &ReceiveSession::fileStored, transfer, &Transfer::setStoredPath);
     transfer->setCanceller(session);
-}
-
-qsizetype IncomingRequestHandler::indexOf(quint64 id) const {
-    for (qsizetype i = 0; i < m_waiting.size(); ++i)
-        if (m_waiting[i].id == id)
-            return i;
-    return -1;
-}
-
-IncomingRequestHandler::Waiting IncomingRequestHandler::takeAt(qsizetype index) {
-    Waiting waiting = m_waiting.takeAt(index);
-    waiting.deadline->deleteLater();
-    return waiting;
 }
 
 } // namespace kestrova

@@ -1,28 +1,33 @@
 #pragma once
 
+#include "consent_queue.h"
 #include "incoming_reply.h"
 #include "models.h"
-#include "pending_answer.h"
 #include "space_check.h"
 #include "transfer_notifier.h"
 
-#include <QList>
 #include <QObject>
 #include <chrono>
 #include <functional>
 #include <optional>
 
-class QTimer;
-
 namespace kestrova {
 
+// A transfer request as it is put to the user.
+struct IncomingQuestion {
+    IncomingRequest request;
+    // Why its files can't be accepted (they do not fit), as it stood when it came on show;
+    // empty when they can.
+    QString shortage;
+};
+
 // Decides the incoming requests of the receiving side: accepted at once when the user does not
-// want to be asked, otherwise put to the user through the transfer state. An accepted request
+// want to be asked, otherwise put to the user through its consent queue. An accepted request
 // becomes a transfer of its own. A request whose files
 // do not fit in the download folder is never accepted: declined at once, or put to the user
 // with the shortage shown, and checked again at the moment it would be accepted. Requests that
-// arrive while one is on show wait their turn in order of arrival; each keeps its own time limit,
-// counted from its arrival, and its answer goes to its own session.
+// arrive while one is on show wait their turn; each answer goes to its own session, and the
+// next request is put only once the one before it is settled.
 class IncomingRequestHandler : public QObject {
     Q_OBJECT
 
@@ -41,6 +46,11 @@ public:
 
     void handle(const IncomingRequest &request, const IncomingReply &reply);
 
+    // Where the requests wait for the user; its subjects are IncomingQuestions.
+    [[nodiscard]] ConsentQueue &queue() { return m_queue; }
+    // The request on show, if any.
+    [[nodiscard]] std::optional<IncomingQuestion> question() const;
+
 signals:
     void arrived(const kestrova::IncomingRequest &request);
     // The request is now the one put to the user.
@@ -52,32 +62,19 @@ signals:
     void withdrawn(const kestrova::IncomingRequest &request);
 
 private:
-    struct Waiting {
-        quint64 id;
-        IncomingRequest request;
-        IncomingReply reply;
-        QTimer *deadline;
-        // Made when the request is put to the user.
-        std::optional<PendingAnswer> answer;
-    };
-
-    void showNext();
     // Gives the session its answer, unless the files no longer fit, and tells who listens.
     void settle(const IncomingRequest &request, const IncomingReply &reply, bool accepted,
                 AnsweredBy by);
     void begin(const IncomingRequest &request, const IncomingReply &reply);
-    void onAnswered(quint64 id, bool accepted);
-    void onDeadline(quint64 id);
-    void onWithdrawn(quint64 id);
-    [[nodiscard]] qsizetype indexOf(quint64 id) const;
-    Waiting takeAt(qsizetype index);
+    void onReply(const IncomingRequest &request, const IncomingReply &reply,
+                 ConsentQueue::Answer answer);
 
     TransferNotifier &m_transfer;
     std::function<bool()> m_asksFirst;
-    std::chrono::milliseconds m_answerLimit;
     SpaceCheck &m_spaceCheck;
-    QList<Waiting> m_waiting;
-    quint64 m_nextId = 0;
+    ConsentQueue m_queue;
 };
 
 } // namespace kestrova
+
+Q_DECLARE_METATYPE(kestrova::IncomingQuestion)

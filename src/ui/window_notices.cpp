@@ -3,6 +3,7 @@
 #include "byte_format.h"
 #include "desktop_platform.h"
 #include "format.h"
+#include "incoming_request_handler.h"
 #include "notifier.h"
 #include "settings_store.h"
 #include "transfer_notifier.h"
@@ -46,10 +47,9 @@ QString requestText(const IncomingRequest &request) {
 
 } // namespace
 
-WindowNotices::WindowNotices(TransferNotifier &transfer, Notifier &notifier, QWindow &window,
-                             QObject *parent)
+WindowNotices::WindowNotices(TransferNotifier &transfer, IncomingRequestHandler &requests,
+                             Notifier &notifier, QWindow &window, QObject *parent)
     : QObject(parent)
-    , m_transfer(transfer)
     , m_notifier(notifier)
     , m_window(window) {
     TransferList *transfers = transfer.transfers();
@@ -59,13 +59,13 @@ WindowNotices::WindowNotices(TransferNotifier &transfer, Notifier &notifier, QWi
     connect(transfers, &TransferList::dataChanged, this, showProgress);
     connect(transfers, &TransferList::runningCountChanged, this, showProgress);
     connect(transfers, &TransferList::transferFinished, this, &WindowNotices::onTransferFinished);
-    connect(&transfer, &TransferNotifier::incomingChanged, this, &WindowNotices::onIncomingChanged);
+    connect(&requests, &IncomingRequestHandler::asking, this, &WindowNotices::onAsking);
     connect(&notifier, &Notifier::activated, this, [this] { platform::raiseWindow(m_window); });
 }
 
-void WindowNotices::onIncomingChanged() {
-    if (m_transfer.isAnswerPending() && m_transfer.question() && userLooksElsewhere())
-        m_notifier.notify(tr("Incoming files"), requestText(*m_transfer.question()));
+void WindowNotices::onAsking(const IncomingRequest &request) {
+    if (userLooksElsewhere())
+        m_notifier.notify(tr("Incoming files"), requestText(request));
 }
 
 // A receive that ends unseen, accepted without asking, is not lost: its notice says what came

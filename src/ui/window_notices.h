@@ -8,6 +8,7 @@ class QWindow;
 
 namespace kestrova {
 
+class IncomingRequestHandler;
 class Notifier;
 class Transfer;
 class TransferNotifier;
@@ -20,19 +21,18 @@ class WindowNotices : public QObject {
     Q_OBJECT
 
 public:
-    WindowNotices(TransferNotifier &transfer, Notifier &notifier, QWindow &window,
-                  QObject *parent = nullptr);
+    WindowNotices(TransferNotifier &transfer, IncomingRequestHandler &requests, Notifier &notifier,
+                  QWindow &window, QObject *parent = nullptr);
 
     // The window was closed and Kestrova receives on: said once ever, with how to come back
     // and how to quit, from the tray if there is one.
     void tellKeptReceiving(bool withTray);
 
 private:
-    void onIncomingChanged();
+    void onAsking(const IncomingRequest &request);
     void onTransferFinished(const Transfer *transfer);
     [[nodiscard]] bool userLooksElsewhere() const;
 
-    TransferNotifier &m_transfer;
     Notifier &m_notifier;
     QWindow &m_window;
 };

@@ -58,8 +58,10 @@ private:
         return request.value<IncomingRequest>().files.first().name;
     }
     QString questionName() const {
-        return m_transfer->question() ? m_transfer->question()->files.first().name : QString();
+        const std::optional<IncomingQuestion> question = m_services->incomingRequests().question();
+        return question ? question->request.files.first().name : QString();
     }
+    ConsentQueue &queue() const { return m_services->incomingRequests().queue(); }
     // The newest transfer, if any.
     Transfer *latest() const { return m_transfer->transfers()->transfers().value(0); }
 
@@ -130,10 +132,10 @@ void TstIncomingRequests::decidesByTheSettings() {
     peer.sendFrame(handshakeFor(files));
     if (asked) {
         QVERIFY(asking.wait());
-        QVERIFY(m_transfer->isAnswerPending());
+        QVERIFY(queue().isAsking());
         QCOMPARE(questionName(), QStringLiteral("notes.txt"));
         QCOMPARE(latest(), nullptr); // nothing is received before the answer
-        m_transfer->acceptIncoming();
+        queue().accept();
     }
     QCOMPARE(peer.readFramePayload(), kAccepted);
     QVERIFY(peer.sendAllFiles(files));
@@ -176,8 +178,8 @@ void TstIncomingRequests::noAnswerWithinTheLimitDeclines() {
     QCOMPARE(record.result, TransferResult::Declined);
     QCOMPARE(record.reason, QStringLiteral("Nobody answered in time"));
     QCOMPARE(record.files.first().name, QStringLiteral("a.bin"));
-    QVERIFY(!m_transfer->question());
-    QVERIFY(!m_transfer->isAnswerPending());
+    QVERIFY(!m_services->incomingRequests().question());
+    QVERIFY(!queue().isAsking());
 }
 
 void TstIncomingRequests::anAnswerGivenInTimeWinsOverTheLimit() {
@@ -188,7 +190,7 @@ void TstIncomingRequests::anAnswerGivenInTimeWinsOverTheLimit() {
     TestPeer peer(m_services->server().serverPort());
     peer.sendFrame(handshakeFor({{QStringLiteral("a.bin"), pattern(10, 'a')}}));
     QVERIFY(asking.wait());
-    m_transfer->acceptIncoming();
+    queue().accept();
     // The loop stalls past the limit, so the limit's timer and the answer are due together.
     QThread::msleep(500);
 
@@ -212,14 +214,14 @@ void TstIncomingRequests::laterRequestsWaitTheirTurn() {
     QCOMPARE(asking.size(), 1);
     QCOMPARE(questionName(), QStringLiteral("first.bin"));
 
-    m_transfer->acceptIncoming();
+    queue().accept();
     QCOMPARE(first.readFramePayload(), kAccepted);
     QTRY_COMPARE(asking.size(), 2);
     QCOMPARE(nameOf(asking[1][0]), QStringLiteral("second.bin"));
     QCOMPARE(questionName(), QStringLiteral("second.bin"));
-    QVERIFY(m_transfer->isAnswerPending());
+    QVERIFY(queue().isAsking());
 
-    m_transfer->declineIncoming();
+    queue().decline();
     QCOMPARE(second.readFramePayload(), kDeclined);
 }
 
@@ -237,7 +239,7 @@ void TstIncomingRequests::eachRequestsLimitCountsFromItsArrival() {
     second.sendFrame(handshakeFor({{QStringLiteral("second.bin"), pattern(10, 'b')}}));
     QTRY_COMPARE(arrived.size(), 2);
     // Both limits pass while the first is on show; the first was answered just in time.
-    m_transfer->acceptIncoming();
+    queue().accept();
     QThread::msleep(1300);
 
     QCOMPARE(first.readFramePayload(), kAccepted);
@@ -278,14 +280,14 @@ void TstIncomingRequests::aWithdrawnRequestIsDropped() {
         // The question left the screen and the next one took its place.
         QTRY_COMPARE(asking.size(), 2);
         QCOMPARE(questionName(), QStringLiteral("second.bin"));
-        m_transfer->acceptIncoming();
+        queue().accept();
         QCOMPARE(second.readFramePayload(), kAccepted);
     } else {
-        m_transfer->acceptIncoming();
+        queue().accept();
         QCOMPARE(first.readFramePayload(), kAccepted);
         QTest::qWait(50);
         QCOMPARE(asking.size(), 1);
-        QVERIFY(!m_transfer->isAnswerPending());
+        QVERIFY(!queue().isAsking());
     }
 }
 
@@ -302,9 +304,9 @@ void TstIncomingRequests::theSwitchAffectsTheNextRequestOnly() {
     TestPeer next(m_services->server().serverPort());
     next.sendFrame(handshakeFor({{QStringLiteral("second.bin"), pattern(10, 'b')}}));
     QCOMPARE(next.readFramePayload(), kAccepted);
-    QVERIFY2(m_transfer->isAnswerPending(), "the request already waiting is still asked");
+    QVERIFY2(queue().isAsking(), "the request already waiting is still asked");
 
-    m_transfer->declineIncoming();
+    queue().decline();
     QCOMPARE(waiting.readFramePayload(), kDeclined);
 }
 
@@ -353,13 +355,13 @@ void TstIncomingRequests::aRequestMustFitInTheFreeSpace() {
                                  {QStringLiteral("b.bin"), pattern(2000, 'b')}}));
     if (askFirst) {
         QVERIFY(asking.wait());
-        const QString shortage = m_transfer->incomingShortage();
+        const QString shortage = m_services->incomingRequests().question()->shortage;
         QCOMPARE(shortage.isEmpty(), freeWhenAsked >= 5000);
         free = freeWhenAnswered;
         if (userAccepts)
-            m_transfer->acceptIncoming();
+            queue().accept();
         else
-            m_transfer->declineIncoming();
+            queue().decline();
     }
 
     const bool accepted = fits && (userAccepts || !askFirst);
@@ -374,7 +376,7 @@ void TstIncomingRequests::aRequestMustFitInTheFreeSpace() {
     if (!fits) {
         QCOMPARE(reason, QStringLiteral("Not enough free space: needs 4.9 KB, %1 free in %2")
                              .arg(formatBytes(free), DownloadLocation::defaultFolder()));
-        QVERIFY(!m_transfer->isAnswerPending());
+        QVERIFY(!queue().isAsking());
     }
     // Only a decline made without the user becomes a notice; the user saw the dialog.
     QCOMPARE(refused.size(), !fits && !askFirst ? 1 : 0);

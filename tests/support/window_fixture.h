@@ -2,6 +2,7 @@
 
 #include "desktop.h"
 #include "state_scope.h"
+#include "transfer_card.h"
 #include "window_lifetime.h"
 
 #include <QDir>
@@ -148,6 +149,23 @@ public:
         lifetime = std::make_unique<WindowLifetime>(
             *scope.settingsProvider(), *scope.transferProvider()->transfers(), desktop, *window);
         return QTest::qWaitForWindowExposed(window);
+    }
+
+    [[nodiscard]] TransferCard &card() const {
+        return *qobject_cast<TransferCard *>(object(QStringLiteral("transferCard")));
+    }
+    [[nodiscard]] ConsentQueue &requests() {
+        return scope.networkServicesProvider()->incomingRequests().queue();
+    }
+    // Puts the request to the user as one that arrived would be; reply hears how it ended.
+    void ask(
+        const IncomingRequest &request, const QString &shortage = QString(),
+        ConsentQueue::Reply reply = [](ConsentQueue::Answer) {}) {
+        requests().ask(
+            [=] {
+                return QVariant::fromValue(IncomingQuestion{request, shortage});
+            },
+            std::move(reply));
     }
 
     // The item or object named so anywhere in the scene, popups included.

@@ -217,10 +217,12 @@ QList<Shot> windowShots() {
     auto begin = [transfer](WindowFixture &w, bool incoming, const Device &peer) {
         return transfer(w).start(incoming, peer, sampleRequest(3).files);
     };
-    auto ask = [transfer](int fileCount, const QString &mustShow) {
-        return [transfer, fileCount, mustShow](WindowFixture &w) {
-            transfer(w).dismiss();
-            transfer(w).showIncoming(sampleRequest(fileCount), PendingAnswer());
+    // Each request takes the place of the one asked before.
+    auto ask = [](int fileCount, const QString &mustShow) {
+        return [fileCount, mustShow](WindowFixture &w) {
+            w.card().dismiss();
+            w.requests().decline();
+            w.ask(sampleRequest(fileCount));
             return mustShow;
         };
     };
@@ -291,21 +293,21 @@ QList<Shot> windowShots() {
              return QStringLiteral("openFolderButton");
          }},
         {QStringLiteral("11-declined"),
-         [transfer, begin](WindowFixture &w) {
-             transfer(w).dismiss();
+         [begin](WindowFixture &w) {
+             w.card().dismiss();
              begin(w, false, samplePeers().at(0))
                  ->setComplete({TransferResult::Declined, QStringLiteral("Declined"), {}});
              return QStringLiteral("outcomeView");
          }},
         {QStringLiteral("12-failed-without-reason"),
-         [transfer, begin](WindowFixture &w) {
-             transfer(w).dismiss();
+         [begin](WindowFixture &w) {
+             w.card().dismiss();
              begin(w, false, samplePeers().at(0))->setComplete({TransferResult::Error, {}, {}});
              return QStringLiteral("outcomeView");
          }},
         {QStringLiteral("31-not-answered-in-time"),
-         [transfer, begin](WindowFixture &w) {
-             transfer(w).dismiss();
+         [begin](WindowFixture &w) {
+             w.card().dismiss();
              const Device peer = samplePeers().at(1);
              begin(w, false, peer)
                  ->setComplete({TransferResult::Declined,
@@ -314,8 +316,8 @@ QList<Shot> windowShots() {
              return QStringLiteral("outcomeView");
          }},
         {QStringLiteral("32-sender-closed-the-connection"),
-         [transfer, begin](WindowFixture &w) {
-             transfer(w).dismiss();
+         [begin](WindowFixture &w) {
+             w.card().dismiss();
              const Device peer = samplePeers().at(0);
              Transfer *receive = begin(w, true, peer);
              receive->setProgress(sampleProgress());
@@ -326,17 +328,17 @@ QList<Shot> windowShots() {
         {QStringLiteral("13-incoming-request-many-files"),
          ask(50, QStringLiteral("incomingFileList"))},
         {QStringLiteral("15-incoming-request-without-space"),
-         [transfer](WindowFixture &w) {
-             transfer(w).dismiss();
-             transfer(w).showIncoming(
-                 sampleRequest(3), PendingAnswer(),
-                 QStringLiteral("Not enough free space: needs 4.2 GB, 1.1 GB free in ") +
-                     w.homePath() + QStringLiteral("/Downloads/Kestrova"));
+         [](WindowFixture &w) {
+             w.card().dismiss();
+             w.requests().decline();
+             w.ask(sampleRequest(3),
+                   QStringLiteral("Not enough free space: needs 4.2 GB, 1.1 GB free in ") +
+                       w.homePath() + QStringLiteral("/Downloads/Kestrova"));
              return QStringLiteral("incomingDialog");
          }},
         {QStringLiteral("16-connect-by-ip-not-an-address"),
-         [transfer](WindowFixture &w) {
-             transfer(w).declineIncoming();
+         [](WindowFixture &w) {
+             w.requests().decline();
              QTest::qWait(400); // the request's dialog closes
              w.click(QStringLiteral("connectByIpButton"));
              QTest::qWait(400); // the dialog opens and gives the field the keyboard
@@ -376,35 +378,35 @@ QList<Shot> windowShots() {
              return QStringLiteral("newFolderName");
          }},
         {QStringLiteral("22-receive-cancelled"),
-         [transfer, begin](WindowFixture &w) {
+         [begin](WindowFixture &w) {
              // The new folder's name is given up, then the folder dialog closes.
              QTest::keyClick(w.window, Qt::Key_Escape);
              QTest::keyClick(w.window, Qt::Key_Escape);
-             transfer(w).declineIncoming();
-             transfer(w).dismiss();
+             w.requests().decline();
+             w.card().dismiss();
              Transfer *receive = begin(w, true, samplePeers().at(2));
              receive->setProgress(sampleProgress());
              receive->cancel();
              return QStringLiteral("outcomeView");
          }},
         {QStringLiteral("23-transfers-side-by-side"),
-         [transfer, begin](WindowFixture &w) {
-             transfer(w).dismiss();
+         [begin](WindowFixture &w) {
+             w.card().dismiss();
              begin(w, true, samplePeers().at(0))->setProgress(sampleProgress());
              begin(w, false, samplePeers().at(2));
              begin(w, true, samplePeers().at(1))->setProgress(sampleProgress());
              return QStringLiteral("othersRunning");
          }},
         {QStringLiteral("24-card-closed-transfers-running"),
-         [transfer](WindowFixture &w) {
-             transfer(w).closeCard();
+         [](WindowFixture &w) {
+             w.card().close();
              return QStringLiteral("transfersIndicator");
          }},
         {QStringLiteral("25-history"),
          [transfer](WindowFixture &w) {
              for (const Transfer *running : transfer(w).transfers()->transfers())
                  const_cast<Transfer *>(running)->cancel();
-             transfer(w).dismiss();
+             w.card().dismiss();
              const QList<TransferRecord> records = sampleHistory(w.homePath());
              for (auto it = records.crbegin(); it != records.crend(); ++it)
                  transfer(w).history()->append(*it);
@@ -503,7 +505,7 @@ int main(int argc, char *argv[]) {
             rendered = rendered && capture(w, shot, output);
         QTest::keyClick(w.window, Qt::Key_Escape); // the file dialog closes
         QTest::qWait(400);
-        w.scope.transferProvider()->dismiss();
+        w.card().dismiss();
         w.scope.devicesProvider()->update(samplePeers());
         // A folder of the user's choice, which can be put back to the default one.
         const QString chosen = w.homePath() + QStringLiteral("/Pictures/From phones");

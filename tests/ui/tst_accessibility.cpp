@@ -158,7 +158,7 @@ void TstAccessibility::aScreenReaderReadsTheWindow_data() {
                                                               QStringLiteral("42.5%")}};
     QTest::newRow("a request to answer")
         << Scene([](WindowFixture &w) {
-               w.scope.transferProvider()->showIncoming(requestFromLaptop(), PendingAnswer());
+               w.ask(requestFromLaptop());
                QTRY_VERIFY(w.isShown(QStringLiteral("incomingDialog")));
            })
         << QList<Expected>{

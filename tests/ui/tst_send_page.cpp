@@ -490,8 +490,7 @@ void TstSendPage::sendOutcomeDecidesTheList() {
 
     w.click("peerAction0");
 
-    QTRY_VERIFY(w.scope.transferProvider()->shown() &&
-                !w.scope.transferProvider()->shown()->isRunning());
+    QTRY_VERIFY(w.card().shown() && !w.card().shown()->isRunning());
     QCOMPARE(w.text("outcomeTitle"),
              accepted ? QStringLiteral("Transfer Complete!") : QStringLiteral("Transfer Declined"));
     const QStringList arrived = accepted ? QStringList{"a.txt", "b.txt"} : QStringList();
@@ -541,7 +540,7 @@ void TstSendPage::aCancelledSendKeepsTheList() {
 
     w.click("cancelButton");
 
-    QCOMPARE(w.scope.transferProvider()->shown()->outcome()->result, TransferResult::Cancelled);
+    QCOMPARE(w.card().shown()->outcome()->result, TransferResult::Cancelled);
     QCOMPARE(w.text("outcomeTitle"), QStringLiteral("Transfer Cancelled"));
     w.click("doneButton");
     QCOMPARE(w.text("filesSummary"), QStringLiteral("1 file  \u2022  10 B"));

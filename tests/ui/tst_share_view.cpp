@@ -171,7 +171,7 @@ void TstShareView::theCardStepsAsideForTheShare() {
                     {QStringLiteral("p1"), QStringLiteral("Phone"), QStringLiteral("10.0.0.5"),
                      52526, DeviceType::Phone, 1},
                     {FileMeta{QStringLiteral("f"), QStringLiteral("a.txt"), 10, {}}});
-    QVERIFY(transfers.isCardOpen());
+    QVERIFY(w.card().isOpen());
     QVERIFY(!w.isShown("transferOverlay"));
 
     w.click("closeShareButton");

@@ -17,7 +17,7 @@ using namespace kestrova;
 using namespace kestrova::test;
 using namespace std::chrono_literals;
 
-using TransferSetup = std::function<void(TransferNotifier &)>;
+using TransferSetup = std::function<void(TransferNotifier &, TransferCard &)>;
 Q_DECLARE_METATYPE(TransferSetup)
 
 namespace {
@@ -127,22 +127,24 @@ void TstWindow::overlayViews_data() {
     const QStringList others{QStringLiteral("progressView"), QStringLiteral("outcomeView")};
     const QString speed = progressOf(0, 1, {}).speedFormatted();
     const auto outcome = [](bool incoming, const TransferComplete &complete) {
-        return TransferSetup(
-            [=](TransferNotifier &t) { started(t, incoming)->setComplete(complete); });
+        return TransferSetup([=](TransferNotifier &t, TransferCard &) {
+            started(t, incoming)->setComplete(complete);
+        });
     };
 
-    QTest::newRow("connecting") << TransferSetup([](TransferNotifier &t) { started(t, false); })
-                                << QVariantMap{{"waitingTitle", "Connecting to Laptop..."},
-                                               {"waitingLine",
-                                                "Establishing direct TCP connection"}}
-                                << waiting << others;
+    QTest::newRow("connecting")
+        << TransferSetup([](TransferNotifier &t, TransferCard &) { started(t, false); })
+        << QVariantMap{{"waitingTitle", "Connecting to Laptop..."},
+                       {"waitingLine", "Establishing direct TCP connection"}}
+        << waiting << others;
     QTest::newRow("the receiver is deciding")
-        << TransferSetup([](TransferNotifier &t) { started(t, false)->setAwaitingAnswer(); })
+        << TransferSetup(
+               [](TransferNotifier &t, TransferCard &) { started(t, false)->setAwaitingAnswer(); })
         << QVariantMap{{"waitingTitle", "Waiting for Laptop..."},
                        {"waitingLine", "Receiver is reviewing the incoming transfer request"}}
         << waiting << others;
     QTest::newRow("receiving, before the first report")
-        << TransferSetup([](TransferNotifier &t) { started(t, true); })
+        << TransferSetup([](TransferNotifier &t, TransferCard &) { started(t, true); })
         << QVariantMap{{"progressTitle", "Receiving from Laptop"},
                        {"progressLine", "File 1 of 1 • Calculating..."},
                        {"progressPercent", "0.0%"},
@@ -154,7 +156,7 @@ void TstWindow::overlayViews_data() {
         << QStringList{"progressView", "cancelTransferButton", "closeCardButton"}
         << QStringList{"waitingView", "outcomeView", "othersRunning"};
     QTest::newRow("sending the second of three")
-        << TransferSetup([](TransferNotifier &t) {
+        << TransferSetup([](TransferNotifier &t, TransferCard &) {
                started(t, false)->setProgress(progressOf(1, 3, QStringLiteral("photo.jpg")));
            })
         << QVariantMap{{"progressTitle", "Sending to Laptop"},
@@ -166,15 +168,17 @@ void TstWindow::overlayViews_data() {
                        {"metricSpeed", speed},
                        {"metricEta", progressOf(1, 3, {}).etaFormatted()}}
         << QStringList{"progressView"} << notWaiting;
-    QTest::newRow("a file count of 0 reads as 1") << TransferSetup([](TransferNotifier &t) {
-        started(t, false)->setProgress(progressOf(0, 0, QStringLiteral("a")));
-    }) << QVariantMap{{"progressLine", "File 1 of 1 • " + speed}}
-                                                  << QStringList{"progressView"} << notWaiting;
+    QTest::newRow("a file count of 0 reads as 1")
+        << TransferSetup([](TransferNotifier &t, TransferCard &) {
+               started(t, false)->setProgress(progressOf(0, 0, QStringLiteral("a")));
+           })
+        << QVariantMap{{"progressLine", "File 1 of 1 • " + speed}} << QStringList{"progressView"}
+        << notWaiting;
     QTest::newRow("two others run beside it")
-        << TransferSetup([](TransferNotifier &t) {
+        << TransferSetup([](TransferNotifier &t, TransferCard &card) {
                started(t, true);
                started(t, false);
-               t.show(started(t, true));
+               card.show(started(t, true));
            })
         << QVariantMap{{"othersRunning", "2 other transfers running"}}
         << QStringList{"othersRunning", "switchToTransfer", "closeCardButton"} << notWaiting;
@@ -236,7 +240,7 @@ void TstWindow::overlayViews() {
     QVERIFY(w.load());
     QVERIFY(!w.isShown("transferOverlay"));
 
-    setup(*w.scope.transferProvider());
+    setup(*w.scope.transferProvider(), w.card());
 
     QVERIFY(w.isShown("transferOverlay"));
     QVERIFY(!w.item("homeContent")->isEnabled());
@@ -259,28 +263,30 @@ void TstWindow::overlayButtons_data() {
     QTest::addColumn<QString>("card");
     QTest::addColumn<bool>("running");
 
-    QTest::newRow("Cancel") << TransferSetup([](TransferNotifier &t) { started(t, false); })
-                            << "cancelButton"
+    QTest::newRow("Cancel") << TransferSetup([](TransferNotifier &t, TransferCard &) {
+        started(t, false);
+    }) << "cancelButton"
                             << "Transfer Cancelled" << false;
-    QTest::newRow("Cancel Transfer") << TransferSetup([](TransferNotifier &t) {
+    QTest::newRow("Cancel Transfer") << TransferSetup([](TransferNotifier &t, TransferCard &) {
         started(t, true)->setProgress(progressOf(0, 1, QStringLiteral("a")));
     }) << "cancelTransferButton"
                                      << "Transfer Cancelled" << false;
-    QTest::newRow("Done") << TransferSetup([](TransferNotifier &t) {
+    QTest::newRow("Done") << TransferSetup([](TransferNotifier &t, TransferCard &) {
         started(t, false)->setComplete({TransferResult::Error, QStringLiteral("Timed out"), {}});
     }) << "doneButton"
                           << "" << false;
-    QTest::newRow("Open Folder") << TransferSetup([](TransferNotifier &t) {
+    QTest::newRow("Open Folder") << TransferSetup([](TransferNotifier &t, TransferCard &) {
         started(t, true)->setComplete({TransferResult::Success, {}, "/data/in <1>"});
     }) << "openFolderButton"
                                  << "Transfer Complete!" << false;
-    QTest::newRow("Hide") << TransferSetup([](TransferNotifier &t) { started(t, true); })
-                          << "closeCardButton"
+    QTest::newRow("Hide") << TransferSetup([](TransferNotifier &t, TransferCard &) {
+        started(t, true);
+    }) << "closeCardButton"
                           << "" << true;
-    QTest::newRow("Switch") << TransferSetup([](TransferNotifier &t) {
+    QTest::newRow("Switch") << TransferSetup([](TransferNotifier &t, TransferCard &card) {
         started(t, true)->setComplete({TransferResult::Success, {}, "/d"});
-        t.show(started(t, false));
-        t.show(t.transfers()->transfers().last());
+        card.show(started(t, false));
+        card.show(t.transfers()->transfers().last());
     }) << "switchToTransfer"
                             << "" << true;
 }
@@ -294,13 +300,13 @@ void TstWindow::overlayButtons() {
     QVERIFY(w.load());
     w.click("navReceive");
     TransferNotifier &transfers = *w.scope.transferProvider();
-    setup(transfers);
+    setup(transfers, w.card());
 
     w.click(button);
 
     QCOMPARE(transfers.transfers()->runningCount(), running ? 1 : 0);
     if (button == QLatin1String("switchToTransfer")) {
-        QVERIFY(transfers.shown()->isRunning());
+        QVERIFY(w.card().shown()->isRunning());
         QCOMPARE(w.text("waitingTitle"), QStringLiteral("Connecting to Laptop..."));
         return;
     }
@@ -331,7 +337,7 @@ void TstWindow::theCardAnswersTheKeyboard() {
     QTRY_COMPARE(w.window->activeFocusItem(), w.item("doneButton"));
     QTest::keyClick(w.window, Qt::Key_Return);
 
-    QVERIFY(!w.scope.transferProvider()->isCardOpen());
+    QVERIFY(!w.card().isOpen());
 }
 
 void TstWindow::theBackdropTakesEveryClick() {
@@ -345,7 +351,7 @@ void TstWindow::theBackdropTakesEveryClick() {
 
     QVERIFY(w.isShown("sendScreen"));
     QVERIFY(transfer->isRunning());
-    w.scope.transferProvider()->closeCard();
+    w.card().close();
     w.clickAt(receive);
     QVERIFY(w.isShown("receiveScreen"));
 }
@@ -632,7 +638,7 @@ void TstWindow::aSenderGoneAtAcceptanceLeavesNothingRunning() {
         peer.reset();
         QVERIFY(withdrawn.wait());
     }
-    w.scope.transferProvider()->acceptIncoming();
+    w.requests().accept();
     if (!goneFirst) {
         QTRY_COMPARE(transfers.rowCount(), 1);
         peer.reset();
@@ -669,12 +675,10 @@ void TstWindow::acceptingLeavesTheFocusOffCancel() {
 void TstWindow::dialogShowsTheRequest() {
     WindowFixture w;
     QVERIFY(w.load());
-    w.scope.transferProvider()->showIncoming(
-        requestFrom(QStringLiteral("Laptop"),
-                    {{QStringLiteral("1"), QStringLiteral("report <b>1</b>.pdf"), 1536, {}},
-                     {QStringLiteral("2"), QStringLiteral("empty.txt"), 0, {}},
-                     {QStringLiteral("3"), QString(200, QLatin1Char('n')) + ".txt", 10, {}}}),
-        PendingAnswer());
+    w.ask(requestFrom(QStringLiteral("Laptop"),
+                      {{QStringLiteral("1"), QStringLiteral("report <b>1</b>.pdf"), 1536, {}},
+                       {QStringLiteral("2"), QStringLiteral("empty.txt"), 0, {}},
+                       {QStringLiteral("3"), QString(200, QLatin1Char('n')) + ".txt", 10, {}}}));
 
     QTRY_VERIFY(w.isShown("incomingDialog"));
     QCOMPARE(w.text("incomingTitle"), QStringLiteral("Incoming Transfer"));
@@ -717,11 +721,9 @@ void TstWindow::dialogAnswers() {
     QFETCH(bool, accepted);
     WindowFixture w;
     QVERIFY(w.load());
-    TransferNotifier &transfer = *w.scope.transferProvider();
-    PendingAnswer answer;
     std::optional<bool> heard;
-    answer.onCompleted(&transfer, [&](bool yes) { heard = yes; });
-    transfer.showIncoming(requestFrom(QStringLiteral("Laptop"), {{"1", "a.txt", 10, {}}}), answer);
+    w.ask(requestFrom(QStringLiteral("Laptop"), {{"1", "a.txt", 10, {}}}), QString(),
+          [&](ConsentQueue::Answer answer) { heard = answer == ConsentQueue::Answer::Yes; });
     QTRY_VERIFY(w.isShown("acceptButton"));
 
     if (button.size() == 1)
@@ -732,14 +734,13 @@ void TstWindow::dialogAnswers() {
     QTRY_VERIFY(heard.has_value());
     QCOMPARE(*heard, accepted);
     QTRY_VERIFY(!w.object("incomingDialog"));
-    QVERIFY(!transfer.isAnswerPending());
+    QVERIFY(!w.requests().isAsking());
 }
 
 void TstWindow::aClickOutsideTheDialogLeavesItOpen() {
     WindowFixture w;
     QVERIFY(w.load());
-    w.scope.transferProvider()->showIncoming(
-        requestFrom(QStringLiteral("Laptop"), {{"1", "a.txt", 10, {}}}), PendingAnswer());
+    w.ask(requestFrom(QStringLiteral("Laptop"), {{"1", "a.txt", 10, {}}}));
     QTRY_VERIFY(w.isShown("incomingDialog"));
 
     w.clickAt({5, 5});
@@ -748,7 +749,7 @@ void TstWindow::aClickOutsideTheDialogLeavesItOpen() {
                     Qt::Key_Return); // no button has the focus: a stray Enter accepts nothing
 
     QVERIFY(w.isShown("incomingDialog"));
-    QVERIFY(w.scope.transferProvider()->isAnswerPending());
+    QVERIFY(w.requests().isAsking());
 }
 
 void TstWindow::aLongFileListScrolls() {
@@ -757,8 +758,7 @@ void TstWindow::aLongFileListScrolls() {
     QList<FileMeta> files;
     for (int i = 0; i < 50; ++i)
         files.append({QString::number(i), QStringLiteral("file-%1.bin").arg(i), 1024, {}});
-    w.scope.transferProvider()->showIncoming(requestFrom(QStringLiteral("Laptop"), files),
-                                             PendingAnswer());
+    w.ask(requestFrom(QStringLiteral("Laptop"), files));
     QTRY_VERIFY(w.isShown("incomingFileList"));
     QQuickItem *list = w.item("incomingFileList");
 
@@ -836,7 +836,7 @@ void TstWindow::aRequestThatDoesNotFitIsOnlyDeclined() {
         QVERIFY(!w.item("acceptButton")->isEnabled());
         w.click("acceptButton");
         QTest::qWait(50);
-        QVERIFY(w.scope.transferProvider()->isAnswerPending());
+        QVERIFY(w.requests().isAsking());
         w.click("declineButton");
     }
     QCOMPARE(peer.readFramePayload(),

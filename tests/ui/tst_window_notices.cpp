@@ -36,7 +36,9 @@ struct NoticesFixture {
     bool load() {
         if (!w.load())
             return false;
-        notices = std::make_unique<WindowNotices>(*w.scope.transferProvider(), notifier, *w.window);
+        notices = std::make_unique<WindowNotices>(
+            *w.scope.transferProvider(), w.scope.networkServicesProvider()->incomingRequests(),
+            notifier, *w.window);
         return true;
     }
 
@@ -112,8 +114,7 @@ void TstWindowNotices::aRequestIsAnnouncedWhileTheUserLooksElsewhere() {
     QVERIFY(f.load());
     QVERIFY(f.turnAttention(attention));
 
-    f.transfer().showIncoming(requestFrom(QStringLiteral("Eve"), {QStringLiteral("a.txt")}),
-                              PendingAnswer());
+    f.w.ask(requestFrom(QStringLiteral("Eve"), {QStringLiteral("a.txt")}));
     // Transfers that start and end around the request are no new request.
     f.started(true)->setComplete({TransferResult::Error, QStringLiteral("x"), std::nullopt});
 
@@ -147,7 +148,7 @@ void TstWindowNotices::theRequestNoticeSaysWhoSendsWhat() {
     QVERIFY(f.load());
     QVERIFY(f.turnAttention(Attention::OnAnotherWindow));
 
-    f.transfer().showIncoming(requestFrom(sender, files), PendingAnswer());
+    f.w.ask(requestFrom(sender, files));
 
     QCOMPARE(f.notifier.notices.size(), 1);
     QCOMPARE(f.notifier.notices[0][1], body);
@@ -199,8 +200,7 @@ void TstWindowNotices::clickingTheNoticeBringsTheWindowWithTheDialog() {
     NoticesFixture f;
     QVERIFY(f.load());
     QVERIFY(f.turnAttention(attention));
-    f.transfer().showIncoming(requestFrom(QStringLiteral("Eve"), {QStringLiteral("a.txt")}),
-                              PendingAnswer());
+    f.w.ask(requestFrom(QStringLiteral("Eve"), {QStringLiteral("a.txt")}));
 
     emit f.notifier.activated();
 
@@ -256,7 +256,9 @@ void TstWindowNotices::keepingReceivingIsToldOnceEver() {
 
     f.notices->tellKeptReceiving(withTray);
     f.notices->tellKeptReceiving(withTray);
-    WindowNotices(f.transfer(), f.notifier, *f.w.window).tellKeptReceiving(withTray);
+    WindowNotices(f.transfer(), f.w.scope.networkServicesProvider()->incomingRequests(), f.notifier,
+                  *f.w.window)
+        .tellKeptReceiving(withTray);
 
     const QList<QStringList> told{{"Kestrova keeps receiving in the background", body}};
     QCOMPARE(f.notifier.notices, told);

@@ -78,6 +78,7 @@ ApplicationWindow {
         TrayIcon {
             scope: window.scope
             desktop: window.desktop
+            card: home.card
             onShowRequested: window.bringBack()
             onSendRequested: {
                 window.bringBack();

@@ -6,8 +6,9 @@ import QtQuick.Layouts
 import Kestrova
 
 // The window's one screen: the sidebar and the pages, the transfer card over both while it
-// follows a transfer, the incoming-request dialog and the notices at the bottom. One backdrop at
-// a time: the card steps aside while a dialog asks or the browser share is shown.
+// follows a transfer, the question the user is asked and the notices at the bottom. One backdrop
+// at a time: the card steps aside while a question is asked or the browser share is shown, and
+// the share's view while a question is asked.
 Item {
     id: home
 
@@ -16,8 +17,9 @@ Item {
 
     property int selectedIndex: 0
     readonly property TransferNotifier transfer: scope.transferProvider
-    readonly property bool transferShown: transfer.cardOpen && incomingDialog === null
-                                          && !browserRequestDialog.visible && !browserShareView.visible
+    readonly property alias card: transferCard
+    readonly property bool transferShown: transferCard.open && consentPrompt.kind === ConsentPrompt.None
+                                          && !browserShareView.visible
     property IncomingRequestDialog incomingDialog: null
 
     function showMessage(text) {
@@ -28,24 +30,34 @@ Item {
         selectedIndex = index;
     }
 
-    // The dialog follows the request waiting for an answer: it opens for each one in turn, and
-    // closes when its request stops waiting without the user.
+    // A dialog of its own for each transfer request on show, made as it comes and closed when
+    // it stops waiting without the user, so a late press can't answer the next one.
     function followIncomingRequest() {
-        if (incomingDialog && !transfer.answerPending) {
+        const asking = consentPrompt.kind === ConsentPrompt.TransferRequest;
+        if (incomingDialog && !asking) {
             incomingDialog.close();
             incomingDialog = null;
         }
-        if (!incomingDialog && transfer.answerPending)
-            showIncomingDialog(transfer.incomingRequest);
+        if (!incomingDialog && asking) {
+            incomingDialog = incomingDialogComponent.createObject(home, {
+                request: consentPrompt.request,
+                shortage: consentPrompt.shortage,
+                prompt: consentPrompt
+            });
+            incomingDialog.open();
+        }
     }
 
-    function showIncomingDialog(request) {
-        incomingDialog = incomingDialogComponent.createObject(home, {
-            request: request,
-            shortage: transfer.incomingShortage,
-            transfer: transfer
-        });
-        incomingDialog.open();
+    TransferCard {
+        id: transferCard
+        objectName: "transferCard"
+        transfers: home.transfer.transfers
+    }
+
+    ConsentPrompt {
+        id: consentPrompt
+        objectName: "consentPrompt"
+        scope: home.scope
     }
 
     // The window's keys; out of reach while the transfer card or a dialog holds the window.
@@ -88,8 +100,8 @@ Item {
     Component.onCompleted: followIncomingRequest()
 
     Connections {
-        target: home.transfer
-        function onIncomingChanged() {
+        target: consentPrompt
+        function onQuestionChanged() {
             home.followIncomingRequest();
         }
     }
@@ -135,9 +147,9 @@ Item {
             Layout.fillHeight: true
             selectedIndex: home.selectedIndex
             runningTransfers: home.transfer.transfers.runningCount
-            cardOpen: home.transfer.cardOpen
+            cardOpen: transferCard.open
             onPageChosen: index => home.showPage(index)
-            onTransfersRequested: home.transfer.openCard()
+            onTransfersRequested: transferCard.reopen()
         }
 
         ColumnLayout {
@@ -194,45 +206,21 @@ Item {
         visible: home.transferShown
         scope: home.scope
         desktop: home.desktop
-    }
-
-    // The browser share's view, and its question for each browser; a transfer request's
-    // dialog goes first, and the question before the view.
-    function followBrowserShare() {
-        const share = scope.browserShareProvider;
-        const asking = share.consent.answerPending && incomingDialog === null;
-        browserRequestDialog.visible = asking;
-        browserShareView.visible = share.viewOpen && !asking && incomingDialog === null;
-    }
-
-    onIncomingDialogChanged: followBrowserShare()
-
-    Connections {
-        target: home.scope.browserShareProvider
-        function onViewOpenChanged() {
-            home.followBrowserShare();
-        }
-    }
-
-    Connections {
-        target: home.scope.browserShareProvider.consent
-        function onQuestionChanged() {
-            home.followBrowserShare();
-        }
+        transferCard: home.card
     }
 
     BrowserShareView {
         id: browserShareView
         objectName: "browserShareView"
+        visible: home.scope.browserShareProvider.viewOpen && consentPrompt.kind === ConsentPrompt.None
         share: home.scope.browserShareProvider
         desktop: home.desktop
         notices: snackbar
     }
 
     BrowserRequestDialog {
-        id: browserRequestDialog
         objectName: "browserRequestDialog"
-        consent: home.scope.browserShareProvider.consent
+        prompt: consentPrompt
     }
 
     // The desktop's file dialog is a window of its own; this one takes no input meanwhile.

@@ -8,11 +8,11 @@ import Kestrova
 QuestionDialog {
     id: dialog
 
-    required property BrowserConsent consent
+    required property ConsentPrompt prompt
 
     iconName: "link"
     title: qsTr("Browser wants to connect")
-    text: qsTr("A browser at %1 wants to connect").arg(dialog.consent.address)
+    text: qsTr("A browser at %1 wants to connect").arg(dialog.prompt.address)
     textObjectName: "browserRequestQuestion"
     textBold: true
     confirmText: qsTr("Accept")
@@ -20,13 +20,14 @@ QuestionDialog {
     confirmObjectName: "browserAcceptButton"
     dismissObjectName: "browserDeclineButton"
     confirmTone: Theme.accent
-    onConfirmed: dialog.consent.accept()
-    onDismissed: dialog.consent.decline()
+    visible: dialog.prompt.kind === ConsentPrompt.Browser
+    onConfirmed: dialog.prompt.accept()
+    onDismissed: dialog.prompt.decline()
 
     Label {
         objectName: "browserRequestCrowded"
         Layout.fillWidth: true
-        visible: dialog.consent.crowded
+        visible: dialog.prompt.crowded
         text: qsTr("Many browsers are asking to connect at once. Accept only a browser whose address you know; the others are asked after this one.")
         wrapMode: Text.Wrap
         color: Theme.text

@@ -12,13 +12,13 @@ Dialog {
     required property var request
     // Why the files can't be accepted, or empty; then Decline is the only answer.
     required property string shortage
-    required property TransferNotifier transfer
+    required property ConsentPrompt prompt
 
     function answer(accept) {
         if (accept)
-            transfer.acceptIncoming();
+            prompt.accept();
         else
-            transfer.declineIncoming();
+            prompt.decline();
         close();
     }
 

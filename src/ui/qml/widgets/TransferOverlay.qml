@@ -13,9 +13,10 @@ Item {
 
     required property StateScope scope
     required property Desktop desktop
+    required property TransferCard transferCard
 
-    readonly property TransferNotifier transfers: scope.transferProvider
-    readonly property Transfer transfer: transfers.shown
+    readonly property TransferList transfers: scope.transferProvider.transfers
+    readonly property Transfer transfer: overlay.transferCard.shown
     readonly property int phase: transfer ? transfer.phase : Transfer.Idle
     readonly property var progress: transfer ? transfer.progress : ({})
     readonly property bool hasProgress: progress.fileName !== undefined
@@ -24,7 +25,7 @@ Item {
     readonly property bool cancelled: outcome.result === "cancelled"
     readonly property bool declined: outcome.result === "declined"
     // Other transfers still running, which the card can switch to.
-    readonly property int othersRunning: transfers.transfers.runningCount
+    readonly property int othersRunning: transfers.runningCount
                                          - (transfer && transfer.isRunning ? 1 : 0)
 
     // The card's main button takes the keyboard whenever the view changes; the pages below are
@@ -86,7 +87,7 @@ Item {
                 font.pixelSize: 12
             }
             Repeater {
-                model: overlay.transfers.transfers
+                model: overlay.transfers
                 // Peer names are shown as plain text, so not on a button's own label.
                 delegate: AbstractButton {
                     id: switchButton
@@ -106,7 +107,7 @@ Item {
                     Accessible.description: qsTr("Show this transfer")
                     Keys.onReturnPressed: switchButton.clicked()
                     Keys.onEnterPressed: switchButton.clicked()
-                    onClicked: overlay.transfers.show(switchButton.transfer)
+                    onClicked: overlay.transferCard.show(switchButton.transfer)
 
                     background: Rectangle {
                         radius: Theme.smallRadius
@@ -132,7 +133,7 @@ Item {
                 visible: overlay.transfer !== null && overlay.transfer.isRunning
                 iconName: "close"
                 hint: qsTr("Hide; the transfer goes on")
-                onClicked: overlay.transfers.closeCard()
+                onClicked: overlay.transferCard.close()
             }
         }
 
@@ -399,7 +400,7 @@ Item {
                         id: doneButton
                         objectName: "doneButton"
                         text: qsTr("Done")
-                        onClicked: overlay.transfers.dismiss()
+                        onClicked: overlay.transferCard.dismiss()
                     }
                 }
             }

@@ -10,11 +10,11 @@ Platform.SystemTrayIcon {
 
     required property StateScope scope
     required property Desktop desktop
+    required property TransferCard card
 
     readonly property SettingsNotifier settings: scope.settingsProvider
-    readonly property Transfer running: scope.transferProvider.shown !== null
-                                        && scope.transferProvider.shown.isRunning
-                                        ? scope.transferProvider.shown : null
+    readonly property Transfer running: tray.card.shown !== null && tray.card.shown.isRunning
+                                        ? tray.card.shown : null
 
     signal showRequested
     signal sendRequested
