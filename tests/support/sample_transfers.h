@@ -4,11 +4,25 @@
 
 namespace kestrova::test {
 
+// The peer of the sample transfers and requests: a desktop on loopback.
+inline Device laptopNamed(const QString &name) {
+    return {QStringLiteral("laptop-1"), name, QStringLiteral("127.0.0.1"), 52526,
+            DeviceType::Desktop,        1};
+}
+
+// A request from a peer named so, for these files.
+inline IncomingRequest requestFrom(const QString &sender, const QList<FileMeta> &files) {
+    IncomingRequest request;
+    request.senderDevice = laptopNamed(sender);
+    request.files = files;
+    for (const FileMeta &file : files)
+        request.totalBytes += file.size;
+    return request;
+}
+
 // A transfer with a peer named "Laptop", just begun.
 inline Transfer *started(TransferNotifier &transfers, bool incoming) {
-    return transfers.start(incoming,
-                           {QStringLiteral("laptop-1"), QStringLiteral("Laptop"),
-                            QStringLiteral("127.0.0.1"), 52526, DeviceType::Desktop, 1},
+    return transfers.start(incoming, laptopNamed(QStringLiteral("Laptop")),
                            {{QStringLiteral("1"), QStringLiteral("a.txt"), 1000, {}}});
 }
 

@@ -1,4 +1,5 @@
 #include "download_location.h"
+#include "sample_transfers.h"
 #include "test_peer.h"
 #include "window_fixture.h"
 
@@ -13,16 +14,6 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr int kPlainText = 0; // Text.PlainText
-
-IncomingRequest requestFrom(const QString &sender, const QList<FileMeta> &files) {
-    IncomingRequest request;
-    request.senderDevice = {QStringLiteral("laptop-1"), sender, QStringLiteral("127.0.0.1"), 52526,
-                            DeviceType::Desktop,        1};
-    request.files = files;
-    for (const FileMeta &file : files)
-        request.totalBytes += file.size;
-    return request;
-}
 
 } // namespace
 
