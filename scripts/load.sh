@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build}"
-cmake --build "$build" --target tst_load tst_discovery_service load_figures history_growth
-scripts/netns.sh ctest --test-dir "$build" -R 'tst_load|tst_discovery_service' --output-on-failure
+cmake --build "$build" --target tst_load tst_discovery_peer_table load_figures history_growth
+scripts/netns.sh ctest --test-dir "$build" -R 'tst_load|tst_discovery_peer_table' --output-on-failure
 scripts/netns.sh "$build/tests/hosts/load_figures"
 scripts/netns.sh "$build/bench/history_growth"

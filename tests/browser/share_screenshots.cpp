@@ -4,6 +4,7 @@
 // Runs the share in this process on loopback; run it in a network namespace of its own.
 #include "browser_driver.h"
 #include "browser_share.h"
+#include "sample_files.h"
 #include "temporary_home.h"
 
 #include <QCoreApplication>
@@ -23,13 +24,6 @@ struct Screen {
     int height;
     bool mobile;
 };
-
-QString writeSample(const QDir &folder, const QString &name, qint64 size) {
-    QFile file(folder.filePath(name));
-    if (!file.open(QIODevice::WriteOnly) || !file.resize(size))
-        qFatal("cannot write %s", qPrintable(file.fileName()));
-    return file.fileName();
-}
 
 class Renderer {
 public:
@@ -51,7 +45,7 @@ public:
               {QStringLiteral("voice note.m4a"), 5100000},
               {QStringLiteral("project.zip"), 12000}})
             files.append({QStringLiteral("f%1").arg(files.size()), name,
-                          writeSample(picked, name, size), size,
+                          test::writeFileOfSize(picked.path(), name, size), size,
                           QStringLiteral("application/octet-stream")});
         m_share->setFiles(files);
     }
@@ -82,16 +76,17 @@ private:
         while (!m_share->consent()->isAnswerPending() && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
         m_share->consent()->accept();
-        const QJsonArray stored{writeSample(sending, QStringLiteral("holiday photo.jpg"), 3100000),
-                                writeSample(sending, QStringLiteral("notes.txt"), 1200)};
+        const QJsonArray stored{
+            test::writeFileOfSize(sending.path(), QStringLiteral("holiday photo.jpg"), 3100000),
+            test::writeFileOfSize(sending.path(), QStringLiteral("notes.txt"), 1200)};
         if (!call("waitVisible", {{"name", page}, {"selector", "#shared"}}) ||
             !call("upload", {{"name", page}, {"files", stored}}))
             return false;
         m_freeBytes = 1000000;
-        const bool refused = call(
-            "upload",
-            {{"name", page},
-             {"files", QJsonArray{writeSample(sending, QStringLiteral("film.mkv"), 4000000)}}});
+        const bool refused =
+            call("upload", {{"name", page},
+                            {"files", QJsonArray{test::writeFileOfSize(
+                                          sending.path(), QStringLiteral("film.mkv"), 4000000)}}});
         m_freeBytes.reset();
         return refused && shoot(page, QStringLiteral("share-page-") + page) &&
                call("closePage", {{"name", page}});

@@ -1,5 +1,6 @@
 #include "browser_driver.h"
 #include "browser_share.h"
+#include "sample_files.h"
 #include "sha256.h"
 #include "temporary_home.h"
 
@@ -11,6 +12,8 @@
 
 using namespace kestrova;
 using test::BrowserDriver;
+using test::contentOf;
+using test::writeFile;
 
 namespace {
 
@@ -22,11 +25,6 @@ QByteArray randomBytes(qint64 size) {
     for (qint64 i = size / 4 * 4; i < size; ++i)
         bytes[i] = char(i);
     return bytes;
-}
-
-QByteArray contentOf(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 } // namespace
@@ -49,7 +47,6 @@ private slots:
     void withoutTheTokenOnlyThePageIsServed();
 
 private:
-    QString writeFile(const QString &folder, const QString &name, const QByteArray &content);
     // Opens the link in a page of its own and lets the browser in through the state.
     void openAccepted(const QString &page);
 
@@ -90,14 +87,6 @@ void BrowserTest::initTestCase() {
 void BrowserTest::cleanupTestCase() {
     m_browser.reset();
     m_share.reset();
-}
-
-QString BrowserTest::writeFile(const QString &folder, const QString &name,
-                               const QByteArray &content) {
-    QFile file(QDir(folder).filePath(name));
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
-        qFatal("cannot write %s", qPrintable(file.fileName()));
-    return file.fileName();
 }
 
 void BrowserTest::openAccepted(const QString &page) {

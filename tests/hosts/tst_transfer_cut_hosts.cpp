@@ -3,7 +3,7 @@
 // receiver keeps the file verified before the cut and nothing else. The times to the errors
 // are printed.
 #include "host_lab.h"
-#include "test_peer.h"
+#include "sample_files.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // Two windows on two hosts of the lab: the first lists the second and sends it two files
 // with one click; both transfer cards end on the outcome and the files arrive intact.
 #include "host_lab.h"
-#include "test_peer.h"
+#include "sample_files.h"
 
 #include <QDir>
 #include <QFile>

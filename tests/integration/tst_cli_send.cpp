@@ -1,5 +1,6 @@
 #include "cli_receiver.h"
 #include "interrupt.h"
+#include "sample_files.h"
 #include "server_fixture.h"
 
 #include <QElapsedTimer>
@@ -19,13 +20,6 @@ public:
     }
 };
 
-QByteArray pattern(qsizetype size, char seed) {
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (qsizetype i = 0; i < size; ++i)
-        bytes[i] = static_cast<char>(seed + i * 31 + (i >> 8));
-    return bytes;
-}
-
 quint16 closedPort() {
     QTcpServer probe;
     probe.listen(QHostAddress::LocalHost, 0);
@@ -42,11 +36,7 @@ public:
     }
 
     QString write(const QString &name, const QByteArray &content) {
-        const QString path = QDir(m_dir.path()).filePath(name);
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly))
-            file.write(content);
-        return path;
+        return writeFile(m_dir.path(), name, content);
     }
 
     QString expand(QString text, quint16 port) const {

@@ -3,6 +3,7 @@
 // the session with the system's reason, removes the partial file and touches nothing else.
 #include "cli_receiver.h"
 #include "file_naming.h"
+#include "sample_files.h"
 #include "test_peer.h"
 
 #include <QStorageInfo>
@@ -57,11 +58,6 @@ private:
 bool writeFile(const QString &path, const QByteArray &content) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
-
-QByteArray readFile(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QStringList folderEntries(const QString &folder) {
@@ -162,10 +158,10 @@ void ReceiveDiskFullTest::diskFillingUpMidFileFailsOnlyThatFile() {
     QVERIFY(peer.waitForClose());
 
     QCOMPARE(folderEntries(receiver.folder()), (QStringList{"first.txt", "kept.txt"}));
-    QCOMPARE(readFile(QDir(receiver.folder()).filePath(QStringLiteral("first.txt"))),
+    QCOMPARE(contentOf(QDir(receiver.folder()).filePath(QStringLiteral("first.txt"))),
              files[0].content);
-    QCOMPARE(readFile(kept), QByteArray("there before"));
-    QCOMPARE(readFile(filler), fillerContent);
+    QCOMPARE(contentOf(kept), QByteArray("there before"));
+    QCOMPARE(contentOf(filler), fillerContent);
 }
 
 int main(int argc, char *argv[]) {

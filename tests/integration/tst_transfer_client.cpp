@@ -30,10 +30,7 @@ const Device kLocalDevice{QStringLiteral("dev-1"),
 class PickedFiles {
 public:
     FileEntry add(const QString &name, const QByteArray &content) {
-        const QString path = m_dir.filePath(name);
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly))
-            file.write(content);
+        const QString path = writeFile(m_dir.path(), name, content);
         return {QStringLiteral("id-%1").arg(++m_count), name, path, content.size(),
                 protocol::mimeFromExtension(name)};
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol.h"
+#include "sample_files.h"
 #include "sha256.h"
 
 #include <QTcpSocket>
@@ -20,14 +21,6 @@ struct OfferedFile {
     QString name;
     QByteArray content;
 };
-
-// Content that differs at every position, so a byte out of place shows.
-inline QByteArray pattern(qsizetype size, char seed) {
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (qsizetype i = 0; i < size; ++i)
-        bytes[i] = static_cast<char>(seed + i * 31 + (i >> 8));
-    return bytes;
-}
 
 inline Json handshakeFor(const QList<OfferedFile> &files) {
     QList<FileMeta> metas;

@@ -9,6 +9,7 @@
 #include "http_client.h"
 #include "receive_location.h"
 #include "renderer_choice.h"
+#include "sample_files.h"
 #include "sample_peers.h"
 #include "send_session.h"
 #include "settings_store.h"
@@ -87,11 +88,8 @@ QStringList sampleFiles(const QString &folder) {
          830000},
         {QStringLiteral("voice note.m4a"), 5100000},
         {QStringLiteral("project.zip"), 12000}};
-    for (const auto &[name, size] : files) {
-        QFile file(QDir(folder).filePath(name));
-        if (file.open(QIODevice::WriteOnly) && file.resize(size))
-            paths.append(file.fileName());
-    }
+    for (const auto &[name, size] : files)
+        paths.append(writeFileOfSize(folder, name, size));
     return paths;
 }
 

@@ -1,3 +1,4 @@
+#include "sample_transfers.h"
 #include "window_fixture.h"
 
 #include <QJsonArray>
@@ -75,13 +76,8 @@ bool isFound(const QJsonObject &tree, const Expected &want) {
 }
 
 IncomingRequest requestFromLaptop() {
-    IncomingRequest request;
-    request.senderDevice = {QStringLiteral("laptop-1"),  QStringLiteral("Laptop"),
-                            QStringLiteral("127.0.0.1"), 52526,
-                            DeviceType::Desktop,         1};
-    request.files = {{QStringLiteral("1"), QStringLiteral("report.pdf"), 1536, {}}};
-    request.totalBytes = 1536;
-    return request;
+    return requestFrom(QStringLiteral("Laptop"),
+                       {{QStringLiteral("1"), QStringLiteral("report.pdf"), 1536, {}}});
 }
 
 TransferProgress halfway() {

@@ -1,3 +1,4 @@
+#include "sample_files.h"
 #include "sample_peers.h"
 #include "text_balance.h"
 #include "translations.h"
@@ -49,11 +50,8 @@ QStringList someFiles(const QString &folder) {
     for (const auto &[name, size] : {std::pair{"IMG_2041.JPG", 2400000},
                                      {"notes.txt", 83000},
                                      {"voice note.m4a", 5100000},
-                                     {"project.zip", 12000}}) {
-        QFile file(QDir(folder).filePath(QString::fromLatin1(name)));
-        if (file.open(QIODevice::WriteOnly) && file.resize(size))
-            paths.append(file.fileName());
-    }
+                                     {"project.zip", 12000}})
+        paths.append(writeFileOfSize(folder, QString::fromLatin1(name), size));
     return paths;
 }
 

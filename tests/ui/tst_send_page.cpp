@@ -2,6 +2,7 @@
 #include "folder_listing.h"
 #include "picked_files.h"
 #include "protocol.h"
+#include "sample_files.h"
 #include "server_fixture.h"
 #include "settings_store.h"
 #include "window_fixture.h"
@@ -23,11 +24,7 @@ namespace {
 class PickableFiles {
 public:
     QString make(const QString &name, qsizetype size) {
-        const QString path = QDir(m_folder.path()).filePath(name);
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly))
-            file.write(QByteArray(size, 'k'));
-        return path;
+        return writeFile(m_folder.path(), name, QByteArray(size, 'k'));
     }
     [[nodiscard]] QString folder() const { return m_folder.path(); }
 

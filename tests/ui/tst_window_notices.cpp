@@ -1,4 +1,5 @@
 #include "notifier.h"
+#include "sample_transfers.h"
 #include "transfer_error.h"
 #include "window_fixture.h"
 #include "window_notices.h"
@@ -68,14 +69,10 @@ struct NoticesFixture {
 };
 
 IncomingRequest requestFrom(const QString &sender, const QStringList &names) {
-    IncomingRequest request;
-    request.senderDevice = {QStringLiteral("laptop-1"), sender, QStringLiteral("127.0.0.1"), 52526,
-                            DeviceType::Desktop,        1};
-    for (const QString &name : names) {
-        request.files.append({name, name, 512, {}});
-        request.totalBytes += 512;
-    }
-    return request;
+    QList<FileMeta> files;
+    for (const QString &name : names)
+        files.append({name, name, 512, {}});
+    return test::requestFrom(sender, files);
 }
 
 } // namespace

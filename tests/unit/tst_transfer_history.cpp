@@ -1,5 +1,6 @@
 #include "history_file.h"
 #include "protocol.h"
+#include "sample_files.h"
 #include "transfer_history.h"
 
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <memory>
 
 using namespace kestrova;
+using test::contentOf;
 
 Q_DECLARE_METATYPE(kestrova::TransferRecord)
 
@@ -52,11 +54,6 @@ void writeFile(const QString &path, const QByteArray &content) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(content), content.size());
-}
-
-QByteArray contentOf(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QStringList peersOf(const QList<TransferRecord> &records) {

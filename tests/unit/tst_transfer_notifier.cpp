@@ -1,4 +1,4 @@
-#include "sample_transfer.h"
+#include "sample_transfers.h"
 #include "transfer_notifier.h"
 
 #include <QDir>

@@ -1,4 +1,5 @@
 #include "http_client.h"
+#include "sample_files.h"
 #include "sha256.h"
 #include "share_download.h"
 #include "share_server.h"
@@ -40,11 +41,10 @@ public:
     quint16 port() const { return server.serverPort(); }
 
     FileEntry offer(const QString &name, const QByteArray &content) {
-        QFile file(QDir(m_files.path()).filePath(QString::number(offered.size())));
-        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
-            qFatal("cannot write a file to offer");
-        offered.append({QStringLiteral("id-%1").arg(offered.size()), name, file.fileName(),
-                        content.size(), QStringLiteral("application/octet-stream")});
+        const QString path =
+            test::writeFile(m_files.path(), QString::number(offered.size()), content);
+        offered.append({QStringLiteral("id-%1").arg(offered.size()), name, path, content.size(),
+                        QStringLiteral("application/octet-stream")});
         server.setFiles(offered);
         return offered.back();
     }
