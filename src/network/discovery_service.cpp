@@ -135,7 +135,7 @@ void DiscoveryService::scheduleRebind() {
 }
 
 void DiscoveryService::refreshInterfaces() {
-    m_interfaces = usableTargets(m_environment.interfaces(), m_environment.canBind);
+    m_interfaces = usableTargets(m_environment);
 }
 
 void DiscoveryService::initSenders() {

@@ -18,10 +18,9 @@ class QUdpSocket;
 
 namespace kestrova {
 
-// The outside world, replaceable in tests.
-struct DiscoveryEnvironment {
-    std::function<QList<InterfaceAddresses>()> interfaces = systemInterfaces;
-    std::function<bool(const QHostAddress &)> canBind = canBindUdp;
+// The outside world, replaceable in tests: the interfaces as the interface policy reads them,
+// the clock, the ports and this machine's own addresses.
+struct DiscoveryEnvironment : InterfaceSource {
     std::function<qint64()> now = [] {
         return QDateTime::currentMSecsSinceEpoch();
     };

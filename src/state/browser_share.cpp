@@ -1,7 +1,6 @@
 #include "browser_share.h"
 
 #include "format.h"
-#include "interface_scan.h"
 #include "share_download.h"
 #include "share_upload.h"
 
@@ -18,13 +17,6 @@ Device browserDevice(const QString &address) {
 }
 
 } // namespace
-
-QList<QHostAddress> announcedAddresses() {
-    QList<QHostAddress> addresses;
-    for (const InterfaceTarget &target : usableTargets(systemInterfaces(), canBindUdp))
-        addresses.append(target.address);
-    return addresses;
-}
 
 BrowserShare::BrowserShare(SettingsNotifier &settings, TransferNotifier &transfer,
                            DownloadLocation &location, BrowserShareOptions options,

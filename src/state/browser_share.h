@@ -2,6 +2,7 @@
 
 #include "browser_consent.h"
 #include "download_location.h"
+#include "interface_scan.h"
 #include "settings_notifier.h"
 #include "share_server.h"
 #include "transfer_notifier.h"
@@ -18,12 +19,13 @@ namespace kestrova {
 class ShareDownload;
 class ShareUpload;
 
-// The addresses discovery announces on: where nearby devices reach this one.
-QList<QHostAddress> announcedAddresses();
-
 struct BrowserShareOptions {
     quint16 port = ShareServer::kPort;
-    std::function<QList<QHostAddress>()> addresses = announcedAddresses;
+    // Where the share listens: by default the addresses discovery announces on, where nearby
+    // devices reach this one.
+    std::function<QList<QHostAddress>()> addresses = [] {
+        return usableAddresses(InterfaceSource{});
+    };
 };
 
 // The browser share as the window and the terminal tool run it: off until started, on the

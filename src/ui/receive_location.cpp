@@ -6,32 +6,12 @@ namespace kestrova {
 
 namespace {
 
-ReceiveLocation::InterfaceSource &interfaceSource() {
-    static ReceiveLocation::InterfaceSource source = systemInterfaces;
+InterfaceSource &interfaceSource() {
+    static InterfaceSource source;
     return source;
 }
 
 } // namespace
-
-QString displayAddress(const QList<InterfaceAddresses> &interfaces) {
-    static const QStringList kSkippedNames{QStringLiteral("wsl"), QStringLiteral("docker"),
-                                           QStringLiteral("loopback"), QStringLiteral("veth"),
-                                           QStringLiteral("virbr")};
-    for (const InterfaceAddresses &interface : interfaces) {
-        if (nameContainsAny(interface.name, kSkippedNames))
-            continue;
-        for (const QHostAddress &address : interface.addresses) {
-            if (address.protocol() != QAbstractSocket::IPv4Protocol ||
-                isLoopbackOrLinkLocal(address))
-                continue;
-            const QString text = address.toString();
-            if (text == QLatin1String("192.168.137.1"))
-                continue;
-            return text;
-        }
-    }
-    return {};
-}
 
 ReceiveLocation::ReceiveLocation(QObject *parent)
     : QObject(parent) {
@@ -40,11 +20,12 @@ ReceiveLocation::ReceiveLocation(QObject *parent)
 }
 
 void ReceiveLocation::setInterfaceSource(InterfaceSource source) {
-    interfaceSource() = source ? std::move(source) : InterfaceSource(systemInterfaces);
+    interfaceSource() = std::move(source);
 }
 
 void ReceiveLocation::findLocalIp() {
-    const QString address = displayAddress(interfaceSource()());
+    const InterfaceSource &source = interfaceSource();
+    const QString address = displayAddress(source.interfaces(), source.canBind);
     if (address.isEmpty())
         return;
     m_localIp = address;

@@ -490,10 +490,14 @@ int main(int argc, char *argv[]) {
     }
     g_defaultHandler = qInstallMessageHandler(countWarnings);
     // An address to show and copy, as on a network.
-    ReceiveLocation::setInterfaceSource([] {
-        return QList<InterfaceAddresses>{
-            {QStringLiteral("eth0"), {QHostAddress(QStringLiteral("192.168.1.20"))}}};
-    });
+    ReceiveLocation::setInterfaceSource(
+        {[] {
+             return QList<InterfaceAddresses>{
+                 {QStringLiteral("eth0"), {QHostAddress(QStringLiteral("192.168.1.20"))}}};
+         },
+         [](const QHostAddress &) {
+             return true;
+         }});
 
     bool rendered = true;
     {

@@ -38,10 +38,12 @@ InterfaceAddresses interface(const QString &name, const QStringList &addresses) 
     return entry;
 }
 
-ReceiveLocation::InterfaceSource fixedInterfaces(const Interfaces &interfaces) {
-    return [interfaces] {
-        return interfaces;
-    };
+bool bindsAll(const QHostAddress &) {
+    return true;
+}
+
+InterfaceSource fixedInterfaces(const Interfaces &interfaces) {
+    return {[interfaces] { return interfaces; }, bindsAll};
 }
 
 Device peer(const QString &name, const QString &ip, DeviceType type) {
@@ -136,10 +138,10 @@ void TstReceivePage::displayAddress_data() {
     QTest::newRow("the first interface wins")
         << Interfaces{interface("Wi-Fi", {"192.168.1.50"}), interface("Ethernet", {"10.0.0.2"})}
         << "192.168.1.50";
-    // Discovery leaves bridges and Hyper-V out; the address shown does not.
-    QTest::newRow("names only discovery skips")
+    // Bridges are left out as discovery leaves them out.
+    QTest::newRow("a bridge before the network card")
         << Interfaces{interface("br-5f2a", {"172.18.0.1"}), interface("eth0", {"10.0.0.3"})}
-        << "172.18.0.1";
+        << "10.0.0.3";
     QTest::newRow("no interfaces") << Interfaces{} << "";
 }
 
@@ -147,7 +149,7 @@ void TstReceivePage::displayAddress() {
     QFETCH(Interfaces, interfaces);
     QFETCH(QString, shown);
 
-    QCOMPARE(kestrova::displayAddress(interfaces), shown);
+    QCOMPARE(kestrova::displayAddress(interfaces, bindsAll), shown);
 }
 
 void TstReceivePage::locationIsWorkedOutOnALaterTurn() {
@@ -155,10 +157,11 @@ void TstReceivePage::locationIsWorkedOutOnALaterTurn() {
     qunsetenv("USERPROFILE");
     qputenv("HOME", home.path().toUtf8());
     int scans = 0;
-    ReceiveLocation::setInterfaceSource([&scans] {
-        ++scans;
-        return Interfaces{interface("eth0", {"10.0.0.5"})};
-    });
+    ReceiveLocation::setInterfaceSource({[&scans] {
+                                             ++scans;
+                                             return Interfaces{interface("eth0", {"10.0.0.5"})};
+                                         },
+                                         bindsAll});
 
     { ReceiveLocation gone; }
     ReceiveLocation location;
@@ -402,7 +405,7 @@ void TstReceivePage::nameAndBadgeFollowTheSettings() {
 }
 
 void TstReceivePage::noUsableAddressKeepsSearching() {
-    if (!kestrova::displayAddress(systemInterfaces()).isEmpty())
+    if (!kestrova::displayAddress(systemInterfaces(), canBindUdp).isEmpty())
         QSKIP("This machine has a usable address; run the tests in a loopback-only namespace.");
     WindowFixture w;
     QVERIFY(w.load());

@@ -76,9 +76,14 @@ void TstWindow::hintsShowBesideWhatTheyDescribe() {
     QFETCH(QString, target);
     QFETCH(QStringList, neighbours);
     QFETCH(QString, side);
-    ReceiveLocation::setInterfaceSource([] {
-        return QList<InterfaceAddresses>{{QStringLiteral("eth0"), {QHostAddress("192.168.1.20")}}};
-    });
+    ReceiveLocation::setInterfaceSource(
+        {[] {
+             return QList<InterfaceAddresses>{
+                 {QStringLiteral("eth0"), {QHostAddress("192.168.1.20")}}};
+         },
+         [](const QHostAddress &) {
+             return true;
+         }});
     const auto forget = qScopeGuard([] { ReceiveLocation::setInterfaceSource({}); });
     WindowFixture w;
     QVERIFY(w.load());
