@@ -3,6 +3,7 @@
 #include <QHashFunctions>
 #include <QList>
 #include <QString>
+#include <array>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -98,6 +99,9 @@ enum class TransferPhase { Idle, Connecting, Transferring, Done };
 struct AppSettings {
     // The sender's cap when the user set none: 3 MiB per second.
     static constexpr qint64 kDefaultMaxSendRate = 3145728;
+    // The caps the settings offer, slowest first; 0, no cap, last.
+    static constexpr std::array<qint64, 4> kSendRateChoices{kDefaultMaxSendRate, 10485760, 52428800,
+                                                            0};
     // What this device is called when nothing better is known.
     static constexpr QLatin1StringView kFallbackDeviceName{"Kestrova PC"};
 
