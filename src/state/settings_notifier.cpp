@@ -66,12 +66,12 @@ qint64 SettingsNotifier::maxSendRate() const {
     return m_settings ? m_settings->maxSendRate : AppSettings::kDefaultMaxSendRate;
 }
 
-QList<qint64> SettingsNotifier::sendRateChoices() const {
-    QList<qint64> rates(AppSettings::kSendRateChoices.begin(), AppSettings::kSendRateChoices.end());
-    const qint64 stored = maxSendRate();
+QList<double> SettingsNotifier::sendRateChoices() const {
+    QList<double> rates(AppSettings::kSendRateChoices.begin(), AppSettings::kSendRateChoices.end());
+    const auto stored = static_cast<double>(maxSendRate());
     if (!rates.contains(stored))
         rates.insert(std::find_if(rates.cbegin(), rates.cend(),
-                                  [stored](qint64 rate) { return rate == 0 || rate > stored; }),
+                                  [stored](double rate) { return rate == 0 || rate > stored; }),
                      stored);
     return rates;
 }

@@ -23,11 +23,14 @@ Page {
     // holds what the user types, whatever else changes in the settings.
     property bool nameFilled: false
 
-    readonly property var rateChoices: settings.sendRateChoices.map(rate => ({
-        text: rate === 0 ? qsTr("Unlimited") : Format.rate(rate),
-        value: rate,
-        current: rate === settings.maxSendRate
-    }))
+    readonly property var rateChoices: {
+        const choices = [];
+        for (const rate of settings.sendRateChoices)
+            choices.push({ text: rate === 0 ? qsTr("Unlimited") : Format.rate(rate),
+                           value: rate,
+                           current: rate === settings.maxSendRate });
+        return choices;
+    }
     readonly property int rateIndex: rateChoices.findIndex(choice => choice.current)
 
     function fillNameOnce() {

@@ -172,6 +172,9 @@ Item {
                 spacing: 18
 
                 readonly property real fraction: overlay.hasProgress ? overlay.transfer.progress.fraction : 0
+                // The byte counts are read untyped: the QML tools of this Qt know no 64-bit
+                // integers.
+                readonly property var bytes: overlay.hasProgress ? overlay.transfer.progress : null
                 readonly property string speed: overlay.hasProgress ? overlay.transfer.progress.speedFormatted
                                                                     : qsTr("Calculating...")
 
@@ -262,8 +265,8 @@ Item {
                         }
                         Label {
                             objectName: "progressFileBytes"
-                            text: Format.formatBytes(overlay.hasProgress ? overlay.transfer.progress.fileBytesDone : 0)
-                                  + " / " + Format.formatBytes(overlay.hasProgress ? overlay.transfer.progress.fileSize : 0)
+                            text: Format.formatBytes(progressView.bytes ? progressView.bytes.fileBytesDone : 0)
+                                  + " / " + Format.formatBytes(progressView.bytes ? progressView.bytes.fileSize : 0)
                             color: Theme.textDim
                             font.pixelSize: 13
                         }
@@ -286,8 +289,8 @@ Item {
                         objectName: "metricTransferred"
                         //: Caption of a tile, in capitals; keep it short.
                         label: qsTr("TRANSFERRED")
-                        value: qsTr("%1 of %2").arg(Format.formatBytes(overlay.hasProgress ? overlay.transfer.progress.bytesDone : 0))
-                                               .arg(Format.formatBytes(overlay.hasProgress ? overlay.transfer.progress.totalBytes : 0))
+                        value: qsTr("%1 of %2").arg(Format.formatBytes(progressView.bytes ? progressView.bytes.bytesDone : 0))
+                                               .arg(Format.formatBytes(progressView.bytes ? progressView.bytes.totalBytes : 0))
                     }
                     Item {
                         Layout.fillWidth: true
