@@ -2,7 +2,9 @@
 
 #include <QHashFunctions>
 #include <QList>
+#include <QObject>
 #include <QString>
+#include <array>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -13,7 +15,17 @@ using Json = nlohmann::ordered_json;
 // The order is part of the type: views pick a device's icon by position.
 enum class DeviceType { Phone, Tablet, Desktop, Server, Other };
 
+// The records that the views read are gadgets: each field they show is a property of its
+// own name.
 struct Device {
+    Q_GADGET
+    Q_PROPERTY(QString id MEMBER id)
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QString ip MEMBER ip)
+    Q_PROPERTY(qint64 port MEMBER port)
+    Q_PROPERTY(QString shownName READ shownName)
+
+public:
     QString id;
     QString name;
     QString ip;
@@ -67,6 +79,20 @@ struct IncomingRequest {
 };
 
 struct TransferProgress {
+    Q_GADGET
+    Q_PROPERTY(qint64 fileIndex MEMBER fileIndex)
+    Q_PROPERTY(qint64 fileCount MEMBER fileCount)
+    Q_PROPERTY(QString fileName MEMBER fileName)
+    Q_PROPERTY(qint64 fileBytesDone MEMBER fileBytesDone)
+    Q_PROPERTY(qint64 fileSize MEMBER fileSize)
+    Q_PROPERTY(qint64 bytesDone MEMBER bytesDone)
+    Q_PROPERTY(qint64 totalBytes MEMBER totalBytes)
+    Q_PROPERTY(double bytesPerSecond MEMBER bytesPerSecond)
+    Q_PROPERTY(double fraction READ fraction)
+    Q_PROPERTY(QString speedFormatted READ speedFormatted)
+    Q_PROPERTY(QString etaFormatted READ etaFormatted)
+
+public:
     qint64 fileIndex = 0;
     qint64 fileCount = 0;
     QString fileName;
@@ -83,12 +109,25 @@ struct TransferProgress {
     friend bool operator==(const TransferProgress &, const TransferProgress &) = default;
 };
 
+// A namespace of its own, so that views name the results rather than spell them.
+namespace results {
+Q_NAMESPACE
 enum class TransferResult { Success, Declined, Error, Cancelled };
+Q_ENUM_NS(TransferResult)
+} // namespace results
+using results::TransferResult;
 
 struct TransferComplete {
+    Q_GADGET
+    Q_PROPERTY(kestrova::results::TransferResult result MEMBER result)
+    Q_PROPERTY(QString savedPath READ savedPathOrEmpty)
+
+public:
     TransferResult result = TransferResult::Success;
     std::optional<QString> reason;
     std::optional<QString> savedPath;
+
+    [[nodiscard]] QString savedPathOrEmpty() const { return savedPath.value_or(QString()); }
 
     friend bool operator==(const TransferComplete &, const TransferComplete &) = default;
 };
@@ -98,6 +137,9 @@ enum class TransferPhase { Idle, Connecting, Transferring, Done };
 struct AppSettings {
     // The sender's cap when the user set none: 3 MiB per second.
     static constexpr qint64 kDefaultMaxSendRate = 3145728;
+    // The caps the settings offer, slowest first; 0, no cap, last.
+    static constexpr std::array<qint64, 4> kSendRateChoices{kDefaultMaxSendRate, 10485760, 52428800,
+                                                            0};
     // What this device is called when nothing better is known.
     static constexpr QLatin1StringView kFallbackDeviceName{"Kestrova PC"};
 

@@ -1,5 +1,7 @@
 #include "settings_notifier.h"
 
+#include <algorithm>
+
 namespace kestrova {
 
 SettingsNotifier::SettingsNotifier(QObject *parent)
@@ -62,6 +64,16 @@ bool SettingsNotifier::askBeforeReceiving() const {
 
 qint64 SettingsNotifier::maxSendRate() const {
     return m_settings ? m_settings->maxSendRate : AppSettings::kDefaultMaxSendRate;
+}
+
+QList<double> SettingsNotifier::sendRateChoices() const {
+    QList<double> rates(AppSettings::kSendRateChoices.begin(), AppSettings::kSendRateChoices.end());
+    const auto stored = static_cast<double>(maxSendRate());
+    if (!rates.contains(stored))
+        rates.insert(std::find_if(rates.cbegin(), rates.cend(),
+                                  [stored](double rate) { return rate == 0 || rate > stored; }),
+                     stored);
+    return rates;
 }
 
 void SettingsNotifier::setRunInBackgroundByDefault(bool value) {

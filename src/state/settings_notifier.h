@@ -18,6 +18,10 @@ class SettingsNotifier : public QObject {
     Q_PROPERTY(QString deviceName READ deviceName NOTIFY settingsChanged)
     Q_PROPERTY(bool askBeforeReceiving READ askBeforeReceiving NOTIFY settingsChanged)
     Q_PROPERTY(qint64 maxSendRate READ maxSendRate NOTIFY settingsChanged)
+    // The caps to choose from, in order of speed: the ones offered and, where it is none of
+    // them, the stored one, set by hand in the file, in its place rather than replaced unasked.
+    // Numbers as QML has them: the QML tools of this Qt know no 64-bit integers in a list.
+    Q_PROPERTY(QList<double> sendRateChoices READ sendRateChoices NOTIFY settingsChanged)
     Q_PROPERTY(QString location READ location CONSTANT)
     // What the user chose, or where they never did, the program's default for its desktop.
     Q_PROPERTY(bool runInBackground READ runInBackground NOTIFY settingsChanged)
@@ -53,6 +57,7 @@ public:
     [[nodiscard]] QString deviceName() const;
     [[nodiscard]] bool askBeforeReceiving() const;
     [[nodiscard]] qint64 maxSendRate() const;
+    [[nodiscard]] QList<double> sendRateChoices() const;
     [[nodiscard]] static QString location() { return SettingsStore::location(); }
     [[nodiscard]] bool runInBackground() const;
     [[nodiscard]] QString downloadFolder() const;

@@ -3,13 +3,13 @@
 #include "format.h"
 #include "protocol.h"
 #include "send_session.h"
-#include "variant_maps.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QUuid>
 #include <algorithm>
+#include <utility>
 
 namespace kestrova {
 
@@ -34,16 +34,17 @@ void Transfer::setAwaitingAnswer() {
     if (m_phase != Phase::Connecting || m_awaitingAnswer)
         return;
     m_awaitingAnswer = true;
+    emit awaitingAnswerChanged();
     emit changed();
 }
 
 void Transfer::setProgress(const TransferProgress &progress) {
     if (m_phase == Phase::Done)
         return;
-    m_phase = Phase::Transferring;
-    m_awaitingAnswer = false;
+    const bool phaseMoves = std::exchange(m_phase, Phase::Transferring) != Phase::Transferring;
+    const bool answered = std::exchange(m_awaitingAnswer, false);
     m_progress = progress;
-    emit changed();
+    announce(phaseMoves, answered);
     emit progressed(progress);
 }
 
@@ -51,11 +52,11 @@ void Transfer::setComplete(const TransferComplete &complete) {
     if (m_phase == Phase::Done)
         return;
     m_phase = Phase::Done;
-    m_awaitingAnswer = false;
+    const bool answered = std::exchange(m_awaitingAnswer, false);
     m_outcome = complete;
     m_finishedAt = QDateTime::currentMSecsSinceEpoch();
     m_cancel = nullptr;
-    emit changed();
+    announce(true, answered);
     emit finished(complete);
 }
 
@@ -69,6 +70,7 @@ void Transfer::setStoredPath(qint64 index, const QString &path) {
     if (!m_storedFolder)
         m_storedFolder = QDir::toNativeSeparators(QFileInfo(path).path());
     ++m_storedFileCount;
+    emit storedFileCountChanged();
     emit changed();
 }
 
@@ -82,16 +84,13 @@ void Transfer::cancel() {
     setComplete({TransferResult::Cancelled, std::nullopt, std::nullopt});
 }
 
-QVariantMap Transfer::peer() const {
-    return toVariantMap(m_peer);
-}
-
-QVariantMap Transfer::progress() const {
-    return m_progress ? toVariantMap(*m_progress) : QVariantMap();
-}
-
-QVariantMap Transfer::result() const {
-    return m_outcome ? toVariantMap(*m_outcome) : QVariantMap();
+// Once the whole update is made, so that no view reads half of it.
+void Transfer::announce(bool phaseMoved, bool answerCameIn) {
+    if (phaseMoved)
+        emit phaseChanged();
+    if (answerCameIn)
+        emit awaitingAnswerChanged();
+    emit changed();
 }
 
 QString Transfer::subject() const {

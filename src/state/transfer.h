@@ -5,8 +5,6 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QVariantList>
-#include <QVariantMap>
 #include <functional>
 #include <optional>
 
@@ -18,27 +16,27 @@ namespace kestrova {
 class Transfer : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool isIncoming READ isIncoming CONSTANT)
-    // The peer as the views know devices: "name", "ip", "deviceType", ...
-    Q_PROPERTY(QVariantMap peer READ peer CONSTANT)
+    Q_PROPERTY(kestrova::Device peer READ peerDevice CONSTANT)
     // The peer's name, or its address when it has none.
     Q_PROPERTY(QString peerName READ peerName CONSTANT)
     // Its files and its peer in a line: "a.txt, b.txt, and 3 more to Laptop".
     Q_PROPERTY(QString subject READ subject CONSTANT)
     Q_PROPERTY(int fileCount READ fileCount CONSTANT)
     // Received files stored so far under their final names.
-    Q_PROPERTY(int storedFileCount READ storedFileCount NOTIFY changed)
+    Q_PROPERTY(int storedFileCount READ storedFileCount NOTIFY storedFileCountChanged)
     Q_PROPERTY(qint64 totalBytes READ totalBytes CONSTANT)
-    Q_PROPERTY(Phase phase READ phase NOTIFY changed)
+    Q_PROPERTY(Phase phase READ phase NOTIFY phaseChanged)
     // A send whose request the receiver's user is deciding on; only while connecting.
-    Q_PROPERTY(bool awaitingAnswer READ isAwaitingAnswer NOTIFY changed)
-    Q_PROPERTY(bool isRunning READ isRunning NOTIFY changed)
-    // Each an empty map until there is one; "result" is "success", "declined", "error" or
-    // "cancelled".
-    Q_PROPERTY(QVariantMap progress READ progress NOTIFY changed)
-    Q_PROPERTY(QVariantMap result READ result NOTIFY changed)
+    Q_PROPERTY(bool awaitingAnswer READ isAwaitingAnswer NOTIFY awaitingAnswerChanged)
+    Q_PROPERTY(bool isRunning READ isRunning NOTIFY phaseChanged)
+    // The latest report; all zeros until the first.
+    Q_PROPERTY(kestrova::TransferProgress progress READ progress NOTIFY progressed)
+    Q_PROPERTY(bool hasProgress READ hasProgress NOTIFY progressed)
+    // The outcome; meaningful once the phase is Done.
+    Q_PROPERTY(kestrova::TransferComplete result READ result NOTIFY finished)
     // How a transfer that did not succeed ended, in words: who declined or didn't answer, why it
     // failed. Empty while it runs, after a success and after a cancel.
-    Q_PROPERTY(QString outcomeText READ outcomeText NOTIFY changed)
+    Q_PROPERTY(QString outcomeText READ outcomeText NOTIFY finished)
 
 public:
     // TransferPhase as the views name it; a transfer is never idle.
@@ -72,7 +70,6 @@ public:
     // Unique to this transfer, for telling transfers that run at once apart.
     [[nodiscard]] const QString &id() const { return m_id; }
     [[nodiscard]] bool isIncoming() const { return m_incoming; }
-    [[nodiscard]] QVariantMap peer() const;
     [[nodiscard]] QString peerName() const { return m_peer.shownName(); }
     [[nodiscard]] const Device &peerDevice() const { return m_peer; }
     [[nodiscard]] QString subject() const;
@@ -82,8 +79,11 @@ public:
     [[nodiscard]] Phase phase() const { return m_phase; }
     [[nodiscard]] bool isAwaitingAnswer() const { return m_awaitingAnswer; }
     [[nodiscard]] bool isRunning() const { return m_phase != Phase::Done; }
-    [[nodiscard]] QVariantMap progress() const;
-    [[nodiscard]] QVariantMap result() const;
+    [[nodiscard]] TransferProgress progress() const {
+        return m_progress.value_or(TransferProgress());
+    }
+    [[nodiscard]] bool hasProgress() const { return m_progress.has_value(); }
+    [[nodiscard]] TransferComplete result() const { return m_outcome.value_or(TransferComplete()); }
     [[nodiscard]] QString outcomeText() const;
     [[nodiscard]] const std::optional<TransferProgress> &lastProgress() const { return m_progress; }
     [[nodiscard]] const std::optional<TransferComplete> &outcome() const { return m_outcome; }
@@ -91,13 +91,19 @@ public:
     [[nodiscard]] TransferRecord record() const;
 
 signals:
+    // After every change, once; each property also has its own signal.
     void changed();
+    void phaseChanged();
+    void awaitingAnswerChanged();
+    void storedFileCountChanged();
     // Each progress report, as it comes.
     void progressed(const kestrova::TransferProgress &progress);
     // Once, with its outcome.
     void finished(const kestrova::TransferComplete &outcome);
 
 private:
+    void announce(bool phaseMoved, bool answerCameIn);
+
     QString m_id;
     bool m_incoming;
     Device m_peer;

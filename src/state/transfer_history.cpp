@@ -1,6 +1,7 @@
 #include "transfer_history.h"
 
 #include "platform.h"
+#include "protocol.h"
 
 #include <QDateTime>
 #include <QVariantList>
@@ -98,8 +99,11 @@ QVariant TransferHistory::data(const QModelIndex &index, int role) const {
     case TotalBytesRole:
         return record.totalBytes;
     case ResultRole:
-        return transferResultName(record.result);
+        return QVariant::fromValue(record.result);
     case ReasonRole:
+        // A decline that gives no reason of its own is shown as a plain decline.
+        if (record.result == TransferResult::Declined && record.reason == protocol::kDeclinedReason)
+            return QString();
         return record.reason.value_or(QString());
     case FolderRole:
         return record.folder.value_or(QString());

@@ -25,27 +25,4 @@ QVariantMap toVariantMap(const IncomingRequest &request) {
             {QStringLiteral("totalBytes"), request.totalBytes}};
 }
 
-QVariantMap toVariantMap(const TransferProgress &progress) {
-    return {{QStringLiteral("fileIndex"), progress.fileIndex},
-            {QStringLiteral("fileCount"), progress.fileCount},
-            {QStringLiteral("fileName"), progress.fileName},
-            {QStringLiteral("fileBytesDone"), progress.fileBytesDone},
-            {QStringLiteral("fileSize"), progress.fileSize},
-            {QStringLiteral("bytesDone"), progress.bytesDone},
-            {QStringLiteral("totalBytes"), progress.totalBytes},
-            {QStringLiteral("bytesPerSecond"), progress.bytesPerSecond},
-            {QStringLiteral("fraction"), progress.fraction()},
-            {QStringLiteral("speedFormatted"), progress.speedFormatted()},
-            {QStringLiteral("etaFormatted"), progress.etaFormatted()}};
-}
-
-QVariantMap toVariantMap(const TransferComplete &complete) {
-    QVariantMap map{{QStringLiteral("result"), transferResultName(complete.result)}};
-    if (complete.reason)
-        map.insert(QStringLiteral("reason"), *complete.reason);
-    if (complete.savedPath)
-        map.insert(QStringLiteral("savedPath"), *complete.savedPath);
-    return map;
-}
-
 } // namespace kestrova

@@ -19,6 +19,9 @@ public:
 
     // In the user's locale, as everything below: "2,3 MB" in German.
     Q_INVOKABLE static QString formatBytes(qint64 bytes);
+    // A cap on bytes per second: whole megabytes as such, "3 MB/s"; any other as its size,
+    // "7.5 MB/s".
+    Q_INVOKABLE static QString rate(qint64 bytesPerSecond);
     // A fraction as a percentage with one decimal, "42.5%".
     Q_INVOKABLE static QString percent(double fraction);
     Q_INVOKABLE static QString fileCount(qint64 count) { return fileCountText(count); }

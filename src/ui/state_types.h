@@ -86,4 +86,30 @@ struct ReceiverStatusForeign {
     QML_UNCREATABLE("Made by the program")
 };
 
+// The records a transfer shows, read-only values.
+struct DeviceForeign {
+    Q_GADGET
+    QML_FOREIGN(kestrova::Device)
+    QML_VALUE_TYPE(device)
+};
+
+struct TransferProgressForeign {
+    Q_GADGET
+    QML_FOREIGN(kestrova::TransferProgress)
+    QML_VALUE_TYPE(transferProgress)
+};
+
+struct TransferCompleteForeign {
+    Q_GADGET
+    QML_FOREIGN(kestrova::TransferComplete)
+    QML_VALUE_TYPE(transferComplete)
+};
+
+// TransferResult.Success and the other results, by name.
+namespace TransferResultForeign {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(kestrova::results)
+QML_NAMED_ELEMENT(TransferResult)
+} // namespace TransferResultForeign
+
 } // namespace kestrova::qml

@@ -34,6 +34,8 @@ private slots:
     void unreadableStore();
     void failedUpdateLeavesTheSettings();
     void aNegativeRateIsRefused();
+    void aRateSetByHandIsOfferedInItsPlace_data();
+    void aRateSetByHandIsOfferedInItsPlace();
     void runInBackgroundFollowsTheDefaultUntilChosen_data();
     void runInBackgroundFollowsTheDefaultUntilChosen();
 
@@ -280,6 +282,36 @@ void TstSettingsNotifier::theStoreIsTheSystemsUnlessKestrovaHomeIsSet() {
 
 // Unasked, a closed window follows the program's default for its desktop, which can come after
 // the settings loaded; what the user chose stays.
+void TstSettingsNotifier::aRateSetByHandIsOfferedInItsPlace_data() {
+    QTest::addColumn<qint64>("stored");
+    QTest::addColumn<QList<double>>("choices");
+
+    constexpr double kDefault = AppSettings::kDefaultMaxSendRate;
+    QTest::newRow("one of ours") << qint64(10485760)
+                                 << QList<double>{kDefault, 10485760, 52428800, 0};
+    QTest::newRow("no cap") << qint64(0) << QList<double>{kDefault, 10485760, 52428800, 0};
+    QTest::newRow("slower than all")
+        << qint64(1) << QList<double>{1, kDefault, 10485760, 52428800, 0};
+    QTest::newRow("among them") << qint64(7864320)
+                                << QList<double>{kDefault, 7864320, 10485760, 52428800, 0};
+    QTest::newRow("faster than all, still before no cap")
+        << qint64(104857600) << QList<double>{kDefault, 10485760, 52428800, 104857600, 0};
+}
+
+void TstSettingsNotifier::aRateSetByHandIsOfferedInItsPlace() {
+    QFETCH(qint64, stored);
+    QFETCH(QList<double>, choices);
+    store().setValue(QStringLiteral("max_send_rate"), stored);
+    SettingsNotifier notifier;
+    QCOMPARE(notifier.property("sendRateChoices").value<QList<double>>(),
+             (QList<double>{AppSettings::kSendRateChoices.begin(),
+                            AppSettings::kSendRateChoices.end()}));
+
+    notifier.build();
+
+    QCOMPARE(notifier.property("sendRateChoices").value<QList<double>>(), choices);
+}
+
 void TstSettingsNotifier::runInBackgroundFollowsTheDefaultUntilChosen_data() {
     QTest::addColumn<QVariant>("stored");
     QTest::addColumn<bool>("afterward");

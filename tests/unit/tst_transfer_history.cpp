@@ -84,6 +84,8 @@ private slots:
     void historyThatCantBeWrittenStaysInMemory();
     void aBrowserIsNamedInTodaysLanguage_data();
     void aBrowserIsNamedInTodaysLanguage();
+    void aDeclineIsShownWithItsOwnReasonOnly_data();
+    void aDeclineIsShownWithItsOwnReasonOnly();
     void clearingEmptiesTheListAndTheFile();
     void aFileThatCantBeClearedSaysWhy();
 };
@@ -343,6 +345,38 @@ void TstTransferHistory::aBrowserIsNamedInTodaysLanguage() {
     const TransferHistory history(path);
     QCOMPARE(history.rowCount(), 1);
     QCOMPARE(history.data(history.index(0), TransferHistory::PeerNameRole).toString(), shown);
+}
+
+void TstTransferHistory::aDeclineIsShownWithItsOwnReasonOnly_data() {
+    QTest::addColumn<TransferResult>("result");
+    QTest::addColumn<std::optional<QString>>("reason");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("declined with the protocol's word")
+        << TransferResult::Declined << std::optional(protocol::kDeclinedReason) << QString();
+    QTest::newRow("declined for want of space")
+        << TransferResult::Declined << std::optional(QStringLiteral("Not enough free space"))
+        << "Not enough free space";
+    QTest::newRow("declined without a reason")
+        << TransferResult::Declined << std::optional<QString>() << QString();
+    QTest::newRow("a failure that says Declined")
+        << TransferResult::Error << std::optional(protocol::kDeclinedReason) << "Declined";
+}
+
+void TstTransferHistory::aDeclineIsShownWithItsOwnReasonOnly() {
+    QFETCH(TransferResult, result);
+    QFETCH(std::optional<QString>, reason);
+    QFETCH(QString, shown);
+    TransferRecord record = recordWith(QStringLiteral("Laptop"));
+    record.result = result;
+    record.reason = reason;
+    TransferHistory history;
+
+    history.append(record);
+
+    QCOMPARE(history.data(history.index(0), TransferHistory::ResultRole).value<TransferResult>(),
+             result);
+    QCOMPARE(history.data(history.index(0), TransferHistory::ReasonRole).toString(), shown);
 }
 
 void TstTransferHistory::clearingEmptiesTheListAndTheFile() {

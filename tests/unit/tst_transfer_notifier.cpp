@@ -16,6 +16,8 @@ private slots:
     void finishedTransfersGoIntoTheHistory();
     void aLongTransferKeepsItsFirstFiles();
     void viewsReadATransferThroughProperties();
+    void eachPropertySaysWhenItChanges_data();
+    void eachPropertySaysWhenItChanges();
 };
 
 // Each finished transfer is recorded once, as it ended, and outlives the run.
@@ -47,8 +49,8 @@ void TstTransferNotifier::finishedTransfersGoIntoTheHistory() {
              (QList<TransferRecord::File>{
                  {"photo.jpg", 2048, QDir::toNativeSeparators("/d/photo (1).jpg")}}));
     QVERIFY(records[1].finishedAt >= records[1].startedAt && records[1].startedAt > 0);
-    QCOMPARE(reloaded.data(reloaded.index(1), TransferHistory::ResultRole).toString(),
-             QStringLiteral("success"));
+    QCOMPARE(reloaded.data(reloaded.index(1), TransferHistory::ResultRole).value<TransferResult>(),
+             TransferResult::Success);
 }
 
 // A finished transfer holds no more of a long offer than the history shows of it.
@@ -78,7 +80,7 @@ void TstTransferNotifier::viewsReadATransferThroughProperties() {
     Transfer *transfer = notifier.start(true, peerNamed(QStringLiteral("a")), kFiles);
     QSignalSpy changes(transfer, &Transfer::changed);
     QCOMPARE(transfer->property("phase").value<Transfer::Phase>(), Transfer::Phase::Transferring);
-    QVERIFY(transfer->property("progress").toMap().isEmpty());
+    QVERIFY(!transfer->property("hasProgress").toBool());
 
     transfer->setProgress(kProgress);
     transfer->setComplete({TransferResult::Error, QStringLiteral("Hash mismatch"), std::nullopt});
@@ -87,16 +89,15 @@ void TstTransferNotifier::viewsReadATransferThroughProperties() {
     QCOMPARE(transfer->property("phase").value<Transfer::Phase>(), Transfer::Phase::Done);
     QVERIFY(transfer->property("isIncoming").toBool());
     QVERIFY(!transfer->property("isRunning").toBool());
-    QCOMPARE(transfer->property("peer").toMap().value("name").toString(),
-             QStringLiteral("Phone of a"));
-    const QVariantMap progress = transfer->property("progress").toMap();
-    QCOMPARE(progress.value("fileName").toString(), QStringLiteral("photo.jpg"));
-    QCOMPARE(progress.value("fraction").toDouble(), 0.5);
-    QCOMPARE(progress.value("speedFormatted").toString(), kProgress.speedFormatted());
-    const QVariantMap result = transfer->property("result").toMap();
-    QCOMPARE(result.value("result").toString(), QStringLiteral("error"));
-    QCOMPARE(result.value("reason").toString(), QStringLiteral("Hash mismatch"));
-    QVERIFY(!result.contains("savedPath"));
+    QCOMPARE(transfer->property("peer").value<Device>().name, QStringLiteral("Phone of a"));
+    const auto progress = transfer->property("progress").value<TransferProgress>();
+    QCOMPARE(progress.fileName, QStringLiteral("photo.jpg"));
+    QCOMPARE(progress.fraction(), 0.5);
+    QCOMPARE(progress.speedFormatted(), kProgress.speedFormatted());
+    const auto result = transfer->property("result").value<TransferComplete>();
+    QCOMPARE(result.result, TransferResult::Error);
+    QCOMPARE(result.reason, QStringLiteral("Hash mismatch"));
+    QVERIFY(!result.savedPath);
     QCOMPARE(notifier.transfers()
                  ->data(notifier.transfers()->index(0), TransferList::TransferRole)
                  .value<Transfer *>(),
@@ -105,3 +106,67 @@ void TstTransferNotifier::viewsReadATransferThroughProperties() {
 
 QTEST_GUILESS_MAIN(TstTransferNotifier)
 #include "tst_transfer_notifier.moc"
+
+void TstTransferNotifier::eachPropertySaysWhenItChanges_data() {
+    QTest::addColumn<bool>("incoming");
+    QTest::addColumn<QStringList>("steps");
+    // How often each signal came, and what the transfer read when its phase signal came.
+    QTest::addColumn<QString>("heard");
+
+    QTest::newRow("the receiver decides") << false << QStringList{"awaiting", "awaiting"}
+                                          << "phase 0, awaiting 1, progress 0, result 0, stored 0";
+    QTest::newRow("the first progress of a send")
+        << false << QStringList{"awaiting", "progress"}
+        << "phase 1 (transferring), awaiting 2, progress 1, result 0, stored 0";
+    QTest::newRow("later progress leaves the phase")
+        << true << QStringList{"progress", "progress"}
+        << "phase 0, awaiting 0, progress 2, result 0, stored 0";
+    QTest::newRow("the outcome") << true
+                                 << QStringList{"progress", "stored", "complete", "progress"}
+                                 << "phase 1 (done), awaiting 0, progress 1, result 1, stored 1";
+    QTest::newRow("a send ends while the receiver decides")
+        << false << QStringList{"awaiting", "complete"}
+        << "phase 1 (done), awaiting 2, progress 0, result 1, stored 0";
+}
+
+// Views follow each property by its own signal, which comes once the whole update is made.
+void TstTransferNotifier::eachPropertySaysWhenItChanges() {
+    QFETCH(bool, incoming);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, heard);
+    TransferNotifier notifier;
+    Transfer *transfer = notifier.start(incoming, peerNamed(QStringLiteral("a")), kFiles);
+    QSignalSpy awaiting(transfer, &Transfer::awaitingAnswerChanged);
+    QSignalSpy progress(transfer, &Transfer::progressed);
+    QSignalSpy result(transfer, &Transfer::finished);
+    QSignalSpy stored(transfer, &Transfer::storedFileCountChanged);
+    QStringList phases;
+    connect(transfer, &Transfer::phaseChanged, this, [&] {
+        phases.append(transfer->property("isRunning").toBool() ? QStringLiteral("transferring")
+                                                               : QStringLiteral("done"));
+        QVERIFY(!transfer->isAwaitingAnswer());
+    });
+
+    for (const QString &step : steps) {
+        if (step == QLatin1String("awaiting"))
+            transfer->setAwaitingAnswer();
+        else if (step == QLatin1String("progress"))
+            transfer->setProgress(kProgress);
+        else if (step == QLatin1String("stored"))
+            transfer->setStoredPath(0, QStringLiteral("/d/photo.jpg"));
+        else
+            transfer->setComplete({TransferResult::Success, std::nullopt, QStringLiteral("/d")});
+    }
+
+    const QString phase = phases.isEmpty() ? QStringLiteral("phase 0")
+                                           : QStringLiteral("phase %1 (%2)")
+                                                 .arg(phases.size())
+                                                 .arg(phases.join(QStringLiteral(", ")));
+    QCOMPARE(QStringLiteral("%1, awaiting %2, progress %3, result %4, stored %5")
+                 .arg(phase)
+                 .arg(awaiting.size())
+                 .arg(progress.size())
+                 .arg(result.size())
+                 .arg(stored.size()),
+             heard);
+}

@@ -24,24 +24,14 @@ Page {
     property bool nameFilled: false
 
     readonly property var rateChoices: {
-        const choices = [
-            { text: qsTr("3 MB/s"), value: 3145728 },
-            { text: qsTr("10 MB/s"), value: 10485760 },
-            { text: qsTr("50 MB/s"), value: 52428800 },
-            { text: qsTr("Unlimited"), value: 0 }
-        ];
-        const stored = settings.maxSendRate;
-        // A rate set by hand in the settings file is offered as it is, in order of speed,
-        // rather than being replaced by one of ours unasked.
-        if (!choices.some(choice => choice.value === stored)) {
-            const at = choices.findIndex(choice => choice.value === 0 || choice.value > stored);
-            choices.splice(at, 0, { text: Format.formatBytes(stored) + "/s", value: stored });
-        }
-        for (const choice of choices)
-            choice.current = choice.value === stored;
+        const choices = [];
+        for (const rate of settings.sendRateChoices)
+            choices.push({ text: rate === 0 ? qsTr("Unlimited") : Format.rate(rate),
+                           value: rate,
+                           current: rate === settings.maxSendRate });
         return choices;
     }
-    readonly property int rateIndex: rateChoices.findIndex(choice => choice.value === settings.maxSendRate)
+    readonly property int rateIndex: rateChoices.findIndex(choice => choice.current)
 
     function fillNameOnce() {
         if (nameFilled || !hasSettings)

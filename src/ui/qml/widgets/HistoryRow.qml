@@ -15,7 +15,7 @@ Rectangle {
     required property int fileCount
     required property var files
     required property real totalBytes
-    required property string result
+    required property int result
     required property string reason
     required property string folder
     required property date finishedAt
@@ -24,19 +24,19 @@ Rectangle {
 
     signal openFolder(string folder)
 
-    readonly property bool succeeded: result === "success"
+    readonly property bool succeeded: result === TransferResult.Success
     readonly property color outcomeColor: succeeded ? Theme.success
-                                        : result === "cancelled" ? Theme.textDim
-                                        : result === "declined" ? Theme.waiting : Theme.failure
+                                        : result === TransferResult.Cancelled ? Theme.textDim
+                                        : result === TransferResult.Declined ? Theme.waiting : Theme.failure
     readonly property string outcomeText: {
         switch (result) {
-        case "success":
+        case TransferResult.Success:
             //: How a transfer ended: its files were received, or sent.
             return incoming ? qsTr("Received") : qsTr("Sent");
-        case "cancelled":
+        case TransferResult.Cancelled:
             return qsTr("Cancelled");
-        case "declined":
-            return reason !== "" && reason !== "Declined" ? qsTr("Declined: %1").arg(reason) : qsTr("Declined");
+        case TransferResult.Declined:
+            return reason !== "" ? qsTr("Declined: %1").arg(reason) : qsTr("Declined");
         default:
             return reason !== "" ? qsTr("Failed: %1").arg(reason) : qsTr("Failed");
         }

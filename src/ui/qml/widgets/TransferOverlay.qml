@@ -18,12 +18,11 @@ Item {
     readonly property TransferList transfers: scope.transferProvider.transfers
     readonly property Transfer transfer: overlay.transferCard.shown
     readonly property int phase: transfer ? transfer.phase : Transfer.Idle
-    readonly property var progress: transfer ? transfer.progress : ({})
-    readonly property bool hasProgress: progress.fileName !== undefined
-    readonly property var outcome: transfer ? transfer.result : ({})
-    readonly property bool succeeded: outcome.result === "success"
-    readonly property bool cancelled: outcome.result === "cancelled"
-    readonly property bool declined: outcome.result === "declined"
+    // The transfer's progress is read only where hasProgress holds, its result once it is Done.
+    readonly property bool hasProgress: transfer !== null && transfer.hasProgress
+    readonly property bool succeeded: phase === Transfer.Done && transfer.result.result === TransferResult.Success
+    readonly property bool cancelled: phase === Transfer.Done && transfer.result.result === TransferResult.Cancelled
+    readonly property bool declined: phase === Transfer.Done && transfer.result.result === TransferResult.Declined
     // Other transfers still running, which the card can switch to.
     readonly property int othersRunning: transfers.runningCount
                                          - (transfer && transfer.isRunning ? 1 : 0)
@@ -173,8 +172,11 @@ Item {
                 visible: overlay.phase === Transfer.Transferring
                 spacing: 18
 
-                readonly property real fraction: overlay.hasProgress ? overlay.progress.fraction : 0
-                readonly property string speed: overlay.hasProgress ? overlay.progress.speedFormatted
+                readonly property real fraction: overlay.hasProgress ? overlay.transfer.progress.fraction : 0
+                // The byte counts are read untyped: the QML tools of this Qt know no 64-bit
+                // integers.
+                readonly property var bytes: overlay.hasProgress ? overlay.transfer.progress : null
+                readonly property string speed: overlay.hasProgress ? overlay.transfer.progress.speedFormatted
                                                                     : qsTr("Calculating...")
 
                 RowLayout {
@@ -216,9 +218,9 @@ Item {
                             Layout.fillWidth: true
                             elide: Text.ElideRight
                             text: {
-                                const p = overlay.progress;
-                                const index = overlay.hasProgress ? p.fileIndex : 0;
-                                const count = overlay.hasProgress && p.fileCount >= 1 ? p.fileCount : 1;
+                                const p = overlay.hasProgress ? overlay.transfer.progress : null;
+                                const index = p ? p.fileIndex : 0;
+                                const count = p && p.fileCount >= 1 ? p.fileCount : 1;
                                 return qsTr("File %1 of %2 • %3").arg(index + 1).arg(count).arg(progressView.speed);
                             }
                             color: Theme.accent
@@ -255,7 +257,7 @@ Item {
                         Label {
                             objectName: "progressFileName"
                             Layout.fillWidth: true
-                            text: overlay.hasProgress ? overlay.progress.fileName : qsTr("Preparing file data...")
+                            text: overlay.hasProgress ? overlay.transfer.progress.fileName : qsTr("Preparing file data...")
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
                             maximumLineCount: 1
@@ -264,8 +266,8 @@ Item {
                         }
                         Label {
                             objectName: "progressFileBytes"
-                            text: Format.formatBytes(overlay.hasProgress ? overlay.progress.fileBytesDone : 0)
-                                  + " / " + Format.formatBytes(overlay.hasProgress ? overlay.progress.fileSize : 0)
+                            text: Format.formatBytes(progressView.bytes ? progressView.bytes.fileBytesDone : 0)
+                                  + " / " + Format.formatBytes(progressView.bytes ? progressView.bytes.fileSize : 0)
                             color: Theme.textDim
                             font.pixelSize: 13
                         }
@@ -288,8 +290,8 @@ Item {
                         objectName: "metricTransferred"
                         //: Caption of a tile, in capitals; keep it short.
                         label: qsTr("TRANSFERRED")
-                        value: qsTr("%1 of %2").arg(Format.formatBytes(overlay.hasProgress ? overlay.progress.bytesDone : 0))
-                                               .arg(Format.formatBytes(overlay.hasProgress ? overlay.progress.totalBytes : 0))
+                        value: qsTr("%1 of %2").arg(Format.formatBytes(progressView.bytes ? progressView.bytes.bytesDone : 0))
+                                               .arg(Format.formatBytes(progressView.bytes ? progressView.bytes.totalBytes : 0))
                     }
                     Item {
                         Layout.fillWidth: true
@@ -298,7 +300,7 @@ Item {
                         objectName: "metricSpeed"
                         //: Caption of a tile, in capitals; keep it short.
                         label: qsTr("SPEED")
-                        value: overlay.hasProgress ? overlay.progress.speedFormatted : "--"
+                        value: overlay.hasProgress ? overlay.transfer.progress.speedFormatted : "--"
                     }
                     Item {
                         Layout.fillWidth: true
@@ -307,7 +309,7 @@ Item {
                         objectName: "metricEta"
                         //: Caption of a tile, in capitals: the estimated time left.
                         label: qsTr("EST. TIME")
-                        value: overlay.hasProgress ? overlay.progress.etaFormatted : "--"
+                        value: overlay.hasProgress ? overlay.transfer.progress.etaFormatted : "--"
                     }
                 }
 
@@ -390,11 +392,11 @@ Item {
 
                     AppButton {
                         objectName: "openFolderButton"
-                        visible: overlay.succeeded && !!overlay.outcome.savedPath
+                        visible: overlay.succeeded && overlay.transfer.result.savedPath !== ""
                         kind: AppButton.Outlined
                         text: qsTr("Open Folder")
                         icon.source: "qrc:/qt/qml/Kestrova/icons/folder.svg"
-                        onClicked: overlay.desktop.folderOpener.openFolder(overlay.outcome.savedPath)
+                        onClicked: overlay.desktop.folderOpener.openFolder(overlay.transfer.result.savedPath)
                     }
                     AppButton {
                         id: doneButton

@@ -27,8 +27,7 @@ Platform.SystemTrayIcon {
             return who + "\n" + (running.isIncoming ? qsTr("Receiving from %1: %2")
                                                     : qsTr("Sending to %1: %2"))
                        .arg(running.peerName)
-                       .arg(running.progress.fileName !== undefined
-                            ? Format.percent(running.progress.fraction) : "…");
+                       .arg(running.hasProgress ? Format.percent(running.progress.fraction) : "…");
         return who + "\n" + (settings.askBeforeReceiving ? qsTr("Receiving: asking first")
                                                          : qsTr("Receiving: accepting all"));
     }
