@@ -66,6 +66,9 @@ public:
     [[nodiscard]] static Device localDevice(const std::optional<AppSettings> &settings);
 
 signals:
+    // A connection failed before its request, so no transfer came of it: a request that can't
+    // be read or stored, or a sender that went silent; for the terminal tool.
+    void receiveFailed(const QString &reason);
     // A request ended without the user's answer: its time ran out, or its sender left. For the
     // window's notices; the request as a map.
     void requestExpired(const QVariantMap &request);
