@@ -22,7 +22,7 @@ public:
     virtual void request(const IncomingRequest &request) = 0;
     virtual void answered(const IncomingRequest &request, bool accepted, const QString &why) = 0;
     virtual void progress(const QString &transferId, const TransferProgress &progress) = 0;
-    // An empty transferId for a request that ended before it became a transfer.
+    // An empty transferId for a request or connection that ended before it became a transfer.
     virtual void complete(const QString &transferId, const TransferComplete &complete) = 0;
     virtual void stopped() = 0;
 

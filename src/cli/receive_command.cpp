@@ -35,6 +35,9 @@ ReceiveCommand::ReceiveCommand(Options options, QObject *parent)
         onComplete(QString(), {TransferResult::Cancelled, tr("The sender withdrew the request"),
                                std::nullopt});
     });
+    connect(&m_services, &NetworkServices::receiveFailed, this, [this](const QString &reason) {
+        onComplete(QString(), {TransferResult::Error, reason, std::nullopt});
+    });
     connect(m_scope.transferProvider()->transfers(), &TransferList::transferStarted, this,
             &ReceiveCommand::follow);
 }

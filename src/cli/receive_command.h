@@ -40,7 +40,7 @@ private:
                     IncomingRequestHandler::AnsweredBy by, const QString &reason);
     // Each accepted request's transfer, as it starts.
     void follow(Transfer *transfer);
-    // An empty transferId for a request that ended before it became a transfer.
+    // An empty transferId for a request or connection that ended before it became a transfer.
     void onComplete(const QString &transferId, const TransferComplete &complete);
     // Says whether the window holds the busy transfer port, then finishes.
     void reportPortHolder();

@@ -219,6 +219,7 @@ void ReceiveSession::handleHandshake(const Json &frame) {
     // be, so whoever decides on it sees the real address.
     m_request.senderDevice =
         m_request.senderDevice.copyWith(address, QDateTime::currentMSecsSinceEpoch());
+    m_hasRequest = true;
     emit peerSeen(m_request.senderDevice);
 
     // The owner may take as long as it likes; no read is waiting meanwhile.
@@ -399,7 +400,7 @@ bool ReceiveSession::isWaitingForData() const {
 }
 
 void ReceiveSession::fail(const QString &reason) {
-    // No transfer follows a session before its request: only the log keeps why it ended.
+    // No transfer comes of a session before its request, and the window shows nothing of it.
     if (m_step == Step::Handshake)
         qCInfo(lcNetwork, "a connection from %ls ended before its request: %ls",
                qUtf16Printable(m_address), qUtf16Printable(reason));

@@ -44,6 +44,8 @@ public:
     ~ReceiveSession() override;
 
     void start();
+    // Whether its request has arrived: until then the session is no transfer of anyone's.
+    [[nodiscard]] bool hasRequest() const { return m_hasRequest; }
     // Ends the session at once: the connection is closed, the file being written is removed,
     // the files already stored stay, and the outcome is cancelled. A file already taking its
     // name is stored and reported before the outcome. Nothing once it has ended.
@@ -110,6 +112,7 @@ private:
     bool m_anyByteArrived = false;
     bool m_peerGone = false;
 
+    bool m_hasRequest = false;
     IncomingRequest m_request;
     // The first answer given, which the session takes on the next turn of the loop.
     std::optional<bool> m_answer;

@@ -25,6 +25,11 @@ NetworkServices::NetworkServices(SettingsNotifier &settings, TransferNotifier &t
                 &DiscoveryService::addOrUpdatePeer);
         connect(session, &ReceiveSession::requested, &m_incomingRequests,
                 &IncomingRequestHandler::handle);
+        connect(session, &ReceiveSession::completed, this,
+                [this, session](const TransferComplete &outcome) {
+                    if (!session->hasRequest())
+                        emit receiveFailed(outcome.reason.value_or(QString()));
+                });
     });
     connect(&m_incomingRequests, &IncomingRequestHandler::answered, this,
             [this](const IncomingRequest &request, bool accepted,

@@ -87,6 +87,9 @@ signals:
     // Discovery's: a peer announced itself, and the probe of a typed address ended.
     void peerHeard(const QString &deviceId, qint64 timestamp);
     void pingFinished(const QString &address, bool answered);
+    // A connection failed before its request, so no transfer came of it: a request that can't
+    // be read or stored, or a sender that went silent; for the terminal tool.
+    void receiveFailed(const QString &reason);
     // A request ended without the user's answer: its time ran out, or its sender left. For the
     // window's notices; the request as a map.
     void requestExpired(const QVariantMap &request);

@@ -20,6 +20,7 @@ private slots:
     void laterRequestsAreAskedInTurn();
     void failedSessionExitsWithOne();
     void concurrentReceivesAreToldApartById();
+    void refusedRequestIsTold();
     void busyPortIsReported();
     void theFolderItStoresIn_data();
     void theFolderItStoresIn();
@@ -210,6 +211,23 @@ void CliReceiveTest::concurrentReceivesAreToldApartById() {
     QVERIFY(goodId != badId);
     QCOMPARE(resultsById.value(goodId), QStringList{"success"});
     QCOMPARE(resultsById.value(badId), QStringList{"error"});
+}
+
+// A request refused before anyone is asked never becomes a transfer; the terminal still says why.
+void CliReceiveTest::refusedRequestIsTold() {
+    CliReceiver receiver;
+    receiver.start({"--accept", "--json", "--once"});
+    QVERIFY(receiver.waitForEvent("listening"));
+    TestPeer peer(52526);
+    peer.sendFrame(handshakeFor({{QStringLiteral(".."), "x"}}));
+    QCOMPARE(receiver.waitForExit(), 1);
+    const Json complete = receiver.lastEvent("complete");
+    QVERIFY2(complete.is_object(), receiver.standardOutput().constData());
+    QCOMPARE(QString::fromStdString(complete.value("result", "")), "error");
+    QVERIFY2(QString::fromStdString(complete.value("reason", ""))
+                 .contains(QLatin1String(R"(Cannot store a file named "..")")),
+             complete.dump().c_str());
+    QVERIFY(complete["transferId"].is_null());
 }
 
 void CliReceiveTest::busyPortIsReported() {
