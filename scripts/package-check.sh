@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Checks a Debian package of Kestrova without installing it. It runs lintian on it, unpacks it
-# into a temporary root and checks: the exact file list, the icon sizes, the desktop entry, that
-# every shared library of every program resolves and belongs to a package it depends on, that
-# every QML module the window imports belongs to one too, and that the unpacked programs report
-# the project's version. Every failure is reported; the status is 1 if there was any.
+# Checks a Debian package of Kestrova without installing it. It runs lintian on it, unpacks it into
+# a temporary root and checks: the exact file list, the icon sizes, the desktop entry and the
+# AppStream metadata, that every shared library of every program resolves and belongs to a package
+# it depends on, that every QML module the window imports belongs to one too, and that the unpacked
+# programs report the project's version. Every failure is reported; the status is 1 if there was
+# any.
 #   scripts/package-check.sh build-pkg/kestrova_0.1.0_amd64.deb
 set -euo pipefail
 if [[ $# -ne 1 || ! -f $1 ]]; then
@@ -30,11 +31,13 @@ version=$(sed -n 's/^project(Kestrova VERSION \([^ )]*\).*/\1/p' "$repo/CMakeLis
 [[ $(dpkg-deb -f "$deb" Version) == "$version" ]] ||
   fail "package version $(dpkg-deb -f "$deb" Version), the project's is $version"
 
-# The file list: the two programs, the desktop entry, the file manager's action, the icons and
-# the package's documents, and nothing else (no tests, no benchmarks, no libraries or headers of
-# our own).
+# The file list: the two programs, the desktop entry, the AppStream metadata, the file manager's
+# action, the icons and the package's documents, and nothing else (no tests, no benchmarks, no
+# libraries or headers of our own).
+app_id=org.kestrova.Kestrova
 sizes=(16 32 48 64 128 256 512)
-expected=(usr/bin/kestrova usr/bin/kestrova-cli usr/share/applications/kestrova.desktop
+expected=(usr/bin/kestrova usr/bin/kestrova-cli usr/share/applications/$app_id.desktop
+  usr/share/metainfo/$app_id.metainfo.xml
   usr/share/kio/servicemenus/kestrova-send.desktop
   usr/share/icons/hicolor/scalable/apps/kestrova.svg
   usr/share/doc/kestrova/copyright usr/share/doc/kestrova/changelog.gz)
@@ -55,8 +58,13 @@ for size in "${sizes[@]}"; do
     fail "${size}x${size} icon is ${width}x${height}"
 done
 
-entry=$root/usr/share/applications/kestrova.desktop
+entry=$root/usr/share/applications/$app_id.desktop
 [[ ! -f $entry ]] || desktop-file-validate "$entry" || fail "desktop entry does not validate"
+metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
+[[ ! -f $metainfo ]] || appstreamcli validate --no-net "$metainfo" >&2 ||
+  fail "AppStream metadata does not validate"
+[[ ! -f $metainfo ]] || grep -q "<release version=\"$version\"" "$metainfo" ||
+  fail "AppStream metadata has no release $version"
 # The desktop entry and the file manager's action run our program and show our icon.
 for file in "$entry" "$root/usr/share/kio/servicemenus/kestrova-send.desktop"; do
   [[ -f $file ]] || continue
