@@ -32,8 +32,8 @@ version=$(sed -n 's/^project(Kestrova VERSION \([^ )]*\).*/\1/p' "$repo/CMakeLis
   fail "package version $(dpkg-deb -f "$deb" Version), the project's is $version"
 
 # The file list: the two programs, the desktop entry, the AppStream metadata, the file manager's
-# action, the icons, the package's documents and the manual pages, and nothing else (no tests, no
-# benchmarks, no libraries or headers of our own).
+# action, the icons, the package's documents, the manual pages and the shell completions, and
+# nothing else (no tests, no benchmarks, no libraries or headers of our own).
 app_id=org.kestrova.Kestrova
 sizes=(16 32 48 64 128 256 512)
 expected=(usr/bin/kestrova usr/bin/kestrova-cli usr/share/applications/$app_id.desktop
@@ -41,7 +41,9 @@ expected=(usr/bin/kestrova usr/bin/kestrova-cli usr/share/applications/$app_id.d
   usr/share/kio/servicemenus/kestrova-send.desktop
   usr/share/icons/hicolor/scalable/apps/kestrova.svg
   usr/share/doc/kestrova/copyright usr/share/doc/kestrova/changelog.gz
-  usr/share/man/man1/kestrova.1.gz usr/share/man/man1/kestrova-cli.1.gz)
+  usr/share/man/man1/kestrova.1.gz usr/share/man/man1/kestrova-cli.1.gz
+  usr/share/bash-completion/completions/kestrova-cli usr/share/zsh/vendor-completions/_kestrova-cli
+  usr/share/fish/vendor_completions.d/kestrova-cli.fish)
 for size in "${sizes[@]}"; do
   expected+=("usr/share/icons/hicolor/${size}x${size}/apps/kestrova.png")
 done

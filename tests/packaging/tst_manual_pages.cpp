@@ -48,7 +48,7 @@ void ManualPagesTest::pageHasEveryOptionOfHelp_data() {
                               << QStringList{"# OPTIONS"};
     QTest::newRow("kestrova-cli") << KESTROVA_CLI_PATH << QStringList{"--help"}
                                   << "kestrova-cli.1.scd.in" << QStringList{"# DESCRIPTION"};
-    for (const char *command : {"receive", "send", "peers", "share", "history"})
+    for (const char *command : {"receive", "send", "peers", "share", "history", "completion"})
         QTest::newRow(command) << KESTROVA_CLI_PATH << QStringList{command, "--help"}
                                << "kestrova-cli.1.scd.in"
                                << QStringList{QStringLiteral("## ") + command, "# DESCRIPTION"};
