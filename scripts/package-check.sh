@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Checks a Debian package of Kestrova without installing it. It unpacks the package into a
-# temporary root and checks: the exact file list, the icon sizes, the desktop entry, that every
-# shared library of every program resolves and belongs to a package it depends on, that every QML
-# module the window imports belongs to one too, and that the unpacked programs report the
-# project's version. Every failure is reported; the status is 1 if there was any.
+# Checks a Debian package of Kestrova without installing it. It runs lintian on it, unpacks it into
+# a temporary root and checks: the exact file list, the icon sizes, the desktop entry and the
+# AppStream metadata, that every shared library of every program resolves and belongs to a package
+# it depends on, that every QML module the window imports belongs to one too, and that the unpacked
+# programs report the project's version. Every failure is reported; the status is 1 if there was
+# any.
 #   scripts/package-check.sh build-pkg/kestrova_0.1.0_amd64.deb
 set -euo pipefail
 if [[ $# -ne 1 || ! -f $1 ]]; then
@@ -21,17 +22,28 @@ fail() {
   failures=$((failures + 1))
 }
 
+# Debian's own checks, each error and warning a failure; informational tags are left alone.
+lintian --fail-on error,warning --tag-display-limit 0 "$deb" >&2 ||
+  fail "lintian reports problems in the package (above)"
+
 dpkg -x "$deb" "$root"
 version=$(sed -n 's/^project(Kestrova VERSION \([^ )]*\).*/\1/p' "$repo/CMakeLists.txt")
 [[ $(dpkg-deb -f "$deb" Version) == "$version" ]] ||
   fail "package version $(dpkg-deb -f "$deb" Version), the project's is $version"
 
-# The file list: the two programs, the desktop entry, the file manager's action and the icons,
-# and nothing else (no tests, no benchmarks, no libraries or headers of our own).
+# The file list: the two programs, the desktop entry, the AppStream metadata, the file manager's
+# action, the icons, the package's documents, the manual pages and the shell completions, and
+# nothing else (no tests, no benchmarks, no libraries or headers of our own).
+app_id=org.kestrova.Kestrova
 sizes=(16 32 48 64 128 256 512)
-expected=(usr/bin/kestrova usr/bin/kestrova-cli usr/share/applications/kestrova.desktop
+expected=(usr/bin/kestrova usr/bin/kestrova-cli usr/share/applications/$app_id.desktop
+  usr/share/metainfo/$app_id.metainfo.xml
   usr/share/kio/servicemenus/kestrova-send.desktop
-  usr/share/icons/hicolor/scalable/apps/kestrova.svg)
+  usr/share/icons/hicolor/scalable/apps/kestrova.svg
+  usr/share/doc/kestrova/copyright usr/share/doc/kestrova/changelog.gz
+  usr/share/man/man1/kestrova.1.gz usr/share/man/man1/kestrova-cli.1.gz
+  usr/share/bash-completion/completions/kestrova-cli usr/share/zsh/vendor-completions/_kestrova-cli
+  usr/share/fish/vendor_completions.d/kestrova-cli.fish)
 for size in "${sizes[@]}"; do
   expected+=("usr/share/icons/hicolor/${size}x${size}/apps/kestrova.png")
 done
@@ -49,8 +61,13 @@ for size in "${sizes[@]}"; do
     fail "${size}x${size} icon is ${width}x${height}"
 done
 
-entry=$root/usr/share/applications/kestrova.desktop
+entry=$root/usr/share/applications/$app_id.desktop
 [[ ! -f $entry ]] || desktop-file-validate "$entry" || fail "desktop entry does not validate"
+metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
+[[ ! -f $metainfo ]] || appstreamcli validate --no-net "$metainfo" >&2 ||
+  fail "AppStream metadata does not validate"
+[[ ! -f $metainfo ]] || grep -q "<release version=\"$version\"" "$metainfo" ||
+  fail "AppStream metadata has no release $version"
 # The desktop entry and the file manager's action run our program and show our icon.
 for file in "$entry" "$root/usr/share/kio/servicemenus/kestrova-send.desktop"; do
   [[ -f $file ]] || continue
@@ -81,7 +98,7 @@ needs() {
 }
 
 while IFS= read -r -d '' file; do
-  [[ $(head -c4 "$file") == $'\x7fELF' ]] || continue
+  [[ $(od -An -tx1 -N4 "$file") == ' 7f 45 4c 46' ]] || continue
   name=${file#"$root"/}
   libraries=$(ldd "$file")
   if grep -q 'not found' <<<"$libraries"; then

@@ -28,6 +28,9 @@ PACKAGES=(
   xvfb xauth iproute2 util-linux imagemagick clang libclang-rt-14-dev clang-format
   # tests: the desktop entry, a private session bus for the notification tests
   desktop-file-utils dbus-daemon
+  # the package's checks: Debian's lintian and the AppStream validator; the manual pages, built
+  # from their scdoc sources; the shells whose completions the tests run
+  lintian appstream scdoc zsh fish
   # tests: the window as a screen reader reads it, over the desktop's accessibility bus
   at-spi2-core python3-pyatspi
   # tests: the browser share in a real browser, scripted from Node.js (tests/browser)

@@ -13,7 +13,7 @@ scripts/netns.sh ctest --test-dir build --output-on-failure --parallel "$(nproc)
 if [[ -n ${KESTROVA_WINDOWS_SDK:-} ]]; then
   scripts/test-windows.sh build-windows
 else
-  echo "test: skipped the Windows suites: KESTROVA_WINDOWS_SDK is not set (see README, Windows)"
+  echo "test: skipped the Windows suites: KESTROVA_WINDOWS_SDK is not set (see docs/development.md, Windows)"
 fi
 scripts/fuzz.sh "${KESTROVA_FUZZ_SECONDS:-30}"
 deb=$(scripts/package.sh build)

@@ -109,7 +109,7 @@ int main(int argc, char *argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("Kestrova"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KESTROVA_VERSION));
     // Ties the window to the installed desktop entry (its icon and name in docks on Wayland).
-    QGuiApplication::setDesktopFileName(QStringLiteral("kestrova"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.kestrova.Kestrova"));
     answerWithoutWindow(argc, argv);
 
     QGuiApplication app(argc, argv);

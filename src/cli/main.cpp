@@ -5,6 +5,7 @@
 #include "receive_command.h"
 #include "send_command.h"
 #include "share_command.h"
+#include "shell_completion.h"
 #include "translations.h"
 
 #include <QCommandLineParser>
@@ -108,6 +109,10 @@ int main(int argc, char *argv[]) {
             "  peers                             List the devices found on this network.\n"
             "  share [FILE...]                   Share files with browsers on this network.\n"
             "  history                           List the recent transfers, newest first.") +
+        u'\n' +
+        QCoreApplication::translate("kestrova::cli",
+                                    "  completion bash|zsh|fish          Print the completion of "
+                                    "kestrova-cli for a shell.") +
         QStringLiteral("\n\n") +
         //: Keep "COMMAND --help".
         QCoreApplication::translate("kestrova::cli",
@@ -117,7 +122,8 @@ int main(int argc, char *argv[]) {
     parser.addVersionOption();
     parser.addPositionalArgument(
         QStringLiteral("command"),
-        QCoreApplication::translate("kestrova::cli", "receive, send, peers, share or history"),
+        QCoreApplication::translate("kestrova::cli",
+                                    "receive, send, peers, share, history or completion"),
         QStringLiteral("command [options]"));
     const QCommandLineOption ask(
         QStringLiteral("ask"),
@@ -187,6 +193,11 @@ int main(int argc, char *argv[]) {
                       QCoreApplication::translate("kestrova::cli",
                                                   "List the recent transfers, newest first."),
                       {json}},
+        CommandSyntax{QStringLiteral("completion"),
+                      QStringLiteral("completion bash|zsh|fish"),
+                      QCoreApplication::translate(
+                          "kestrova::cli", "Print the completion of kestrova-cli for a shell."),
+                      {}},
     };
 
     // Options before the command are known here only to find the command; what follows it is
@@ -234,6 +245,21 @@ int main(int argc, char *argv[]) {
         return usageError(commandHelp(commandLine, *command), message);
     };
     const QStringList arguments = commandLine.positionalArguments();
+    if (commandName == QLatin1String("completion")) {
+        if (arguments.size() != 1 || !completionShells().contains(arguments.constFirst()))
+            return commandError(
+                QCoreApplication::translate("kestrova::cli", "completion needs one shell: %1")
+                    .arg(completionShells().join(QStringLiteral(", "))));
+        QList<CompletedCommand> completed;
+        for (const CommandSyntax &syntax : commands)
+            // A usage names FILE where the command takes files.
+            completed.append({syntax.name, syntax.description, syntax.options,
+                              syntax.usage.contains(QLatin1String("FILE")),
+                              syntax.name == commandName ? completionShells() : QStringList()});
+        writeText(stdout, completionScript(arguments.constFirst(), completed));
+        return 0;
+    }
+
     // Programs read the JSON lines: every text in them, failure reasons among them, stays English.
     if (commandLine.isSet(json))
         translations.reset();

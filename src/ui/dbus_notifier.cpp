@@ -15,7 +15,7 @@ const QString kService = QStringLiteral("org.freedesktop.Notifications");
 const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
 const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
 // The desktop entry the docks know the window by.
-const QString kDesktopEntry = QStringLiteral("kestrova");
+const QString kDesktopEntry = QStringLiteral("org.kestrova.Kestrova");
 
 QDBusMessage notificationsCall(const QString &method) {
     return QDBusMessage::createMethodCall(kService, kPath, kInterface, method);

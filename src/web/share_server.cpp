@@ -420,7 +420,9 @@ void ShareServer::forgetUnusedBrowsers() {
 }
 
 Json ShareServer::sessionJson(const char *state) const {
-    return Json{{"state", state}, {"device", json::fromQString(m_deviceName)}};
+    return Json{{"state", state},
+                {"device", json::fromQString(m_deviceName)},
+                {"version", KESTROVA_VERSION}};
 }
 
 QByteArray ShareServer::admittedToken(const HttpExchange &exchange) {

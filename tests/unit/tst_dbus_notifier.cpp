@@ -55,7 +55,7 @@ public slots:
                       this, SLOT(onDockUpdate(QString, QVariantMap)));
     }
     void onDockUpdate(const QString &app, const QVariantMap &properties) {
-        QCOMPARE(app, QStringLiteral("application://kestrova.desktop"));
+        QCOMPARE(app, QStringLiteral("application://org.kestrova.Kestrova.desktop"));
         dockUpdates.append(properties);
     }
 
@@ -112,7 +112,7 @@ void TstDbusNotifier::peerTextIsNeverReadAsMarkup() {
     QCOMPARE(service.shown[0].body, body);
     QVERIFY(service.shown[0].actions.contains(QStringLiteral("default")));
     QCOMPARE(service.shown[0].hints.value(QStringLiteral("desktop-entry")),
-             QVariant(QStringLiteral("kestrova")));
+             QVariant(QStringLiteral("org.kestrova.Kestrova")));
 }
 
 void TstDbusNotifier::aNewNoticeReplacesTheLastOne() {

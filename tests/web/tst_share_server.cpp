@@ -221,6 +221,7 @@ void ShareServerTest::knockAnswered() {
     QCOMPARE(reply->status, 200);
     QCOMPARE(reply->body.contains("\"accepted\""), accepted);
     QVERIFY(reply->body.contains("\"device\":\"Desk\""));
+    QVERIFY(reply->body.contains("\"version\":\"" KESTROVA_VERSION "\""));
     QCOMPARE(share.server.browserCount(), accepted ? 1 : 0);
     const QByteArray cookie = reply->field("set-cookie");
     QCOMPARE(cookie.isEmpty(), !accepted);

@@ -280,6 +280,7 @@ async function start() {
   try {
     const session = await readJson(await fetch('/api/session'));
     setDevice(session.device);
+    byId('version').textContent = session.version ?? '';
     if (session.state === 'accepted') return loadFiles();
   } catch {
     return refuse('The share is not reachable', 'Kestrova may have stopped sharing.');
