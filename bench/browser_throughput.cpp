@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser share's speed against the native protocol's, in one run on loopback: the same
 // file (1 GiB) uploaded from headless Chromium into the share, downloaded by Chromium from the
 // share, and sent by our client to our server. Each is timed from its start to its bytes being

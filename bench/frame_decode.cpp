@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frame decoding: time per MiB of the receiver's decoder against parsing the same bytes with no
 // nesting guard at all, in the same run; then how long a normal transfer takes while other
 // connections hand the receiver the costliest frames the protocol allows.

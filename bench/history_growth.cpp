@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a peer's long offers cost the history: `kestrova-cli receive --accept` in a home of its
 // own, and requests of many files each, every one closed by the sender right after the answer.
 // Prints the history file's size, the receiver's peak memory, and how long `kestrova-cli

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window costs while nobody uses it: the CPU share of this process (the window, its
 // render thread and the network services) on each page, with the window shown and minimised,
 // alone and with peers that announce themselves every 1.2 s as real ones do. Needs a display;

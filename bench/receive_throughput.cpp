@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Throughput of the receiving side over loopback, against references measured in the same run:
 // one large file against this machine's durable write rate (the faster of a buffered write with
 // one fsync and an O_DIRECT write) and against min(SHA-256 rate, durable write rate); many small

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Throughput of our client sending to our server over loopback, both on this thread's event
 // loop as in the product, against references measured in the same run: one large file against
 // min(SHA-256 rate, durable write rate), many small files next to direct create+write+fsync,

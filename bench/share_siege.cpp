@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser share under a siege from one host, on loopback, with the share's user played by
 // the program (a second after each question it declines every browser but the one it expects)
 // and the host by a second process, so the share's memory is its own:

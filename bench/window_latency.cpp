@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How late the event loop runs a 5 ms timer while our server receives on that loop, as the
 // window's loop would: one 2 GiB file, 2,000 files of 4 KiB, and a 256 MiB file into a folder
 // whose writes are slowed to 20 MB/s; against the same timer on the same loop with no transfer,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Debian package's changelog and the AppStream releases from CHANGELOG.md, and fails
 # when its newest release is not the project's version, so the two can't drift.
 #   cmake -DCHANGELOG=... -DVERSION=... -DMAINTAINER=... -DDEBIAN_CHANGELOG=...

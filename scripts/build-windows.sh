@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Windows edition (the engine, kestrova-cli.exe and their tests; no window) with
 # mingw-w64 against the tree named by KESTROVA_WINDOWS_SDK, and packs
 # BUILD_DIR/kestrova-cli-VERSION-windows-x86_64.zip: the program, every DLL it loads and the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets (clang, AddressSanitizer, UndefinedBehaviorSanitizer) into
 # build-fuzz/ and runs each for SECONDS (default 45) on a scratch copy of its corpus, in a
 # network namespace with only loopback. Prints the executions each reached; fails when a target

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The receiver under full load, in network namespaces of its own (a few minutes, needs root):
 # the load tests of the suite, then the full-size figures. Builds what it runs first.
 #   scripts/load.sh [BUILD_DIR]

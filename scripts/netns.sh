@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command in a network namespace of its own that has only loopback, so nothing it
 # does (announcements, subnet sweeps) can reach a real network.
 #   scripts/netns.sh build/src/cli/kestrova-cli receive --accept

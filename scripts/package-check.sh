@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks a Debian package of Kestrova without installing it. It runs lintian on it, unpacks it into
 # a temporary root and checks: the exact file list, the icon sizes, the desktop entry and the
 # AppStream metadata, that every shared library of every program resolves and belongs to a package

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package of Kestrova and prints the path of the .deb it made.
 #   scripts/package.sh [BUILD_DIR]
 # BUILD_DIR (build-pkg by default) is configured on first use as a release build without tests

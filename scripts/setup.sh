@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs every Debian 12 package that building, running and testing Kestrova needs.
 # Idempotent: packages already present are skipped, and nothing is done when all are there.
 set -euo pipefail

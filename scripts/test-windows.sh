@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Windows edition with its tests (scripts/build-windows.sh) and runs them under Wine
 # in a network namespace that has only loopback, through CTest; then sends files both ways
 # between the Linux kestrova-cli of BUILD (default build) and kestrova-cli.exe.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds and runs every test (the Windows edition's too, under Wine, when
 # KESTROVA_WINDOWS_SDK names its tree), then packages that build and checks the package. The
 # tests run in a network namespace that has only loopback: no test can reach a real network.

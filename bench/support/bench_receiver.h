@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Our receive server on the benchmark's event loop, fed by the loopback sender on a thread of
 // its own, and the check that what it stored is exactly what was sent.
 

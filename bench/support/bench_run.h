@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame of every benchmark's run: its options, a temporary home with the download folder
 // in it, and failures told as exceptions or as lines of problems.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sending side of our protocol over loopback, on blocking sockets, for a thread of its own:
 // whatever the receiver does on its event loop is measured, not the sender.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clocks, CPU time, memory and the machine's load, for the figures the benchmarks print.
 
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The contents of the files the benchmarks send and write, made on the fly, and the digest of
 // a stored file to compare with.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What this machine does without our code, measured in the same run, so that each figure can
 // be printed as a ratio against it: hashing, durable writes, and small files committed one by
 // one. Reference files are left in the download folder under their prefix.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Windows tree the Windows edition is built against (what KESTROVA_WINDOWS_SDK
 # names) from Debian's source packages: Qt's base module 6.4.2 for mingw-w64 with Schannel,
 # OpenSSL's libcrypto, libqrencode (static) and nlohmann_json. The tree lands in

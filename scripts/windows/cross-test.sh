@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Inside the test network namespace, with run-tests.sh's Wine set up: sends files both ways
 # between the Linux kestrova-cli and kestrova-cli.exe over loopback, checks that they arrive
 # byte-identical and that both sides report success, and that the Windows receiver refuses

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Packs EXE with every DLL it loads, found from its imports and theirs in the Windows tree
 # SDK (what is not there is Windows's own), and the licence texts, into
 # OUT_DIR/kestrova-cli-VERSION-windows-x86_64.zip, with Qt's catalogues from OUT_DIR/translations.

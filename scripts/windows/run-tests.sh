@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Inside the test network namespace: one wineserver for the whole run, started here so that
 # every socket it opens is in this namespace, Wine's own services started before CTest, then
 # the suites and the test between systems against the Linux kestrova-cli of KESTROVA_LINUX_BUILD

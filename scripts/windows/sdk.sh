@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the Windows scripts: sets KESTROVA_SDK_ROOT to the kestrova-windows tree named by
 # KESTROVA_WINDOWS_SDK, a folder (the tree itself or one holding it) or the packed .tar.zst,
 # which is unpacked once into "$1/sdk" (the build folder's) and again only when it changes.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a Windows program under Wine: CTest's emulator for the Windows build. Refuses to run
 # outside a network namespace that has only loopback, since the wineserver owns the sockets.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop.h"
 #include "desktop_platform.h"
 #include "instance_client.h"

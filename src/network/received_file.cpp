@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "received_file.h"
 
 #include "file_naming.h"

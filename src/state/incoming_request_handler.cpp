@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "incoming_request_handler.h"
 
 #include "protocol.h"

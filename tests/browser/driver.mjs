@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives Debian's Chromium through the DevTools protocol for the tests, the benchmark and the
 // screenshots of the browser share. Reads one JSON command per line on standard input and
 // answers each with one JSON line on standard output: {"ok":true,...} or {"ok":false,"error":...}.

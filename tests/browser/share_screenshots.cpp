@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the browser share's page as Chromium shows it, on a desktop and on a phone, waiting
 // to be let in and then with files offered, uploaded and refused:
 //   kestrova-share-screenshots OUTPUT_FOLDER

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A discovery announcement as the datagram path parses it, then deviceFromAnnouncement. What
 // decodes is announced again by this program's own encoder and must decode to the same device.
 #include "fuzz_check.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The discovery service's datagram path, without sockets: the service is never started and
 // sees no interfaces, so nothing is sent.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The names received files are stored under: storableFileName on a peer's offered name, then
 // candidateFileName for the numbered attempts, and with bit 7 of the first byte set the real
 // ReceivedFile::commit into a scratch folder, twice, so the second copy takes a number.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame reader fed a connection's bytes in arbitrary pieces.
 //
 // Input: one byte whose low four bits give how many piece sizes follow, those sizes (each byte

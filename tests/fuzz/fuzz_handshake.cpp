@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The receiver's reading of a sender's first frame: the payload as it arrives, then
 // handshakeFromJson. Whatever decodes encodes back to a request that decodes the same.
 #include "fuzz_check.h"

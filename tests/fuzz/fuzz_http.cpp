@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser share's request heads fed in arbitrary pieces, with each head's Range field read
 // against its own Content-Length.
 //

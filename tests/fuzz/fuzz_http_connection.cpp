@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser share's connection driven through whole exchanges: a byte stream, in arbitrary
 // pieces, arrives over a socket pair, and a handler answers each request as its path says: at
 // once without reading the body, after reading it, with the reading paused a while, streamed,

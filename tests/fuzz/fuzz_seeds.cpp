@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the seed corpus of the fuzz targets, made by this program's own encoders:
 //   fuzz_seeds tests/fuzz/corpus
 #include "protocol.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small network roles for hosts of the multi-host tests; every role ends by itself.
 //   host_tool listen PORT SECONDS        TCP listener; prints "connection ADDRESS BYTES" per
 //                                        connection once it closes

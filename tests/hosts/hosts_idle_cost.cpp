@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What an idle `kestrova-cli receive` costs on a host with one /24 interface (one other,
 // silent host on the link): CPU time and peak resident memory over a minute. Prints the
 // figures and judges nothing. Run by hand, as root, in a namespace with nothing but loopback:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The receiver under full load, on two hosts of a lab: `kestrova-cli receive --accept` on one,
 // the load on the other. Prints figures and judges nothing but whether each step happened.
 //   1. 500 silent connections and 200 that trickle a handshake one byte per second, with a

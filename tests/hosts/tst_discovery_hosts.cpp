@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Peer discovery between hosts that are network namespaces on one machine, each running the
 // real kestrova-cli. Figures (time to appear, traffic of a sweep) are printed, never judged.
 #include "host_lab.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A transfer between two hosts whose cable goes down in the middle of a file: the sending and
 // the receiving kestrova-cli both end with an error within their 30-second limits, and the
 // receiver keeps the file verified before the cut and nothing else. The times to the errors

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two windows on two hosts of the lab: the first lists the second and sends it two files
 // with one click; both transfer cards end on the outcome and the files arrive intact.
 #include "host_lab.h"

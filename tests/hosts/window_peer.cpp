@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real window on a host of the lab, with the host's own home, settings and network:
 //   window_peer receive
 //   window_peer send PEER_NAME FILE...

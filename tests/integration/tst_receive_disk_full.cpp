@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real receiver with its home on a small volume of its own: a request that does not fit is
 // declined before anything is written, and a disk that fills up in the middle of a file fails
 // the session with the system's reason, removes the partial file and touches nothing else.

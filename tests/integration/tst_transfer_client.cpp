@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "frame_assembler.h"
 #include "server_fixture.h"
 #include "sha256.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "receive_session.h"
 #include "server_fixture.h"
 #include "test_peer.h"

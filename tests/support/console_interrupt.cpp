@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Presses Ctrl-C on the console of the process whose id it is given: it joins that console and
 // raises CTRL_C_EVENT there for the processes attached to it (Wine: those of this process group,
 // which the test's children share). Exits with 0 once the event is sent.

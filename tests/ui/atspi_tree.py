@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints, as JSON, the accessibility tree that a screen reader reads of one program: each
 node's role, name, description, states, value and children, as the desktop's accessibility bus gives them.
    atspi_tree.py PID"""

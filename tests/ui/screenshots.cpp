@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the window in each of its states to PNG files for review:
 //   kestrova-screenshots OUTPUT_FOLDER [WIDTHxHEIGHT]
 // Every state is shown at the size given, else at the window's own; the pages are shown at three

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "file_picker.h"
 #include "folder_listing.h"
 #include "portal_file_chooser.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "file_sender.h"
 #include "folder_listing.h"
 #include "picked_files.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "http_client.h"
 #include "qr_matrix.h"
 #include "renderer_choice.h"

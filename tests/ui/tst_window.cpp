@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "receive_location.h"
 #include "renderer_choice.h"
 #include "sample_transfers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "history_file.h"
 #include "kestrova_core_log.h"
 #include "kestrova_network_log.h"

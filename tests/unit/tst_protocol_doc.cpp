@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "models.h"
 #include "protocol.h"
 #include "sha256.h"

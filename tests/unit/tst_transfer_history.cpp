@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "history_file.h"
 #include "protocol.h"
 #include "sample_files.h"

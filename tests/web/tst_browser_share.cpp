@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "browser_share.h"
 #include "http_client.h"
 #include "temporary_home.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The share's page. Every text that comes from the computer or from a file is set with
 // textContent, never parsed as markup.
 'use strict';
