@@ -358,10 +358,6 @@
 <context>
     <name>HomeScreen</name>
     <message>
-        <source>the settings could not be read</source>
-        <translation>die Einstellungen konnten nicht gelesen werden</translation>
-    </message>
-    <message>
         <source>Could not start receive server: </source>
         <extracomment>The reason follows.</extracomment>
         <translation>Empfangsserver konnte nicht gestartet werden: </translation>
@@ -582,18 +578,6 @@
 </context>
 <context>
     <name>SettingsScreen</name>
-    <message>
-        <source>3 MB/s</source>
-        <translation>3 MB/s</translation>
-    </message>
-    <message>
-        <source>10 MB/s</source>
-        <translation>10 MB/s</translation>
-    </message>
-    <message>
-        <source>50 MB/s</source>
-        <translation>50 MB/s</translation>
-    </message>
     <message>
         <source>Unlimited</source>
         <translation>Unbegrenzt</translation>
@@ -1165,6 +1149,13 @@
     </message>
 </context>
 <context>
+    <name>kestrova::NetworkServices</name>
+    <message>
+        <source>the settings could not be read</source>
+        <translation>die Einstellungen konnten nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
     <name>kestrova::PickedFiles</name>
     <message>
         <source>“%1”</source>
@@ -1533,10 +1524,6 @@ Befehle:
   history                           Die letzten Übertragungen auflisten, neueste zuerst.</translation>
     </message>
     <message>
-        <source>receive, send, peers, share or history</source>
-        <translation>receive, send, peers, share oder history</translation>
-    </message>
-    <message>
         <source>Print one JSON object per line for each event.</source>
         <translation>Für jedes Ereignis ein JSON-Objekt pro Zeile ausgeben.</translation>
     </message>
@@ -1663,6 +1650,22 @@ Befehle:
     <message>
         <source>List the recent transfers, newest first.</source>
         <translation>Die letzten Übertragungen auflisten, neueste zuerst.</translation>
+    </message>
+    <message>
+        <source>  completion bash|zsh|fish          Print the completion of kestrova-cli for a shell.</source>
+        <translation>  completion bash|zsh|fish          Die Vervollständigung von kestrova-cli für eine Shell ausgeben.</translation>
+    </message>
+    <message>
+        <source>receive, send, peers, share, history or completion</source>
+        <translation>receive, send, peers, share, history oder completion</translation>
+    </message>
+    <message>
+        <source>Print the completion of kestrova-cli for a shell.</source>
+        <translation>Die Vervollständigung von kestrova-cli für eine Shell ausgeben.</translation>
+    </message>
+    <message>
+        <source>completion needs one shell: %1</source>
+        <translation>completion braucht genau eine Shell: %1</translation>
     </message>
 </context>
 <context>

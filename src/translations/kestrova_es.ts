@@ -358,10 +358,6 @@
 <context>
     <name>HomeScreen</name>
     <message>
-        <source>the settings could not be read</source>
-        <translation>no se pudo leer la configuración</translation>
-    </message>
-    <message>
         <source>Could not start receive server: </source>
         <extracomment>The reason follows.</extracomment>
         <translation>No se pudo iniciar el servidor de recepción: </translation>
@@ -582,18 +578,6 @@
 </context>
 <context>
     <name>SettingsScreen</name>
-    <message>
-        <source>3 MB/s</source>
-        <translation>3&#xa0;MB/s</translation>
-    </message>
-    <message>
-        <source>10 MB/s</source>
-        <translation>10&#xa0;MB/s</translation>
-    </message>
-    <message>
-        <source>50 MB/s</source>
-        <translation>50&#xa0;MB/s</translation>
-    </message>
     <message>
         <source>Unlimited</source>
         <translation>Sin límite</translation>
@@ -1165,6 +1149,13 @@
     </message>
 </context>
 <context>
+    <name>kestrova::NetworkServices</name>
+    <message>
+        <source>the settings could not be read</source>
+        <translation>no se pudo leer la configuración</translation>
+    </message>
+</context>
+<context>
     <name>kestrova::PickedFiles</name>
     <message>
         <source>“%1”</source>
@@ -1533,10 +1524,6 @@ Comandos:
   history                           Mostrar las transferencias recientes, de la más reciente a la más antigua.</translation>
     </message>
     <message>
-        <source>receive, send, peers, share or history</source>
-        <translation>receive, send, peers, share o history</translation>
-    </message>
-    <message>
         <source>Print one JSON object per line for each event.</source>
         <translation>Imprimir un objeto JSON por línea para cada evento.</translation>
     </message>
@@ -1663,6 +1650,22 @@ Comandos:
     <message>
         <source>List the recent transfers, newest first.</source>
         <translation>Mostrar las transferencias recientes, de la más nueva a la más antigua.</translation>
+    </message>
+    <message>
+        <source>  completion bash|zsh|fish          Print the completion of kestrova-cli for a shell.</source>
+        <translation>  completion bash|zsh|fish          Mostrar la compleción de kestrova-cli para un intérprete de órdenes.</translation>
+    </message>
+    <message>
+        <source>receive, send, peers, share, history or completion</source>
+        <translation>receive, send, peers, share, history o completion</translation>
+    </message>
+    <message>
+        <source>Print the completion of kestrova-cli for a shell.</source>
+        <translation>Mostrar la compleción de kestrova-cli para un intérprete de órdenes.</translation>
+    </message>
+    <message>
+        <source>completion needs one shell: %1</source>
+        <translation>completion necesita un intérprete de órdenes: %1</translation>
     </message>
 </context>
 <context>

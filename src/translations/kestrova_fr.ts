@@ -358,10 +358,6 @@
 <context>
     <name>HomeScreen</name>
     <message>
-        <source>the settings could not be read</source>
-        <translation>les paramètres n’ont pas pu être lus</translation>
-    </message>
-    <message>
         <source>Could not start receive server: </source>
         <extracomment>The reason follows.</extracomment>
         <translation>Impossible de démarrer le serveur de réception&#xa0;: </translation>
@@ -582,18 +578,6 @@
 </context>
 <context>
     <name>SettingsScreen</name>
-    <message>
-        <source>3 MB/s</source>
-        <translation>3&#xa0;Mo/s</translation>
-    </message>
-    <message>
-        <source>10 MB/s</source>
-        <translation>10&#xa0;Mo/s</translation>
-    </message>
-    <message>
-        <source>50 MB/s</source>
-        <translation>50&#xa0;Mo/s</translation>
-    </message>
     <message>
         <source>Unlimited</source>
         <translation>Sans limite</translation>
@@ -1165,6 +1149,13 @@
     </message>
 </context>
 <context>
+    <name>kestrova::NetworkServices</name>
+    <message>
+        <source>the settings could not be read</source>
+        <translation>les paramètres n’ont pas pu être lus</translation>
+    </message>
+</context>
+<context>
     <name>kestrova::PickedFiles</name>
     <message>
         <source>“%1”</source>
@@ -1533,10 +1524,6 @@ Commandes&#xa0;:
   history                           Lister les transferts récents, du plus récent au plus ancien.</translation>
     </message>
     <message>
-        <source>receive, send, peers, share or history</source>
-        <translation>receive, send, peers, share ou history</translation>
-    </message>
-    <message>
         <source>Print one JSON object per line for each event.</source>
         <translation>Afficher un objet JSON par ligne pour chaque événement.</translation>
     </message>
@@ -1663,6 +1650,22 @@ Commandes&#xa0;:
     <message>
         <source>List the recent transfers, newest first.</source>
         <translation>Lister les transferts récents, du plus récent au plus ancien.</translation>
+    </message>
+    <message>
+        <source>  completion bash|zsh|fish          Print the completion of kestrova-cli for a shell.</source>
+        <translation>  completion bash|zsh|fish          Afficher la complétion de kestrova-cli pour un shell.</translation>
+    </message>
+    <message>
+        <source>receive, send, peers, share, history or completion</source>
+        <translation>receive, send, peers, share, history ou completion</translation>
+    </message>
+    <message>
+        <source>Print the completion of kestrova-cli for a shell.</source>
+        <translation>Afficher la complétion de kestrova-cli pour un shell.</translation>
+    </message>
+    <message>
+        <source>completion needs one shell: %1</source>
+        <translation>completion attend un shell&#xa0;: %1</translation>
     </message>
 </context>
 <context>

@@ -355,10 +355,6 @@
 <context>
     <name>HomeScreen</name>
     <message>
-        <source>the settings could not be read</source>
-        <translation>設定を読み込めませんでした</translation>
-    </message>
-    <message>
         <source>Could not start receive server: </source>
         <extracomment>The reason follows.</extracomment>
         <translation>受信サーバーを起動できませんでした：</translation>
@@ -579,18 +575,6 @@
 </context>
 <context>
     <name>SettingsScreen</name>
-    <message>
-        <source>3 MB/s</source>
-        <translation>3 MB/s</translation>
-    </message>
-    <message>
-        <source>10 MB/s</source>
-        <translation>10 MB/s</translation>
-    </message>
-    <message>
-        <source>50 MB/s</source>
-        <translation>50 MB/s</translation>
-    </message>
     <message>
         <source>Unlimited</source>
         <translation>無制限</translation>
@@ -1157,6 +1141,13 @@
     </message>
 </context>
 <context>
+    <name>kestrova::NetworkServices</name>
+    <message>
+        <source>the settings could not be read</source>
+        <translation>設定を読み込めませんでした</translation>
+    </message>
+</context>
+<context>
     <name>kestrova::PickedFiles</name>
     <message>
         <source>“%1”</source>
@@ -1524,10 +1515,6 @@ Commands:
   history                           最近の転送を新しい順に一覧表示します。</translation>
     </message>
     <message>
-        <source>receive, send, peers, share or history</source>
-        <translation>receive、send、peers、share、historyのいずれか</translation>
-    </message>
-    <message>
         <source>Print one JSON object per line for each event.</source>
         <translation>イベントごとに、JSONオブジェクトを1行ずつ出力します。</translation>
     </message>
@@ -1654,6 +1641,22 @@ Commands:
     <message>
         <source>List the recent transfers, newest first.</source>
         <translation>最近の転送を新しい順に一覧表示します。</translation>
+    </message>
+    <message>
+        <source>  completion bash|zsh|fish          Print the completion of kestrova-cli for a shell.</source>
+        <translation>  completion bash|zsh|fish          シェル用の kestrova-cli の補完を出力します。</translation>
+    </message>
+    <message>
+        <source>receive, send, peers, share, history or completion</source>
+        <translation>receive、send、peers、share、history、completionのいずれか</translation>
+    </message>
+    <message>
+        <source>Print the completion of kestrova-cli for a shell.</source>
+        <translation>シェル用の kestrova-cli の補完を出力します。</translation>
+    </message>
+    <message>
+        <source>completion needs one shell: %1</source>
+        <translation>completion にはシェルを1つ指定してください：%1</translation>
     </message>
 </context>
 <context>

@@ -358,10 +358,6 @@
 <context>
     <name>HomeScreen</name>
     <message>
-        <source>the settings could not be read</source>
-        <translation>não foi possível ler os ajustes</translation>
-    </message>
-    <message>
         <source>Could not start receive server: </source>
         <extracomment>The reason follows.</extracomment>
         <translation>Não foi possível iniciar o servidor de recebimento: </translation>
@@ -582,18 +578,6 @@
 </context>
 <context>
     <name>SettingsScreen</name>
-    <message>
-        <source>3 MB/s</source>
-        <translation>3 MB/s</translation>
-    </message>
-    <message>
-        <source>10 MB/s</source>
-        <translation>10 MB/s</translation>
-    </message>
-    <message>
-        <source>50 MB/s</source>
-        <translation>50 MB/s</translation>
-    </message>
     <message>
         <source>Unlimited</source>
         <translation>Sem limite</translation>
@@ -1165,6 +1149,13 @@
     </message>
 </context>
 <context>
+    <name>kestrova::NetworkServices</name>
+    <message>
+        <source>the settings could not be read</source>
+        <translation>não foi possível ler os ajustes</translation>
+    </message>
+</context>
+<context>
     <name>kestrova::PickedFiles</name>
     <message>
         <source>“%1”</source>
@@ -1533,10 +1524,6 @@ Comandos:
   history                           Lista as transferências recentes, das mais novas às mais antigas.</translation>
     </message>
     <message>
-        <source>receive, send, peers, share or history</source>
-        <translation>receive, send, peers, share ou history</translation>
-    </message>
-    <message>
         <source>Print one JSON object per line for each event.</source>
         <translation>Exibir um objeto JSON por linha para cada evento.</translation>
     </message>
@@ -1663,6 +1650,22 @@ Comandos:
     <message>
         <source>List the recent transfers, newest first.</source>
         <translation>Listar as transferências recentes, da mais nova para a mais antiga.</translation>
+    </message>
+    <message>
+        <source>  completion bash|zsh|fish          Print the completion of kestrova-cli for a shell.</source>
+        <translation>  completion bash|zsh|fish          Mostrar o completamento do kestrova-cli para um shell.</translation>
+    </message>
+    <message>
+        <source>receive, send, peers, share, history or completion</source>
+        <translation>receive, send, peers, share, history ou completion</translation>
+    </message>
+    <message>
+        <source>Print the completion of kestrova-cli for a shell.</source>
+        <translation>Mostrar o completamento do kestrova-cli para um shell.</translation>
+    </message>
+    <message>
+        <source>completion needs one shell: %1</source>
+        <translation>completion precisa de um shell: %1</translation>
     </message>
 </context>
 <context>

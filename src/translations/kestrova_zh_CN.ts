@@ -355,10 +355,6 @@
 <context>
     <name>HomeScreen</name>
     <message>
-        <source>the settings could not be read</source>
-        <translation>无法读取设置</translation>
-    </message>
-    <message>
         <source>Could not start receive server: </source>
         <extracomment>The reason follows.</extracomment>
         <translation>无法启动接收服务：</translation>
@@ -579,18 +575,6 @@
 </context>
 <context>
     <name>SettingsScreen</name>
-    <message>
-        <source>3 MB/s</source>
-        <translation>3 MB/s</translation>
-    </message>
-    <message>
-        <source>10 MB/s</source>
-        <translation>10 MB/s</translation>
-    </message>
-    <message>
-        <source>50 MB/s</source>
-        <translation>50 MB/s</translation>
-    </message>
     <message>
         <source>Unlimited</source>
         <translation>不限速</translation>
@@ -1157,6 +1141,13 @@
     </message>
 </context>
 <context>
+    <name>kestrova::NetworkServices</name>
+    <message>
+        <source>the settings could not be read</source>
+        <translation>无法读取设置</translation>
+    </message>
+</context>
+<context>
     <name>kestrova::PickedFiles</name>
     <message>
         <source>“%1”</source>
@@ -1524,10 +1515,6 @@ Commands:
   history                           列出最近的传输，最新的排在最前。</translation>
     </message>
     <message>
-        <source>receive, send, peers, share or history</source>
-        <translation>receive、send、peers、share 或 history</translation>
-    </message>
-    <message>
         <source>Print one JSON object per line for each event.</source>
         <translation>每个事件输出一行 JSON 对象。</translation>
     </message>
@@ -1654,6 +1641,22 @@ Commands:
     <message>
         <source>List the recent transfers, newest first.</source>
         <translation>列出最近的传输，最新的在前。</translation>
+    </message>
+    <message>
+        <source>  completion bash|zsh|fish          Print the completion of kestrova-cli for a shell.</source>
+        <translation>  completion bash|zsh|fish          输出 kestrova-cli 在某个 shell 中的补全脚本。</translation>
+    </message>
+    <message>
+        <source>receive, send, peers, share, history or completion</source>
+        <translation>receive、send、peers、share、history 或 completion</translation>
+    </message>
+    <message>
+        <source>Print the completion of kestrova-cli for a shell.</source>
+        <translation>输出 kestrova-cli 在某个 shell 中的补全脚本。</translation>
+    </message>
+    <message>
+        <source>completion needs one shell: %1</source>
+        <translation>completion 需要指定一个 shell：%1</translation>
     </message>
 </context>
 <context>
