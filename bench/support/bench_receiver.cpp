@@ -21,25 +21,24 @@ namespace bench {
 BenchReceiver::BenchReceiver()
     : m_server(0) {
     m_server.setDownloadTarget(benchDownloadTarget);
-    QObject::connect(
-        &m_server, &kestrova::TransferServer::sessionStarted, &m_server,
-        [this](kestrova::ReceiveSession *session) {
-            QObject::connect(session, &kestrova::ReceiveSession::requested, &m_server,
-                             [this](const kestrova::IncomingRequest &,
-                                    const kestrova::IncomingReply &reply) {
-                                 ++m_observed.requests;
-                                 reply.answer(true);
-                             });
-            QObject::connect(session, &kestrova::ReceiveSession::progressed, &m_server,
-                             [this](const kestrova::TransferProgress &progress) {
-                                 ++m_observed.progressReports;
-                                 m_observed.lastBytesDone = progress.bytesDone;
-                             });
-            QObject::connect(session, &kestrova::ReceiveSession::completed, &m_server,
-                             [this](const kestrova::TransferComplete &complete) {
-                                 m_observed.complete = complete;
-                             });
-        });
+    QObject::connect(&m_server, &kestrova::TransferServer::sessionStarted, &m_server,
+                     [this](kestrova::ReceiveSession *session) {
+                         QObject::connect(session, &kestrova::ReceiveSession::requested, &m_server,
+                                          [this](const kestrova::IncomingRequest &,
+                                                 const kestrova::IncomingReply &reply) {
+                                              ++m_observed.requests;
+                                              reply.answer(true);
+                                          });
+                         QObject::connect(session, &kestrova::ReceiveSession::progressed, &m_server,
+                                          [this](const kestrova::TransferProgress &progress) {
+                                              ++m_observed.progressReports;
+                                              m_observed.lastBytesDone = progress.bytesDone;
+                                          });
+                         QObject::connect(session, &kestrova::ReceiveSession::completed, &m_server,
+                                          [this](const kestrova::TransferComplete &complete) {
+                                              m_observed.complete = complete;
+                                          });
+                     });
 }
 
 bool BenchReceiver::start() {

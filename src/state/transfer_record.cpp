@@ -103,16 +103,16 @@ Json TransferRecord::toJson() const {
                             {"size", file.size},
                             {"storedPath", json::fromQString(file.storedPath)}});
     Json line{{"direction", incoming ? "incoming" : "outgoing"},
-                {"peerName", json::fromQString(peerName)},
-                {"peerAddress", json::fromQString(peerAddress)},
-                {"files", std::move(fileList)},
-                {"fileCount", fileCount},
-                {"totalBytes", totalBytes},
-                {"result", json::fromQString(transferResultName(result))},
-                {"reason", optionalText(reason)},
-                {"folder", optionalText(folder)},
-                {"startedAt", startedAt},
-                {"finishedAt", finishedAt}};
+              {"peerName", json::fromQString(peerName)},
+              {"peerAddress", json::fromQString(peerAddress)},
+              {"files", std::move(fileList)},
+              {"fileCount", fileCount},
+              {"totalBytes", totalBytes},
+              {"result", json::fromQString(transferResultName(result))},
+              {"reason", optionalText(reason)},
+              {"folder", optionalText(folder)},
+              {"startedAt", startedAt},
+              {"finishedAt", finishedAt}};
     // Only where it tells something, so that a device's line keeps the shape it always had.
     if (peerKind == PeerKind::Browser)
         line["peerKind"] = kBrowserKind;

@@ -109,8 +109,9 @@ QString PickedFiles::leftOutText(const QStringList &names) {
             .arg(quoted.join(QStringLiteral(", ")));
     if (names.size() > 1)
         return tr("Only files can be sent: %1 were left out.")
-            .arg(tr("%1 and %2").arg(quoted.first(quoted.size() - 1).join(QStringLiteral(", ")),
-                                     quoted.last()));
+            .arg(tr("%1 and %2")
+                     .arg(quoted.first(quoted.size() - 1).join(QStringLiteral(", ")),
+                          quoted.last()));
     if (names.size() == 1)
         return tr("Only files can be sent: %1 was left out.").arg(quoted.first());
     return {};
