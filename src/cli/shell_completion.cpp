@@ -94,21 +94,24 @@ QString zshScript(const QList<CompletedCommand> &commands) {
     for (const CompletedCommand &command : commands) {
         described +=
             QStringLiteral("    '%1:%2'\n").arg(command.name, zshQuoted(command.description));
-        QString specs = QStringLiteral(" \\\n        '(- *)--help[Show the options.]'");
+        QString arguments = QStringLiteral(" \\\n        '(- *)--help[Show the options.]'");
         for (const QCommandLineOption &option : command.options) {
-            QString spec = longName(option) + u'[' + zshQuoted(option.description()) + u']';
+            QString argument = longName(option) + u'[' + zshQuoted(option.description()) + u']';
             if (takesFolder(option))
-                spec += QStringLiteral(":") + option.valueName() + QStringLiteral(":_directories");
+                argument +=
+                    QStringLiteral(":") + option.valueName() + QStringLiteral(":_directories");
             else if (takesValue(option))
-                spec += QStringLiteral(":") + zshQuoted(option.valueName()) + QStringLiteral(": ");
-            specs += QStringLiteral(" \\\n        '") + spec + u'\'';
+                argument +=
+                    QStringLiteral(":") + zshQuoted(option.valueName()) + QStringLiteral(": ");
+            arguments += QStringLiteral(" \\\n        '") + argument + u'\'';
         }
         if (command.takesFiles)
-            specs += QStringLiteral(" \\\n        '*:file:_files'");
+            arguments += QStringLiteral(" \\\n        '*:file:_files'");
         if (!command.words.isEmpty())
-            specs += QStringLiteral(" \\\n        '1:%1:(%2)'")
-                         .arg(command.name, command.words.join(u' '));
-        cases += QStringLiteral("    %1)\n      _arguments%2\n      ;;\n").arg(command.name, specs);
+            arguments += QStringLiteral(" \\\n        '1:%1:(%2)'")
+                             .arg(command.name, command.words.join(u' '));
+        cases +=
+            QStringLiteral("    %1)\n      _arguments%2\n      ;;\n").arg(command.name, arguments);
     }
     return QStringLiteral("#compdef kestrova-cli\n"
                           "local -a commands\n"
