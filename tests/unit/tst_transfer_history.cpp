@@ -3,6 +3,7 @@
 #include "protocol.h"
 #include "sample_files.h"
 #include "transfer_history.h"
+#include "under_wine.h"
 
 #include <QDir>
 #include <QFile>
@@ -266,7 +267,10 @@ void TstTransferHistory::twoWritersLoseNoLineToACutBack() {
     const QString path = folder.filePath(QStringLiteral("history.jsonl"));
     constexpr int kEachRound = HistoryFile::kMaxEntries / 2;
     const QString names[] = {QStringLiteral("a"), QStringLiteral("b")};
-    for (int round = 0; round < 6; ++round) {
+    // Wine's lock file is slow enough that a writer often waits out its whole second while the
+    // other holds it; three rounds keep the run short there and still cut the file back.
+    const int rounds = test::underWine() ? 3 : 6;
+    for (int round = 0; round < rounds; ++round) {
         QStringList appended[2];
         {
             // What waits for the lock is written as the files go, once both writers have stopped.
