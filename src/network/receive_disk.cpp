@@ -2,6 +2,7 @@
 #include "receive_disk.h"
 
 #include "received_file.h"
+#include "sha256.h"
 #include "transfer_error.h"
 #include "worker_threads.h"
 
@@ -32,12 +33,14 @@ public:
         emit written(bytes.size());
     }
 
-    void finish() {
+    // The digest comes from the hash thread, which has hashed every byte written.
+    void finish(const QByteArray &hex) {
         if (!m_file)
             return;
         attempt([&] {
             pace(DiskStep::Sync, 0);
-            emit digested(m_file->finish());
+            m_file->finish();
+            emit digested(hex);
         });
     }
 
@@ -83,48 +86,87 @@ private:
     std::unique_ptr<ReceivedFile> m_file;
 };
 
+// Lives on a thread of its own in front of the disk thread: every call reaches the disk thread
+// through it, in the order the session made them, so the disk writes one chunk while the next
+// is hashed. The chunks are shared, not copied, and count as in flight until written.
+class ReceiveHashWorker : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ReceiveHashWorker(ReceiveDiskWorker *disk)
+        : m_disk(disk) {}
+    // After everything passed on, so the disk thread ends once it has done all of it.
+    ~ReceiveHashWorker() override { WorkerThreads::release(m_disk); }
+
+    void open(const QString &folder, const QString &displayName) {
+        m_hasher = Sha256();
+        pass([folder, displayName](ReceiveDiskWorker &disk) { disk.open(folder, displayName); });
+    }
+
+    void write(const QByteArray &bytes) {
+        m_hasher.update(bytes);
+        pass([bytes](ReceiveDiskWorker &disk) { disk.write(bytes); });
+    }
+
+    void finish() {
+        pass([hex = m_hasher.finalHex()](ReceiveDiskWorker &disk) { disk.finish(hex); });
+    }
+
+    template<typename Call> void pass(Call call) { WorkerThreads::post(m_disk, std::move(call)); }
+
+private:
+    ReceiveDiskWorker *m_disk;
+    Sha256 m_hasher;
+};
+
 ReceiveDisk::ReceiveDisk(WorkerThreads &threads, WriteThrottle throttle, QObject *parent)
-    : QObject(parent)
-    , m_worker(new ReceiveDiskWorker(std::move(throttle))) {
-    connect(m_worker, &ReceiveDiskWorker::written, this, [this](qint64 bytes) {
+    : QObject(parent) {
+    auto *disk = new ReceiveDiskWorker(std::move(throttle));
+    connect(disk, &ReceiveDiskWorker::written, this, [this](qint64 bytes) {
         m_inFlight -= bytes;
         emit written(bytes);
     });
-    connect(m_worker, &ReceiveDiskWorker::digested, this, &ReceiveDisk::digested);
-    connect(m_worker, &ReceiveDiskWorker::committed, this, &ReceiveDisk::committed);
-    connect(m_worker, &ReceiveDiskWorker::discarded, this, &ReceiveDisk::discarded);
-    connect(m_worker, &ReceiveDiskWorker::failed, this, &ReceiveDisk::failed);
-    threads.adopt(m_worker);
+    connect(disk, &ReceiveDiskWorker::digested, this, &ReceiveDisk::digested);
+    connect(disk, &ReceiveDiskWorker::committed, this, &ReceiveDisk::committed);
+    connect(disk, &ReceiveDiskWorker::discarded, this, &ReceiveDisk::discarded);
+    connect(disk, &ReceiveDiskWorker::failed, this, &ReceiveDisk::failed);
+    threads.adopt(disk);
+    m_hashWorker = new ReceiveHashWorker(disk);
+    threads.adopt(m_hashWorker);
 }
 
 ReceiveDisk::~ReceiveDisk() {
     discard();
-    WorkerThreads::release(m_worker);
+    WorkerThreads::release(m_hashWorker);
 }
 
 template<typename Call> void ReceiveDisk::post(Call call) {
-    WorkerThreads::post(m_worker, std::move(call));
+    WorkerThreads::post(m_hashWorker, std::move(call));
+}
+
+template<typename Call> void ReceiveDisk::postToDisk(Call call) {
+    post([call = std::move(call)](ReceiveHashWorker &hash) { hash.pass(call); });
 }
 
 void ReceiveDisk::open(const QString &folder, const QString &displayName) {
-    post([folder, displayName](ReceiveDiskWorker &worker) { worker.open(folder, displayName); });
+    post([folder, displayName](ReceiveHashWorker &hash) { hash.open(folder, displayName); });
 }
 
 void ReceiveDisk::write(const QByteArray &bytes) {
     m_inFlight += bytes.size();
-    post([bytes](ReceiveDiskWorker &worker) { worker.write(bytes); });
+    post([bytes](ReceiveHashWorker &hash) { hash.write(bytes); });
 }
 
 void ReceiveDisk::finish() {
-    post([](ReceiveDiskWorker &worker) { worker.finish(); });
+    post([](ReceiveHashWorker &hash) { hash.finish(); });
 }
 
 void ReceiveDisk::commit(const QString &name) {
-    post([name](ReceiveDiskWorker &worker) { worker.commit(name); });
+    postToDisk([name](ReceiveDiskWorker &disk) { disk.commit(name); });
 }
 
 void ReceiveDisk::discard() {
-    post([](ReceiveDiskWorker &worker) { worker.discard(); });
+    postToDisk([](ReceiveDiskWorker &disk) { disk.discard(); });
 }
 
 } // namespace kestrova

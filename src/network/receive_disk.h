@@ -7,7 +7,7 @@
 
 namespace kestrova {
 
-class ReceiveDiskWorker;
+class ReceiveHashWorker;
 class WorkerThreads;
 
 // What the disk thread does to a received file, in this order: its writes, making it durable,
@@ -19,11 +19,12 @@ enum class DiskStep { Write, Sync, Name };
 // at once.
 using WriteThrottle = std::function<void(DiskStep step, qint64 bytes)>;
 
-// A receive session's disk, on a thread beside the event loop: creates each file under a
-// temporary name, writes and hashes its bytes, makes it durable and gives it its name, in the
-// order it is told, and answers by signals on the session's thread. Bytes handed over and not
-// yet written count as in flight, so the session can hold the peer back instead of memory
-// growing. After a failure it does nothing more until the next file is opened.
+// A receive session's disk, on two threads beside the event loop, one hashing what the other
+// writes: creates each file under a temporary name, writes and hashes its bytes, makes it
+// durable and gives it its name, in the order it is told, and answers by signals on the
+// session's thread. Bytes handed over and not yet written count as in flight, so the session
+// can hold the peer back instead of memory growing. After a failure it does nothing more until
+// the next file is opened.
 //
 // commit() and discard() are exclusive through that order alone: whichever comes first settles
 // the file, and the other finds none. The long wait, making the file durable, ends before
@@ -35,7 +36,7 @@ class ReceiveDisk : public QObject {
 
 public:
     ReceiveDisk(WorkerThreads &threads, WriteThrottle throttle, QObject *parent = nullptr);
-    // Whatever was not committed is discarded; the thread ends on its own afterwards.
+    // Whatever was not committed is discarded; the threads end on their own afterwards.
     ~ReceiveDisk() override;
 
     void open(const QString &folder, const QString &displayName);
@@ -58,10 +59,11 @@ signals:
     void failed(const QString &reason);
 
 private:
-    // Queues a call of the worker on its thread.
+    // Queues a call on the hash thread, or one that it passes on to the disk thread.
     template<typename Call> void post(Call call);
+    template<typename Call> void postToDisk(Call call);
 
-    ReceiveDiskWorker *m_worker;
+    ReceiveHashWorker *m_hashWorker;
     qint64 m_inFlight = 0;
 };
 

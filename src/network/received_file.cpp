@@ -61,7 +61,6 @@ void ReceivedFile::write(QByteArrayView bytes) {
                  m_file.errorString());
         done += written;
     }
-    m_hasher.update(bytes);
     m_unsyncedBytes += bytes.size();
     if (m_unsyncedBytes >= kWritebackStep) {
         platform::startWriteback(m_file);
@@ -69,13 +68,12 @@ void ReceivedFile::write(QByteArrayView bytes) {
     }
 }
 
-QByteArray ReceivedFile::finish() {
+void ReceivedFile::finish() {
     if (!platform::syncFile(m_file))
         fail(QCoreApplication::translate("kestrova::ReceivedFile", "Cannot save %1")
                  .arg(m_displayName),
              m_file.errorString());
     m_file.close();
-    return m_hasher.finalHex();
 }
 
 QString ReceivedFile::commit(const QString &name) {

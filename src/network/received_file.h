@@ -2,17 +2,16 @@
 #pragma once
 
 #include "platform.h"
-#include "sha256.h"
 
 #include <QFile>
 #include <QString>
 
 namespace kestrova {
 
-// One file as it arrives: written under a hidden temporary name in the download folder and
-// hashed on the way, it takes its final name only once verified and on disk. Until then it
-// is removed again however the session ends, and claimed for as long as this object lives, so
-// whoever clears the leftovers of processes that died leaves it alone.
+// One file as it arrives: written under a hidden temporary name in the download folder, it
+// takes its final name only once verified and on disk. Until then it is removed again however
+// the session ends, and claimed for as long as this object lives, so whoever clears the
+// leftovers of processes that died leaves it alone.
 class ReceivedFile {
 public:
     // Creates the temporary file; throws a file-system TransferError when it can't.
@@ -22,9 +21,8 @@ public:
     ReceivedFile &operator=(const ReceivedFile &) = delete;
 
     void write(QByteArrayView bytes);
-    // Makes the bytes durable and ends the digest of everything written: 64 lower-case
-    // hexadecimal digits.
-    QByteArray finish();
+    // Makes the bytes durable.
+    void finish();
     // Gives the finished bytes the first free name of the numbering rule without replacing any
     // file. Gives the final path, as shown to the user.
     QString commit(const QString &name);
@@ -37,7 +35,6 @@ private:
     QString m_displayName;
     QFile m_file;
     platform::FileClaim m_claim;
-    Sha256 m_hasher;
     qint64 m_unsyncedBytes = 0;
     bool m_committed = false;
 };

@@ -10,7 +10,7 @@ class QThread;
 
 namespace kestrova {
 
-// The threads that do the sessions' disk work beside the event loop, one per session. A
+// The threads that do the sessions' disk work beside the event loop, one or two per session. A
 // worker handed back ends its thread on its own once the work queued to it is done; whatever
 // still runs when this owner goes is waited for up to exitWait, so no file is left
 // half-written or half-named by a disk of usual speed.
