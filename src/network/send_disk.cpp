@@ -7,8 +7,39 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <atomic>
+#include <vector>
 
 namespace kestrova {
+
+namespace {
+
+// The buffers chunks are read into, each taken again once nobody else holds it: the session
+// and the connection drop their shares when the chunk has gone out, so a running send reads
+// into the same few buffers instead of a fresh one per chunk. As many exist as chunks are
+// out at once, which the session bounds.
+class ChunkBuffers {
+public:
+    QByteArray &take(qint64 size) {
+        auto free = std::find_if(m_buffers.begin(), m_buffers.end(),
+                                 [](const QByteArray &buffer) { return buffer.isDetached(); });
+        if (free == m_buffers.end()) {
+            free = m_buffers.emplace(m_buffers.end());
+        } else {
+            // The last holder dropped its share on another thread; its reads of the bytes
+            // come before this thread's writes.
+            std::atomic_thread_fence(std::memory_order_acquire);
+        }
+        free->resize(size);
+        return *free;
+    }
+
+private:
+    std::vector<QByteArray> m_buffers;
+};
+
+} // namespace
 
 // Lives on the disk thread; every call runs there, in the order the session made it.
 class SendDiskWorker : public QObject {
@@ -33,20 +64,9 @@ public:
         finishIfRead();
     }
 
-    void read(qint64 maxBytes) {
-        if (!m_file.isOpen() || m_remaining == 0)
-            return;
-        const qint64 wanted = std::min(maxBytes, m_remaining);
-        const QByteArray chunk = m_file.read(wanted);
-        if (m_file.error() != QFileDevice::NoError)
-            return fail(tr("Cannot read %1: %2").arg(m_file.fileName(), m_file.errorString()));
-        // The file ended early: the receiver would wait for bytes that never come.
-        if (chunk.size() < wanted)
-            return failChanged();
-        m_hasher.update(chunk);
-        m_remaining -= chunk.size();
-        emit chunkRead(chunk);
-        finishIfRead();
+    void read(qint64 chunkBytes, qsizetype chunks) {
+        for (qsizetype i = 0; i < chunks && m_file.isOpen() && m_remaining > 0; ++i)
+            readChunk(chunkBytes);
     }
 
 signals:
@@ -76,10 +96,26 @@ private:
         emit failed(TransferError(TransferError::Kind::FileSystem, message).text());
     }
 
+    void readChunk(qint64 maxBytes) {
+        const qint64 wanted = std::min(maxBytes, m_remaining);
+        QByteArray &chunk = m_buffers.take(wanted);
+        const qint64 count = m_file.read(chunk.data(), wanted);
+        if (m_file.error() != QFileDevice::NoError)
+            return fail(tr("Cannot read %1: %2").arg(m_file.fileName(), m_file.errorString()));
+        // The file ended early: the receiver would wait for bytes that never come.
+        if (count < wanted)
+            return failChanged();
+        m_hasher.update(chunk);
+        m_remaining -= count;
+        emit chunkRead(chunk);
+        finishIfRead();
+    }
+
     QFile m_file;
     qint64 m_size = 0;
     qint64 m_remaining = 0;
     Sha256 m_hasher;
+    ChunkBuffers m_buffers;
 };
 
 SendDisk::SendDisk(WorkerThreads &threads, QObject *parent)
@@ -104,8 +140,8 @@ void SendDisk::open(const QString &path, qint64 size, qint64 from) {
     post([path, size, from](SendDiskWorker &worker) { worker.open(path, size, from); });
 }
 
-void SendDisk::read(qint64 maxBytes) {
-    post([maxBytes](SendDiskWorker &worker) { worker.read(maxBytes); });
+void SendDisk::read(qint64 chunkBytes, qsizetype chunks) {
+    post([chunkBytes, chunks](SendDiskWorker &worker) { worker.read(chunkBytes, chunks); });
 }
 
 } // namespace kestrova

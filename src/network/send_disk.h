@@ -10,7 +10,7 @@ class SendDiskWorker;
 class WorkerThreads;
 
 // A send's files, opened, read and hashed on a thread beside the event loop. Reads are asked
-// for one chunk at a time and answered in order, so the send decides how far ahead the disk
+// for a few chunks at a time and answered in order, so the send decides how far ahead the disk
 // may run. A file whose size is no longer the one it was picked with fails, whether it
 // changed before it was opened or while it was read.
 class SendDisk : public QObject {
@@ -23,8 +23,9 @@ public:
     // opened(), or failed() when the file is missing, unreadable or of another size. Reading
     // starts at byte `from`, and the digest covers what is read from there.
     void open(const QString &path, qint64 size, qint64 from = 0);
-    // The next chunk of at most maxBytes: chunkRead(). After the file's last byte, digested().
-    void read(qint64 maxBytes);
+    // The next `chunks` chunks of at most chunkBytes each, one chunkRead() per chunk. After the
+    // file's last byte, digested().
+    void read(qint64 chunkBytes, qsizetype chunks = 1);
 
 signals:
     void opened();

@@ -20,6 +20,9 @@ namespace {
 constexpr qint64 kChunkBytes = 131072;
 // Chunks the disk may read ahead of the connection.
 constexpr qsizetype kChunksReadAhead = 8;
+// What the connection may hold beyond what it has written: enough that it is never empty
+// while this loop is busy elsewhere, and still little memory per send.
+constexpr qint64 kQueuedBytes = 2 * 1024 * 1024;
 constexpr qint64 kRateWindowMs = 1000;
 
 QString errorText(TransferError::Kind kind, const QString &message) {
@@ -66,7 +69,7 @@ SendSession::SendSession(QList<FileEntry> files, Device localDevice, Device targ
                                             : tr("No answer from the receiver within %1 seconds")
                                                   .arg(m_limits.answer.count() / 1000.0)));
     });
-    connect(&m_ratePause, &QTimer::timeout, this, &SendSession::continueAfterPause);
+    connect(&m_ratePause, &QTimer::timeout, this, &SendSession::sendChunks);
 }
 
 void SendSession::start() {
@@ -183,6 +186,7 @@ void SendSession::beginFile() {
     m_chunks.clear();
     m_readsPending = 0;
     m_fileRequested = 0;
+    m_fileQueued = 0;
     m_fileSent = 0;
     m_fileDigest.reset();
     m_disk->open(entry.path, entry.size);
@@ -200,18 +204,23 @@ void SendSession::onOpened() {
     m_rateWindowBytes = 0;
     m_step = Step::Body;
     report(0, m_bytesSent);
-    readAhead();
-    sendChunk();
+    sendChunks();
 }
 
+// Refills the read-ahead once half of it has gone, in one request, so the disk thread wakes
+// once for several chunks.
 void SendSession::readAhead() {
     const qint64 size = m_files.at(m_fileIndex).size;
-    while (m_chunks.size() + m_readsPending < kChunksReadAhead && m_fileRequested < size) {
-        const qint64 wanted = std::min(kChunkBytes, size - m_fileRequested);
-        m_disk->read(wanted);
-        m_fileRequested += wanted;
-        ++m_readsPending;
-    }
+    const qsizetype room = kChunksReadAhead - m_chunks.size() - m_readsPending;
+    if (room < kChunksReadAhead / 2)
+        return;
+    const qsizetype count =
+        std::min<qint64>(room, (size - m_fileRequested + kChunkBytes - 1) / kChunkBytes);
+    if (count <= 0)
+        return;
+    m_disk->read(kChunkBytes, count);
+    m_fileRequested = std::min(size, m_fileRequested + count * kChunkBytes);
+    m_readsPending += count;
 }
 
 void SendSession::onChunkRead(const QByteArray &chunk) {
@@ -219,60 +228,76 @@ void SendSession::onChunkRead(const QByteArray &chunk) {
         return;
     --m_readsPending;
     m_chunks.append(chunk);
-    if (m_chunkInFlight == 0 && !m_ratePause.isActive())
-        sendChunk();
+    sendChunks();
 }
 
 void SendSession::onDigested(const QByteArray &hex) {
     m_fileDigest = hex;
-    if (m_step == Step::Body && m_chunkInFlight == 0 && !m_ratePause.isActive())
-        sendChunk();
+    if (m_step == Step::Body)
+        sendChunks();
 }
 
-void SendSession::sendChunk() {
+// Keeps the connection's queue topped up while it drains, so it is not left idle between
+// chunks; under a rate cap, stops at the schedule and goes on when the pause ends.
+void SendSession::sendChunks() {
     if (m_cancelled)
         return fail(QString());
+    if (m_ratePause.isActive())
+        return;
+    // Under a cap, what was written during a pause is shown once it ends, as the speed then is.
+    if (m_pendingReport > 0)
+        reportChunkProgress(std::exchange(m_pendingReport, 0));
     if (m_fileSent >= m_files.at(m_fileIndex).size) {
         if (m_fileDigest)
             finishFile();
         return; // the digest follows the last chunk
     }
-    if (m_chunks.isEmpty())
-        return; // sent as soon as the disk has read it
-    const QByteArray chunk = m_chunks.takeFirst();
-    readAhead();
-    m_chunkInFlight = chunk.size();
-    m_socket->write(chunk);
-    m_deadline.start(m_limits.stall);
-}
-
-void SendSession::onBytesWritten() {
-    // One chunk at a time: the next goes out only once this one has left the program.
-    if (m_step != Step::Body || m_chunkInFlight == 0 || m_socket->bytesToWrite() > 0)
-        return;
-    const qint64 count = std::exchange(m_chunkInFlight, 0);
-    m_deadline.stop();
-    m_fileSent += count;
-    m_pacer.addBytes(count);
-    m_pendingReport = count;
-    if (m_maxBytesPerSecond > 0) {
-        m_rateWindowBytes += count;
-        const qint64 dueMs = m_rateWindowBytes * 1000 / m_maxBytesPerSecond;
-        const qint64 elapsedMs = m_pacer.elapsedMs() - m_rateWindowStartMs;
-        if (elapsedMs < dueMs)
-            return m_ratePause.start(std::chrono::milliseconds(dueMs - elapsedMs));
+    while (!m_chunks.isEmpty() && m_socket->bytesToWrite() < kQueuedBytes) {
+        const QByteArray chunk = m_chunks.takeFirst();
+        m_socket->write(chunk);
+        m_fileQueued += chunk.size();
+        if (!m_deadline.isActive())
+            m_deadline.start(m_limits.stall);
+        if (pauseForRate(chunk.size()))
+            break;
     }
-    continueAfterPause();
+    readAhead();
 }
 
-void SendSession::continueAfterPause() {
+bool SendSession::pauseForRate(qint64 count) {
+    if (m_maxBytesPerSecond <= 0)
+        return false;
     const qint64 now = m_pacer.elapsedMs();
     if (now - m_rateWindowStartMs >= kRateWindowMs) {
         m_rateWindowStartMs = now;
         m_rateWindowBytes = 0;
     }
-    reportChunkProgress(std::exchange(m_pendingReport, 0));
-    sendChunk();
+    m_rateWindowBytes += count;
+    const qint64 dueMs = m_rateWindowBytes * 1000 / m_maxBytesPerSecond;
+    const qint64 elapsedMs = now - m_rateWindowStartMs;
+    if (elapsedMs >= dueMs)
+        return false;
+    m_ratePause.start(std::chrono::milliseconds(dueMs - elapsedMs));
+    return true;
+}
+
+// The header frame went out ahead of the file's bytes, and the checksum goes out only after
+// them, so what the connection still holds of this file tells how much of it has left.
+void SendSession::onBytesWritten() {
+    if (m_step != Step::Body)
+        return;
+    const qint64 taken = m_fileQueued - std::min(m_socket->bytesToWrite(), m_fileQueued);
+    const qint64 count = taken - m_fileSent;
+    if (count <= 0)
+        return;
+    m_fileSent = taken;
+    if (m_socket->bytesToWrite() == 0)
+        m_deadline.stop();
+    else
+        m_deadline.start(m_limits.stall);
+    m_pacer.addBytes(count);
+    m_pendingReport += count;
+    sendChunks();
 }
 
 void SendSession::reportChunkProgress(qint64 count) {

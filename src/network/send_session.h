@@ -61,7 +61,6 @@ private:
     void onConnected();
     void onSocketError();
     void onBytesWritten();
-    void continueAfterPause();
     void drive();
     void handleAnswer(const Json &frame);
     void handleVerdict(const Json &frame);
@@ -70,7 +69,10 @@ private:
     void readAhead();
     void onChunkRead(const QByteArray &chunk);
     void onDigested(const QByteArray &hex);
-    void sendChunk();
+    void sendChunks();
+    // Counts a chunk handed to the connection against the rate cap; true when the send is
+    // ahead of it and pauses.
+    bool pauseForRate(qint64 count);
     void finishFile();
     void reportChunkProgress(qint64 count);
     void report(qint64 fileBytesDone, qint64 bytesDone);
@@ -100,17 +102,18 @@ private:
 
     std::unique_ptr<SendDisk> m_disk;
     qsizetype m_fileIndex = -1;
-    // Chunks the disk has read and the connection not yet taken, and reads asked for.
+    // Chunks the disk has read and not yet handed to the connection, and reads asked for.
     QList<QByteArray> m_chunks;
     qsizetype m_readsPending = 0;
     qint64 m_fileRequested = 0;
     std::optional<QByteArray> m_fileDigest;
+    // Of this file's bytes: handed to the connection, and written by it.
+    qint64 m_fileQueued = 0;
     qint64 m_fileSent = 0;
     qint64 m_bytesBeforeFile = 0;
     qint64 m_pendingReport = 0;
     qint64 m_rateWindowStartMs = 0;
     qint64 m_rateWindowBytes = 0;
-    qint64 m_chunkInFlight = 0;
 };
 
 } // namespace kestrova
