@@ -47,7 +47,6 @@ bool holdsForbiddenCharacter(const QString &name) {
 #endif
 }
 
-#ifdef Q_OS_WIN
 // Device names open the device whatever the case or extension, spaces before the extension
 // included, and the superscript digits count as digits; Windows drops trailing dots and spaces,
 // so such a name would be stored as another one.
@@ -59,7 +58,52 @@ bool isReservedOnWindows(const QString &name) {
     return reserved.match(name).hasMatch() || name.endsWith(QLatin1Char('.')) ||
            name.endsWith(QLatin1Char(' '));
 }
-#endif
+
+bool isUsableInAnyName(QStringView character) {
+    return !holdsHiddenCharacter(character) && !QStringView(u"<>:\"/\\|?*").contains(character);
+}
+
+QString firstLineWithWords(const QString &text) {
+    for (const QStringView line : QStringView(text).tokenize(u'\n')) {
+        if (!line.trimmed().isEmpty())
+            return line.toString();
+    }
+    return {};
+}
+
+// Whole characters only, so a surrogate pair is never cut in half.
+QString usableWords(const QString &line) {
+    QString words;
+    for (qsizetype at = 0; at < line.size();) {
+        const qsizetype width = line.at(at).isHighSurrogate() && at + 1 < line.size() ? 2 : 1;
+        const QStringView character = QStringView(line).mid(at, width);
+        at += width;
+        if (character.size() == 1 && character.front().isSpace()) {
+            if (!words.isEmpty() && !words.endsWith(QLatin1Char(' ')))
+                words.append(QLatin1Char(' '));
+        } else if (isUsableInAnyName(character) &&
+                   !(words.isEmpty() && character == QLatin1Char('.'))) {
+            words.append(character);
+        }
+    }
+    return words;
+}
+
+QString shortenedWords(QString words) {
+    if (words.size() > kMaxTextNameLength) {
+        qsizetype end = kMaxTextNameLength;
+        if (words.at(end - 1).isHighSurrogate())
+            --end;
+        // A cut inside a word goes back to the space before it unless that drops most of the name.
+        const qsizetype space = words.lastIndexOf(QLatin1Char(' '), end);
+        if (space >= kMaxTextNameLength / 2 && words.at(end) != QLatin1Char(' '))
+            end = space;
+        words.truncate(end);
+    }
+    while (words.endsWith(QLatin1Char(' ')) || words.endsWith(QLatin1Char('.')))
+        words.chop(1);
+    return words;
+}
 
 } // namespace
 
@@ -77,6 +121,13 @@ std::optional<QString> storableFileName(const QString &offered) {
         return std::nullopt;
 #endif
     return name;
+}
+
+QString textFileName(const QString &text) {
+    QString stem = shortenedWords(usableWords(firstLineWithWords(text)));
+    if (stem.isEmpty() || isReservedOnWindows(stem))
+        stem = QStringLiteral("Text");
+    return stem + QLatin1String(".txt");
 }
 
 QString candidateFileName(const QString &name, qint64 attempt) {

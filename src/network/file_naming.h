@@ -24,4 +24,13 @@ std::optional<QString> storableFileName(const QString &offered);
 // are shortened where needed to stay within the file system's limit.
 QString candidateFileName(const QString &name, qint64 attempt);
 
+// Text sent as a file is named from the first words of its first line that holds any:
+// "Meeting at 3 pm.txt". Characters no file name on any system can hold, hidden ones and leading
+// dots are left out, runs of spaces become one, and the words stop at kMaxTextNameLength
+// characters (at a space where one is near enough); a text that leaves nothing, or only a
+// Windows device name, is "Text.txt". The name is the same wherever it is made, so every
+// receiver can store it.
+inline constexpr qsizetype kMaxTextNameLength = 60;
+QString textFileName(const QString &text);
+
 } // namespace kestrova

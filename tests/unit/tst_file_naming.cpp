@@ -14,6 +14,8 @@ private slots:
     void storableFileName();
     void candidateFileName_data();
     void candidateFileName();
+    void textFileName_data();
+    void textFileName();
 };
 
 void TstFileNaming::storableFileName_data() {
@@ -233,6 +235,43 @@ void TstFileNaming::candidateFileName() {
     QFETCH(qint64, attempt);
     QFETCH(QString, candidate);
     QCOMPARE(kestrova::candidateFileName(name, attempt), candidate);
+}
+
+void TstFileNaming::textFileName_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("name");
+
+    const auto row = [](const char *row, const QString &text, const QString &name) {
+        QTest::newRow(row) << text << name;
+    };
+    row("one line", "Meeting at 3 pm", "Meeting at 3 pm.txt");
+    row("first line with words", "\n  \r\n\tMeeting at 3 pm\r\nRoom 4", "Meeting at 3 pm.txt");
+    row("spaces collapse", "  a \t  b  ", "a b.txt");
+    row("unusable characters", "https://example.org/a?b=c*d", "httpsexample.orgab=cd.txt");
+    row("quotes, pipes and angles", "say \"hi\" <b>|</b>", "say hi bb.txt");
+    row("hidden characters", QStringLiteral("invoice\u202Efdp.exe"), "invoicefdp.exe.txt");
+    row("leading dots", "...bashrc", "bashrc.txt");
+    row("trailing dots", "Wait for it...", "Wait for it.txt");
+    row("nothing usable", " \n ??? \n", "Text.txt");
+    row("empty", "", "Text.txt");
+    row("device name", "con", "Text.txt");
+    row("device name with more", "con call at 5", "con call at 5.txt");
+    row("unicode", "Café ☕ um 9", "Café ☕ um 9.txt");
+    // Long lines stop at a space when one is near enough, or at the limit.
+    row("cut at a space", QString(50, u'a') + " " + QString(20, u'b'), QString(50, u'a') + ".txt");
+    row("space at the limit", QString(60, u'a') + " b", QString(60, u'a') + ".txt");
+    row("one long word", QString(80, u'a'), QString(60, u'a') + ".txt");
+    row("space too early", "a " + QString(80, u'b'), "a " + QString(58, u'b') + ".txt");
+    row("surrogate pair at the limit", QString(59, u'a') + QStringLiteral("😀😀"),
+        QString(59, u'a') + ".txt");
+}
+
+void TstFileNaming::textFileName() {
+    QFETCH(QString, text);
+    QFETCH(QString, name);
+    const QString made = kestrova::textFileName(text);
+    QCOMPARE(made, name);
+    QVERIFY(kestrova::storableFileName(made).has_value());
 }
 
 QTEST_APPLESS_MAIN(TstFileNaming)
