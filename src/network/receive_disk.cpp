@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "receive_disk.h"
 
+#include "platform.h"
 #include "received_file.h"
 #include "sha256.h"
 #include "transfer_error.h"
@@ -10,7 +11,7 @@
 
 namespace kestrova {
 
-// Lives on the disk thread; every slot runs there, in the order the session called.
+// Lives on a disk thread; every slot runs there, in the order the session called.
 class ReceiveDiskWorker : public QObject {
     Q_OBJECT
 
@@ -20,6 +21,9 @@ public:
 
 public:
     void open(const QString &folder, const QString &displayName) {
+        if (folder != m_folder)
+            syncNames();
+        m_folder = folder;
         attempt([&] { m_file = std::make_unique<ReceivedFile>(folder, displayName); });
     }
 
@@ -51,12 +55,14 @@ public:
             pace(DiskStep::Name, 0);
             const QString path = m_file->commit(name);
             m_file.reset();
+            m_namesToSync = true;
             emit committed(path);
         });
     }
 
     void discard() {
         m_file.reset();
+        syncNames();
         emit discarded();
     }
 
@@ -73,6 +79,14 @@ private:
             m_throttle(step, bytes);
     }
 
+    // Where the folder can't be synced, the names are as durable as its file system makes them.
+    void syncNames() {
+        if (!std::exchange(m_namesToSync, false))
+            return;
+        pace(DiskStep::SyncNames, 0);
+        platform::syncFolder(m_folder);
+    }
+
     template<typename Step> void attempt(Step step) {
         try {
             step();
@@ -84,18 +98,21 @@ private:
 
     WriteThrottle m_throttle;
     std::unique_ptr<ReceivedFile> m_file;
+    QString m_folder;
+    // Names given in m_folder since it was last synced.
+    bool m_namesToSync = false;
 };
 
-// Lives on a thread of its own in front of the disk thread: every call reaches the disk thread
-// through it, in the order the session made them, so the disk writes one chunk while the next
-// is hashed. The chunks are shared, not copied, and count as in flight until written.
+// Lives on another thread than the disk worker, in front of it: every call reaches the disk
+// worker through it, in the order the session made them, so the disk writes one chunk while
+// the next is hashed. The chunks are shared, not copied, and count as in flight until written.
 class ReceiveHashWorker : public QObject {
     Q_OBJECT
 
 public:
     explicit ReceiveHashWorker(ReceiveDiskWorker *disk)
         : m_disk(disk) {}
-    // After everything passed on, so the disk thread ends once it has done all of it.
+    // After everything passed on, so the disk worker goes once it has done all of it.
     ~ReceiveHashWorker() override { WorkerThreads::release(m_disk); }
 
     void open(const QString &folder, const QString &displayName) {

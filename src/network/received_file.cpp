@@ -94,7 +94,6 @@ QString ReceivedFile::commit(const QString &name) {
         switch (platform::moveNoReplace(m_file.fileName(), target, &error)) {
         case platform::MoveResult::Moved:
             m_committed = true;
-            platform::syncFolder(m_folder);
             return QDir::toNativeSeparators(target);
         case platform::MoveResult::TargetExists:
             break;

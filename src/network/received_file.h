@@ -24,7 +24,8 @@ public:
     // Makes the bytes durable.
     void finish();
     // Gives the finished bytes the first free name of the numbering rule without replacing any
-    // file. Gives the final path, as shown to the user.
+    // file. Gives the final path, as shown to the user. The name is durable once the folder is
+    // synced, which is left to the owner so that one sync covers several names.
     QString commit(const QString &name);
     void discard();
 

@@ -5,6 +5,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSet>
 #include <QTest>
 #include <QThread>
@@ -13,6 +16,7 @@ using namespace kestrova;
 using namespace kestrova::test;
 
 Q_DECLARE_METATYPE(QList<kestrova::test::OfferedFile>)
+Q_DECLARE_METATYPE(QList<kestrova::DiskStep>)
 
 namespace {
 
@@ -42,6 +46,8 @@ private slots:
     void largeRequestsWaitForRoom();
     void theDiskSettlesBeforeTheOutcome_data();
     void theDiskSettlesBeforeTheOutcome();
+    void namesAreDurableBeforeTheOutcome_data();
+    void namesAreDurableBeforeTheOutcome();
 };
 
 void TransferServerTest::receivesFilesByteIdentical() {
@@ -547,6 +553,72 @@ void TransferServerTest::theDiskSettlesBeforeTheOutcome() {
         QVERIFY(peer.waitForClose());
         QCOMPARE(peer.readFramePayload(200), std::nullopt);
     }
+}
+
+// Each file's bytes are durable before it takes its name, and the names are made durable once,
+// after the last one given, before the session reports its outcome: held there, it reports
+// nothing.
+void TransferServerTest::namesAreDurableBeforeTheOutcome_data() {
+    QTest::addColumn<bool>("lastMatches");
+    QTest::addColumn<TransferResult>("result");
+    QTest::addColumn<QList<DiskStep>>("steps");
+    QTest::newRow("every file stored")
+        << true << TransferResult::Success
+        << QList<DiskStep>{DiskStep::Sync, DiskStep::Name, DiskStep::Sync,     DiskStep::Name,
+                           DiskStep::Sync, DiskStep::Name, DiskStep::SyncNames};
+    QTest::newRow("the last file's digest is wrong")
+        << false << TransferResult::Error
+        << QList<DiskStep>{DiskStep::Sync, DiskStep::Name, DiskStep::Sync,
+                           DiskStep::Name, DiskStep::Sync, DiskStep::SyncNames};
+}
+
+void TransferServerTest::namesAreDurableBeforeTheOutcome() {
+    QFETCH(bool, lastMatches);
+    QFETCH(TransferResult, result);
+    QFETCH(QList<DiskStep>, steps);
+    QMutex stepsTaken;
+    QList<DiskStep> taken;
+    QSemaphore namesMayGo;
+    std::atomic<bool> namesHeld = false;
+    ServerFixture fixture;
+    const auto releaseTheDisk = qScopeGuard([&] { namesMayGo.release(); });
+    fixture.server().setWriteThrottle([&](DiskStep step, qint64) {
+        if (step == DiskStep::Write)
+            return;
+        const QMutexLocker lock(&stepsTaken);
+        taken.append(step);
+        if (step == DiskStep::SyncNames) {
+            namesHeld = true;
+            namesMayGo.acquire();
+        }
+    });
+    QVERIFY(fixture.start());
+    const QList<OfferedFile> files{{QStringLiteral("one.txt"), "1111"},
+                                   {QStringLiteral("two.txt"), "2222"},
+                                   {QStringLiteral("three.txt"), "3333"}};
+    TestPeer peer(fixture.port());
+    peer.sendFrame(handshakeFor(files));
+    QCOMPARE(peer.readFramePayload(), kAccepted);
+    if (lastMatches) {
+        QVERIFY(peer.sendAllFiles(files));
+    } else {
+        for (qsizetype i = 0; i < 2; ++i) {
+            peer.sendFile(i, files[i]);
+            QCOMPARE(peer.readFramePayload(), kMatched);
+        }
+        peer.sendFrame(protocol::fileHeaderToJson(QStringLiteral("file-2"), files[2].name, 4));
+        peer.sendRaw(files[2].content);
+        peer.sendFrame(protocol::checksumToJson(QStringLiteral("file-2"), QString(64, u'0')));
+    }
+
+    QTRY_VERIFY(namesHeld);
+    // Nothing may be reported while the names wait: given the time, a report would arrive.
+    QVERIFY(!QTest::qWaitFor([&] { return !fixture.completes.isEmpty(); }, 200));
+    namesMayGo.release();
+    QTRY_COMPARE(fixture.completes.size(), 1);
+    QCOMPARE(fixture.completes.first().result, result);
+    const QMutexLocker lock(&stepsTaken);
+    QCOMPARE(taken, steps);
 }
 
 QTEST_GUILESS_MAIN(TransferServerTest)
