@@ -22,6 +22,12 @@ namespace {
 
 const QByteArray kMatched = R"({"matched":true,"reason":null})";
 
+QList<OfferedFile> threeFiles() {
+    return {{QStringLiteral("one.txt"), "1111"},
+            {QStringLiteral("two.txt"), "2222"},
+            {QStringLiteral("three.txt"), "3333"}};
+}
+
 } // namespace
 
 class TransferServerTest : public QObject {
@@ -387,9 +393,7 @@ void TransferServerTest::headerNameAndOffset() {
 void TransferServerTest::mismatchOnSecondOfThree() {
     ServerFixture fixture;
     QVERIFY(fixture.start());
-    const QList<OfferedFile> files{{QStringLiteral("one.txt"), "1111"},
-                                   {QStringLiteral("two.txt"), "2222"},
-                                   {QStringLiteral("three.txt"), "3333"}};
+    const QList<OfferedFile> files = threeFiles();
     TestPeer peer(fixture.port());
     peer.sendFrame(handshakeFor(files));
     QCOMPARE(peer.readFramePayload(), kAccepted);
@@ -593,9 +597,7 @@ void TransferServerTest::namesAreDurableBeforeTheOutcome() {
         }
     });
     QVERIFY(fixture.start());
-    const QList<OfferedFile> files{{QStringLiteral("one.txt"), "1111"},
-                                   {QStringLiteral("two.txt"), "2222"},
-                                   {QStringLiteral("three.txt"), "3333"}};
+    const QList<OfferedFile> files = threeFiles();
     TestPeer peer(fixture.port());
     peer.sendFrame(handshakeFor(files));
     QCOMPARE(peer.readFramePayload(), kAccepted);
