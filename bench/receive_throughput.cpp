@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <sys/resource.h>
 #include <thread>
 #include <vector>
 
@@ -220,7 +221,12 @@ int runBenchmark(const Options &options, const Cases &cases, const QString &home
     std::fflush(stdout);
 
     const double rssBefore = peakRssMiB();
+    const double processCpuBefore = rusageCpuSeconds(RUSAGE_SELF);
     const ReceiveRun largeRun = receiver.receive(pattern, large);
+    // Every thread but the sender's: the session's, its hash and disk threads', the kernel's
+    // io_uring workers'. Writeback by the kernel's own threads is not counted.
+    const double receiverCpu =
+        rusageCpuSeconds(RUSAGE_SELF) - processCpuBefore - largeRun.sent.cpuSeconds;
     const double rssAfter = peakRssMiB();
     // Measured again so a change in the machine's speed during the run shows up, and the
     // ratio uses the mean of both.
@@ -246,6 +252,11 @@ int runBenchmark(const Options &options, const Cases &cases, const QString &home
     std::printf("  ratio against min(SHA-256, durable write) = %.2f (goal >= 0.8): %s\n",
                 largeRatio, verdict(largeRatio, 0.8));
     printRun(largeRun);
+    const double hashCpu = static_cast<double>(largeSize) / sha;
+    std::printf("  receiver CPU, every thread but the sender's: %.2f s, %.2f s per GiB = %.2f x "
+                "hashing the same bytes (goal <= 1.6)\n",
+                receiverCpu, receiverCpu * kMiB * 1024 / static_cast<double>(largeSize),
+                receiverCpu / hashCpu);
     std::printf("  peak RSS before %.1f MiB, after %.1f MiB (+%.1f MiB)\n", rssBefore, rssAfter,
                 rssAfter - rssBefore);
     const QStringList largeProblems = verifyReceived(largeRun, folder, large);

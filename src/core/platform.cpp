@@ -204,6 +204,8 @@ void raiseOpenFileLimit() {}
 
 void startWriteback(QFile &) {}
 
+void reserveFileSpace(QFile &, qint64) {}
+
 bool syncFile(QFile &file) {
     return ::_commit(file.handle()) == 0;
 }
@@ -492,6 +494,15 @@ void startWriteback(QFile &file) {
     sync_file_range(file.handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
 #else
     Q_UNUSED(file);
+#endif
+}
+
+void reserveFileSpace(QFile &file, qint64 size) {
+#ifdef Q_OS_LINUX
+    ::fallocate(file.handle(), FALLOC_FL_KEEP_SIZE, 0, size);
+#else
+    Q_UNUSED(file);
+    Q_UNUSED(size);
 #endif
 }
 

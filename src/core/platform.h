@@ -70,6 +70,10 @@ void raiseOpenFileLimit();
 // and a large file does not pile up in memory.
 void startWriteback(QFile &file);
 
+// Sets aside room for the file to grow to `size` bytes without changing its size, where the
+// file system can; nothing where it can't, and the writes then find out whether it fits.
+void reserveFileSpace(QFile &file, qint64 size);
+
 // Forces the file's contents to the disk.
 bool syncFile(QFile &file);
 

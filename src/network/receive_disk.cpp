@@ -20,11 +20,11 @@ public:
         : m_throttle(std::move(throttle)) {}
 
 public:
-    void open(const QString &folder, const QString &displayName) {
+    void open(const QString &folder, const QString &displayName, qint64 size) {
         if (folder != m_folder)
             syncNames();
         m_folder = folder;
-        attempt([&] { m_file = std::make_unique<ReceivedFile>(folder, displayName); });
+        attempt([&] { m_file = std::make_unique<ReceivedFile>(folder, displayName, size); });
     }
 
     void write(const QByteArray &bytes) {
@@ -115,9 +115,11 @@ public:
     // After everything passed on, so the disk worker goes once it has done all of it.
     ~ReceiveHashWorker() override { WorkerThreads::release(m_disk); }
 
-    void open(const QString &folder, const QString &displayName) {
+    void open(const QString &folder, const QString &displayName, qint64 size) {
         m_hasher = Sha256();
-        pass([folder, displayName](ReceiveDiskWorker &disk) { disk.open(folder, displayName); });
+        pass([folder, displayName, size](ReceiveDiskWorker &disk) {
+            disk.open(folder, displayName, size);
+        });
     }
 
     void write(const QByteArray &bytes) {
@@ -165,8 +167,10 @@ template<typename Call> void ReceiveDisk::postToDisk(Call call) {
     post([call = std::move(call)](ReceiveHashWorker &hash) { hash.pass(call); });
 }
 
-void ReceiveDisk::open(const QString &folder, const QString &displayName) {
-    post([folder, displayName](ReceiveHashWorker &hash) { hash.open(folder, displayName); });
+void ReceiveDisk::open(const QString &folder, const QString &displayName, qint64 size) {
+    post([folder, displayName, size](ReceiveHashWorker &hash) {
+        hash.open(folder, displayName, size);
+    });
 }
 
 void ReceiveDisk::write(const QByteArray &bytes) {

@@ -43,7 +43,8 @@ public:
     // Whatever was not committed is discarded; the threads end on their own afterwards.
     ~ReceiveDisk() override;
 
-    void open(const QString &folder, const QString &displayName);
+    // For a file announced to take `size` bytes.
+    void open(const QString &folder, const QString &displayName, qint64 size);
     void write(const QByteArray &bytes);
     // Once every byte is written and durable: digested().
     void finish();

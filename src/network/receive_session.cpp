@@ -293,7 +293,7 @@ void ReceiveSession::handleHeader(const Json &frame) {
     m_fileWritten = 0;
     m_fileDigest.reset();
     m_expectedDigest.reset();
-    m_disk->open(m_folder, m_storedNames.at(m_fileIndex));
+    m_disk->open(m_folder, m_storedNames.at(m_fileIndex), m_fileSize);
     reportProgress();
     m_step = Step::Body;
 }

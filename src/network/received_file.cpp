@@ -13,9 +13,6 @@ namespace kestrova {
 
 namespace {
 
-// Dirty pages are handed to the disk in steps of this size while a file arrives.
-constexpr qint64 kWritebackStep = 16 * 1024 * 1024;
-
 QString partialFileName() {
     const quint64 random = QRandomGenerator::global()->generate64();
     return kPartialFilePrefix + QString::number(random, 16).rightJustified(16, QLatin1Char('0')) +
@@ -24,7 +21,7 @@ QString partialFileName() {
 
 } // namespace
 
-ReceivedFile::ReceivedFile(const QString &folder, const QString &displayName)
+ReceivedFile::ReceivedFile(const QString &folder, const QString &displayName, qint64 size)
     : m_folder(folder)
     , m_displayName(displayName) {
     // A fresh random name, created exclusively: no other writer can share it. It is claimed
@@ -45,6 +42,7 @@ ReceivedFile::ReceivedFile(const QString &folder, const QString &displayName)
              m_file.errorString());
     // Left in sight it would only look odd: the claim, not the name, keeps it safe.
     platform::setDotFileHidden(m_file.fileName(), true, nullptr);
+    m_writer = FileWriter::open(m_file, size);
 }
 
 ReceivedFile::~ReceivedFile() {
@@ -52,23 +50,14 @@ ReceivedFile::~ReceivedFile() {
 }
 
 void ReceivedFile::write(QByteArrayView bytes) {
-    // A write cut short (the disk filled up) reports no error; the next attempt names it.
-    for (qsizetype done = 0; done < bytes.size();) {
-        const qint64 written = m_file.write(bytes.data() + done, bytes.size() - done);
-        if (written <= 0)
-            fail(QCoreApplication::translate("kestrova::ReceivedFile", "Cannot write %1")
-                     .arg(m_displayName),
-                 m_file.errorString());
-        done += written;
-    }
-    m_unsyncedBytes += bytes.size();
-    if (m_unsyncedBytes >= kWritebackStep) {
-        platform::startWriteback(m_file);
-        m_unsyncedBytes = 0;
-    }
+    if (!m_writer->write(bytes))
+        failWriting();
 }
 
 void ReceivedFile::finish() {
+    if (!m_writer->flush())
+        failWriting();
+    m_writer.reset();
     if (!platform::syncFile(m_file))
         fail(QCoreApplication::translate("kestrova::ReceivedFile", "Cannot save %1")
                  .arg(m_displayName),
@@ -111,6 +100,12 @@ void ReceivedFile::discard() {
     m_file.close();
     QFile::remove(m_file.fileName());
     m_committed = true;
+}
+
+void ReceivedFile::failWriting() const {
+    fail(
+        QCoreApplication::translate("kestrova::ReceivedFile", "Cannot write %1").arg(m_displayName),
+        m_writer->errorString());
 }
 
 void ReceivedFile::fail(const QString &what, const QString &detail) const {

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "file_writer.h"
 #include "platform.h"
 
 #include <QFile>
 #include <QString>
+#include <memory>
 
 namespace kestrova {
 
@@ -14,8 +16,9 @@ namespace kestrova {
 // leftovers of processes that died leaves it alone.
 class ReceivedFile {
 public:
-    // Creates the temporary file; throws a file-system TransferError when it can't.
-    ReceivedFile(const QString &folder, const QString &displayName);
+    // Creates the temporary file for `size` bytes; throws a file-system TransferError when it
+    // can't.
+    ReceivedFile(const QString &folder, const QString &displayName, qint64 size);
     ~ReceivedFile();
     ReceivedFile(const ReceivedFile &) = delete;
     ReceivedFile &operator=(const ReceivedFile &) = delete;
@@ -30,13 +33,15 @@ public:
     void discard();
 
 private:
+    [[noreturn]] void failWriting() const;
     [[noreturn]] void fail(const QString &what, const QString &detail) const;
 
     QString m_folder;
     QString m_displayName;
     QFile m_file;
     platform::FileClaim m_claim;
-    qint64 m_unsyncedBytes = 0;
+    // Until every byte is in the file.
+    std::unique_ptr<FileWriter> m_writer;
     bool m_committed = false;
 };
 

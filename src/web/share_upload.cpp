@@ -81,7 +81,7 @@ void ShareUpload::receive(HttpExchange *exchange) {
         m_disk->finish();
     });
     m_fileWritten = 0;
-    m_disk->open(m_folder, m_storedNames.at(m_index));
+    m_disk->open(m_folder, m_storedNames.at(m_index), file.size);
     reportProgress();
     exchange->readBody();
 }

@@ -71,7 +71,7 @@ void checkCandidates(const QString &name, qint64 attempt) {
 
 QString committed(const QString &folder, const QString &name) {
     try {
-        ReceivedFile file(folder, name);
+        ReceivedFile file(folder, name, 1);
         file.write("x");
         file.finish();
         return QFileInfo(file.commit(name)).fileName();

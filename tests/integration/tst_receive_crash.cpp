@@ -234,7 +234,7 @@ void ReceiveCrashTest::aStartingReceiverLeavesRunningTransfersAlone() {
     QFile left(leftover);
     QVERIFY(left.open(QIODevice::WriteOnly));
     left.close();
-    ReceivedFile running(folder, QStringLiteral("upload.bin"));
+    ReceivedFile running(folder, QStringLiteral("upload.bin"), 27);
     running.write("the first half");
 
     CliReceiver receiver(home.path());

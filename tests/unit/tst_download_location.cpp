@@ -247,7 +247,7 @@ void DownloadLocationTest::onlyUnclaimedLeftoversAreRemoved() {
     for (const QString &name :
          {leftover, QStringLiteral("keep.part"), QStringLiteral(".kestrova-notes.txt")})
         fixture.makeFile(QDir(folder).filePath(name));
-    ReceivedFile running(folder, QStringLiteral("big.bin"));
+    ReceivedFile running(folder, QStringLiteral("big.bin"), 23);
     running.write("first half");
 
     fixture.location.setChosenFolder(folder);
