@@ -6,6 +6,7 @@
 #include "http_server.h"
 #include "models.h"
 #include "receive_disk.h"
+#include "share_page.h"
 #include "worker_threads.h"
 
 #include <QHash>
@@ -93,6 +94,7 @@ private:
 
     void route(HttpExchange *exchange);
     void routeBrowser(HttpExchange &exchange, const QByteArray &token);
+    void servePage(HttpExchange &exchange);
     void knock(HttpExchange &exchange);
     void displaceWaitingKnock();
     [[nodiscard]] bool isTurnedAway(const QString &address) const;
@@ -113,6 +115,7 @@ private:
     QString m_deviceName;
     Shortage m_shortage;
     WriteThrottle m_writeThrottle;
+    SharePage m_page;
     BrowserTokens m_browsers;
     QTimer m_forgetTimer;
     // In order of arrival, as they are asked.
