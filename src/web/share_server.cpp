@@ -131,9 +131,9 @@ FileMeta offeredFile(const Json &item, const QString &id) {
     if (const Json *text = item.is_object() ? json::find(item, "text") : nullptr) {
         if (!text->is_string())
             throw TransferError(TransferError::Kind::Format, QStringLiteral("A text is a string"));
-        const QString words = json::toQString(text->get<std::string>());
-        return {id, textFileName(words),
-                static_cast<qint64>(text->get_ref<const std::string &>().size()), kPlainText};
+        const std::string &utf8 = text->get_ref<const std::string &>();
+        return {id, textFileName(json::toQString(utf8)), static_cast<qint64>(utf8.size()),
+                kPlainText};
     }
     const Json *name = item.is_object() ? json::find(item, "name") : nullptr;
     const Json *size = item.is_object() ? json::find(item, "size") : nullptr;

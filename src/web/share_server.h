@@ -21,8 +21,9 @@ namespace kestrova {
 class ShareDownload;
 class ShareUpload;
 
-// The browser share: serves its page, lets browsers in once they are accepted, lists the files
-// picked for sending and sends each on request, and stores the files a browser offers.
+// The browser share: serves its page in the language each browser asks for, lets browsers in
+// once they are accepted, lists the files picked for sending and sends each on request, and
+// stores the files and texts a browser offers.
 //
 // A browser knocks (POST /api/session) and its request waits until answer() lets it in or not;
 // a browser let in gets an unguessable token in a cookie that scripts can't read and other
