@@ -2,6 +2,8 @@
 #include "language_choice.h"
 
 #include <QRegularExpression>
+#include <algorithm>
+#include <optional>
 
 namespace kestrova {
 
@@ -26,7 +28,53 @@ int closeness(const QLocale &wanted, const QLocale &offered) {
     return wanted.territory() == offered.territory() ? 2 : 1;
 }
 
+// "de-DE;q=0.8" to "de_DE" and 800; none for what is no language or not wanted.
+std::optional<std::pair<QString, int>> acceptedLanguage(const QByteArray &entry) {
+    static const QRegularExpression tag(QStringLiteral("^[A-Za-z]{1,8}(-[A-Za-z0-9]{1,8})*$"));
+    static const QRegularExpression weight(
+        QStringLiteral("^[qQ]=(0(\\.[0-9]{0,3})?|1(\\.0{0,3})?)$"));
+    const QList<QByteArray> parts = entry.split(';');
+    const QString name = QString::fromLatin1(parts.front().trimmed());
+    if (!tag.match(name).hasMatch())
+        return std::nullopt;
+    int quality = 1000;
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        const QString parameter = QString::fromLatin1(parts[i].trimmed());
+        if (!parameter.startsWith(u'q', Qt::CaseInsensitive))
+            continue;
+        if (!weight.match(parameter).hasMatch())
+            return std::nullopt;
+        quality = qRound(parameter.mid(2).toDouble() * 1000);
+    }
+    if (quality == 0)
+        return std::nullopt;
+    return std::pair{QString(name).replace(u'-', u'_'), quality};
+}
+
 } // namespace
+
+QStringList acceptedLanguages(QByteArrayView field) {
+    QList<std::pair<QString, int>> wanted;
+    qsizetype read = 0;
+    for (qsizetype start = 0; start <= field.size() && read < kMaxAcceptedLanguages;) {
+        qsizetype end = field.indexOf(',', start);
+        if (end < 0)
+            end = field.size();
+        const QByteArray entry = field.sliced(start, end - start).trimmed().toByteArray();
+        start = end + 1;
+        if (entry.isEmpty())
+            continue;
+        ++read;
+        if (const auto language = acceptedLanguage(entry))
+            wanted.append(*language);
+    }
+    std::stable_sort(wanted.begin(), wanted.end(),
+                     [](const auto &a, const auto &b) { return a.second > b.second; });
+    QStringList names;
+    for (const auto &[name, quality] : std::as_const(wanted))
+        names.append(name);
+    return names;
+}
 
 QStringList languagePreferences(const QProcessEnvironment &environment) {
     QStringList names{environment.value(QStringLiteral("KESTROVA_LANGUAGE"))};

@@ -12,6 +12,13 @@ namespace kestrova {
 // arrives as "de_AT"; "C" and "POSIX" name no language and are left out).
 QStringList languagePreferences(const QProcessEnvironment &environment);
 
+// The languages a browser's Accept-Language field asks for, most wanted first (by q-value, then
+// in the order written), as locale names ("de-DE" arrives as "de_DE"). Entries refused with
+// q=0, wildcards and anything that is not a language tag are left out; only the first
+// kMaxAcceptedLanguages entries are read, so a hostile field costs no more than a long one.
+inline constexpr qsizetype kMaxAcceptedLanguages = 32;
+QStringList acceptedLanguages(QByteArrayView field);
+
 // What the program speaks and how it writes numbers.
 struct LanguageChoice {
     // The catalogue to load, as it is named ("de", "pt_BR"); empty for English, which needs none.

@@ -9,17 +9,19 @@ namespace kestrova {
 
 namespace {
 
-// Where the build puts the compiled catalogues, kestrova_<language>.qm.
-const QString kCatalogueFolder = QStringLiteral(":/i18n");
 const QString kPrefix = QStringLiteral("kestrova_");
 
 } // namespace
 
-QStringList Translations::catalogues() {
+QStringList Translations::catalogues(const QString &folder) {
     QStringList names;
-    for (const QString &file : QDir(kCatalogueFolder).entryList({kPrefix + QStringLiteral("*.qm")}))
+    for (const QString &file : QDir(folder).entryList({kPrefix + QStringLiteral("*.qm")}))
         names.append(file.mid(kPrefix.size()).chopped(3));
     return names;
+}
+
+bool Translations::load(QTranslator &translator, const QString &catalogue, const QString &folder) {
+    return translator.load(kPrefix + catalogue, folder);
 }
 
 Translations::Translations(const QProcessEnvironment &environment)
@@ -30,7 +32,7 @@ Translations::Translations(const QProcessEnvironment &environment)
     QLocale::setDefault(locale);
     if (m_choice.catalogue.isEmpty())
         return;
-    if (m_own.load(kPrefix + m_choice.catalogue, kCatalogueFolder))
+    if (load(m_own, m_choice.catalogue))
         QCoreApplication::installTranslator(&m_own);
     if (m_qt.load(QStringLiteral("qtbase_") + m_choice.catalogue,
                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -18,8 +18,14 @@ public:
     Translations(const Translations &) = delete;
     Translations &operator=(const Translations &) = delete;
 
-    // The shipped catalogues, as named in a language choice.
-    static QStringList catalogues();
+    // Where the build puts the compiled catalogues, kestrova_<language>.qm.
+    static inline const QString kCatalogueFolder = QStringLiteral(":/i18n");
+
+    // The catalogues of a folder, as named in a language choice.
+    static QStringList catalogues(const QString &folder = kCatalogueFolder);
+    // Kestrova's catalogue of one language, from that folder.
+    static bool load(QTranslator &translator, const QString &catalogue,
+                     const QString &folder = kCatalogueFolder);
 
     // "" for English.
     QString language() const { return m_choice.catalogue; }

@@ -23,12 +23,16 @@ namespace kestrova {
 
 namespace {
 
+constexpr QByteArrayView kPagePath("/");
+constexpr QByteArrayView kTextsPath("/texts.json");
 constexpr QByteArrayView kFilesPath("/api/files");
 constexpr QByteArrayView kFilePrefix("/api/files/");
 constexpr QByteArrayView kUploadsPath("/api/uploads");
 constexpr QByteArrayView kUploadPrefix("/api/uploads/");
 constexpr qint64 kMaxOfferBytes = 256 * 1024;
 constexpr qsizetype kMaxOfferedFiles = 1000;
+constexpr qint64 kMaxShownTextBytes = 64 * 1024;
+const QString kPlainText = QStringLiteral("text/plain");
 // How long an address whose knock was declined, or not answered in time, waits to knock again.
 constexpr qint64 kKnockAgainAfterMs = 30000;
 // How often tokens unused for too long are looked for.
@@ -41,7 +45,6 @@ struct PageFile {
 };
 
 constexpr std::array kPageFiles{
-    PageFile{"/", ":/kestrova/web/index.html", "text/html; charset=utf-8"},
     PageFile{"/app.js", ":/kestrova/web/app.js", "text/javascript; charset=utf-8"},
     PageFile{"/app.css", ":/kestrova/web/app.css", "text/css; charset=utf-8"},
     PageFile{"/icon.svg", ":/kestrova/web/icon.svg", "image/svg+xml"},
@@ -122,6 +125,33 @@ QByteArray entityTag(const FileEntry &file) {
            QByteArray::number(modified, 16) + '"';
 }
 
+// A file offered by its name and size, or a text to be stored as a file named by its words,
+// sent in UTF-8 as the file's body.
+FileMeta offeredFile(const Json &item, const QString &id) {
+    if (const Json *text = item.is_object() ? json::find(item, "text") : nullptr) {
+        if (!text->is_string())
+            throw TransferError(TransferError::Kind::Format, QStringLiteral("A text is a string"));
+        const std::string &utf8 = text->get_ref<const std::string &>();
+        return {id, textFileName(json::toQString(utf8)), static_cast<qint64>(utf8.size()),
+                kPlainText};
+    }
+    const Json *name = item.is_object() ? json::find(item, "name") : nullptr;
+    const Json *size = item.is_object() ? json::find(item, "size") : nullptr;
+    const qint64 bytes = size ? json::integer(*size).value_or(-1) : -1;
+    if (!name || !name->is_string() || bytes < 0)
+        throw TransferError(TransferError::Kind::Format,
+                            QStringLiteral("Each file needs a name and a size"));
+    const QString offeredName = json::toQString(name->get<std::string>());
+    return {id, offeredName, bytes, protocol::mimeFromExtension(offeredName)};
+}
+
+// A small text file the page can show: a picked .txt is typed by its name alone.
+bool isShownAsText(const FileEntry &file) {
+    return file.size <= kMaxShownTextBytes &&
+           (file.mimeType == kPlainText ||
+            file.name.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive));
+}
+
 // Collects a small body, bounded by the Content-Length it was checked against, then hands it on.
 void collectBody(HttpExchange &exchange, const std::function<void(const QByteArray &)> &done) {
     auto body = std::make_shared<QByteArray>();
@@ -194,6 +224,11 @@ void ShareServer::route(HttpExchange *exchange) {
     const QByteArray token = admittedToken(*exchange);
     if (!token.isEmpty())
         exchange->vouch();
+    if (request.path == kPagePath || request.path == kTextsPath) {
+        if (allows(*exchange, {"GET", "HEAD"}))
+            servePage(*exchange);
+        return;
+    }
     if (const PageFile *file = pageFileAt(request.path)) {
         if (allows(*exchange, {"GET", "HEAD"}))
             exchange->respond(shareResponse(200, file->contentType.toByteArray()),
@@ -226,7 +261,8 @@ void ShareServer::routeBrowser(HttpExchange &exchange, const QByteArray &token) 
             files.push_back({{"id", json::fromQString(file.id)},
                              {"name", json::fromQString(file.name)},
                              {"size", file.size},
-                             {"type", json::fromQString(file.mimeType)}});
+                             {"type", json::fromQString(file.mimeType)},
+                             {"text", isShownAsText(file)}});
         Json list = sessionJson("accepted");
         list["files"] = std::move(files);
         list["maxUploads"] = kMaxUploadsPerBrowser;
@@ -253,6 +289,18 @@ void ShareServer::routeBrowser(HttpExchange &exchange, const QByteArray &token) 
         return;
     }
     respondError(exchange, 404, QStringLiteral("Nothing here"));
+}
+
+// The page and its texts in the language the browser asks for.
+void ShareServer::servePage(HttpExchange &exchange) {
+    const HttpRequest &request = exchange.request();
+    const SharePage::Rendering &page =
+        m_page.rendering(request.header("accept-language").value_or(QByteArray()));
+    const bool isPage = request.path == kPagePath;
+    exchange.respond(shareResponse(200, isPage ? "text/html; charset=utf-8" : "application/json")
+                         .set("Content-Language", page.language)
+                         .set("Vary", "Accept-Language"),
+                     isPage ? page.html : page.texts);
 }
 
 void ShareServer::knock(HttpExchange &exchange) {
@@ -316,17 +364,8 @@ void ShareServer::offer(HttpExchange &exchange, const QByteArray &token, const Q
         const Json *list = json::find(offered, "files");
         if (!list || !list->is_array() || list->empty() || list->size() > kMaxOfferedFiles)
             throw TransferError(TransferError::Kind::Format, QStringLiteral("No files offered"));
-        for (const Json &item : *list) {
-            const Json *name = item.is_object() ? json::find(item, "name") : nullptr;
-            const Json *size = item.is_object() ? json::find(item, "size") : nullptr;
-            const qint64 bytes = size ? json::integer(*size).value_or(-1) : -1;
-            if (!name || !name->is_string() || bytes < 0)
-                throw TransferError(TransferError::Kind::Format,
-                                    QStringLiteral("Each file needs a name and a size"));
-            const QString offeredName = json::toQString(name->get<std::string>());
-            files.append({QString::number(files.size()), offeredName, bytes,
-                          protocol::mimeFromExtension(offeredName)});
-        }
+        for (const Json &item : *list)
+            files.append(offeredFile(item, QString::number(files.size())));
     } catch (const TransferError &error) {
         return respondError(exchange, 400, error.text());
     }

@@ -6,6 +6,7 @@
 #include "http_server.h"
 #include "models.h"
 #include "receive_disk.h"
+#include "share_page.h"
 #include "worker_threads.h"
 
 #include <QHash>
@@ -20,8 +21,9 @@ namespace kestrova {
 class ShareDownload;
 class ShareUpload;
 
-// The browser share: serves its page, lets browsers in once they are accepted, lists the files
-// picked for sending and sends each on request, and stores the files a browser offers.
+// The browser share: serves its page in the language each browser asks for, lets browsers in
+// once they are accepted, lists the files picked for sending and sends each on request, and
+// stores the files and texts a browser offers.
 //
 // A browser knocks (POST /api/session) and its request waits until answer() lets it in or not;
 // a browser let in gets an unguessable token in a cookie that scripts can't read and other
@@ -93,6 +95,7 @@ private:
 
     void route(HttpExchange *exchange);
     void routeBrowser(HttpExchange &exchange, const QByteArray &token);
+    void servePage(HttpExchange &exchange);
     void knock(HttpExchange &exchange);
     void displaceWaitingKnock();
     [[nodiscard]] bool isTurnedAway(const QString &address) const;
@@ -113,6 +116,7 @@ private:
     QString m_deviceName;
     Shortage m_shortage;
     WriteThrottle m_writeThrottle;
+    SharePage m_page;
     BrowserTokens m_browsers;
     QTimer m_forgetTimer;
     // In order of arrival, as they are asked.

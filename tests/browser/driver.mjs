@@ -39,8 +39,11 @@ async function launch({ downloadFolder: folder }) {
   return { version: await browser.version() };
 }
 
-// A page of its own in a new context, so it starts without cookies.
-async function open({ name, url, width = 1280, height = 800, mobile = false }) {
+// A page of its own in a new context, so it starts without cookies; it asks for the languages
+// given, as a browser set to them does.
+async function open({
+  name, url, width = 1280, height = 800, mobile = false, acceptLanguage = 'en-US,en;q=0.9',
+}) {
   const context = await browser.createBrowserContext();
   await browserSession.send('Browser.setDownloadBehavior', {
     behavior: 'allow', downloadPath: downloadFolder, eventsEnabled: true,
@@ -56,6 +59,7 @@ async function open({ name, url, width = 1280, height = 800, mobile = false }) {
     if (message.type() === 'error') errors.push(message.text());
   });
   pages.set(name, { page, context, errors });
+  await page.setExtraHTTPHeaders({ 'Accept-Language': acceptLanguage });
   await page.goto(url, { waitUntil: 'domcontentloaded' });
   return {};
 }
@@ -102,19 +106,16 @@ async function downloadAll({ name, count, timeout = 300000 }) {
   }
 }
 
-// Picks the files on the page, then waits until every row has settled; the rows as shown.
-async function upload({ name, files, timeout = 300000 }) {
-  const page = pageNamed(name);
-  const before = await page.$$eval('#upload-list li', (rows) => rows.length);
-  const input = await page.$('#picker');
-  await input.uploadFile(...files);
+// Waits until the rows after the first `before` of the upload list have settled; those rows
+// as shown.
+async function settledRows(page, before, count, timeout) {
   await page.waitForFunction(
-    (skip, count) => {
+    (skip, wanted) => {
       const rows = [...document.querySelectorAll('#upload-list li')].slice(skip);
-      return rows.length === count &&
+      return rows.length === wanted &&
         rows.every((row) => row.dataset.state === 'stored' || row.dataset.state === 'failed');
     },
-    { timeout, polling: 50 }, before, files.length);
+    { timeout, polling: 50 }, before, count);
   const rows = await page.$$eval('#upload-list li', (items) => items.map((row) => ({
     name: row.querySelector('.name').textContent,
     state: row.dataset.state,
@@ -122,6 +123,51 @@ async function upload({ name, files, timeout = 300000 }) {
     sha256: row.dataset.sha256 || '',
   })));
   return { rows: rows.slice(before) };
+}
+
+const uploadRowCount = (page) => page.$$eval('#upload-list li', (rows) => rows.length);
+
+// Picks the files on the page, then waits until every row has settled; the rows as shown.
+async function upload({ name, files, timeout = 300000 }) {
+  const page = pageNamed(name);
+  const before = await uploadRowCount(page);
+  const input = await page.$('#picker');
+  await input.uploadFile(...files);
+  return settledRows(page, before, files.length, timeout);
+}
+
+// Types the text into the page's text box and sends it; its row once settled.
+async function sendText({ name, text, timeout = 60000 }) {
+  const page = pageNamed(name);
+  const before = await uploadRowCount(page);
+  await page.focus('#text-box');
+  await page.keyboard.sendCharacter(text);
+  await page.click('#send-text');
+  return settledRows(page, before, 1, timeout);
+}
+
+// Shows an offered file's text, copies it with the page's button; the text as shown, what the
+// page said, and what the clipboard then holds.
+async function copyText({ name, fileId, timeout = 30000 }) {
+  const page = pageNamed(name);
+  const row = `#file-list li[data-file-id="${fileId}"]`;
+  await page.click(`${row} .show-text`);
+  await page.waitForSelector(`${row} .text-shown`, { timeout });
+  const shown = await page.$eval(`${row} .text-shown`, (node) => node.textContent);
+  await pages.get(name).context.overridePermissions(new URL(page.url()).origin,
+    ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+  await page.click(`${row} .copy`);
+  await page.waitForFunction((selector) => document.querySelector(selector).textContent !== '',
+    { timeout }, `${row} .text-actions .status`);
+  return {
+    text: shown,
+    status: await page.$eval(`${row} .text-actions .status`, (node) => node.textContent),
+    clipboard: await page.evaluate(() => navigator.clipboard.readText()),
+  };
+}
+
+async function evaluate({ name, expression }) {
+  return { value: await pageNamed(name).evaluate(expression) };
 }
 
 async function screenshot({ name, path, fullPage = true }) {
@@ -141,7 +187,8 @@ async function closePage({ name }) {
 }
 
 const commands = {
-  launch, open, waitVisible, text, click, status, downloadAll, upload, screenshot, errors, closePage,
+  launch, open, waitVisible, text, click, status, downloadAll, upload, sendText, copyText, evaluate,
+  screenshot, errors, closePage,
 };
 
 async function shutDown() {

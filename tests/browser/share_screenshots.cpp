@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the browser share's page as Chromium shows it, on a desktop and on a phone, waiting
-// to be let in and then with files offered, uploaded and refused:
-//   kestrova-share-screenshots OUTPUT_FOLDER
+// to be let in and then with files offered, uploaded and refused, a text sent and one shown.
+// The browser asks for the language KESTROVA_LANGUAGE names (de, ja, pt_BR, ...), else English:
+//   KESTROVA_LANGUAGE=ja kestrova-share-screenshots OUTPUT_FOLDER
 // Runs the share in this process on loopback; run it in a network namespace of its own.
 #include "browser_driver.h"
 #include "browser_share.h"
@@ -48,6 +49,11 @@ public:
             files.append({QStringLiteral("f%1").arg(files.size()), name,
                           test::writeFileOfSize(picked.path(), name, size), size,
                           QStringLiteral("application/octet-stream")});
+        const QByteArray note = "Door code 4711, parking on level -2.\n"
+                                "Slides: https://example.org/review/2041-final\n";
+        files.append({QStringLiteral("f%1").arg(files.size()), QStringLiteral("Door code.txt"),
+                      test::writeFile(picked.path(), QStringLiteral("Door code.txt"), note),
+                      note.size(), QStringLiteral("application/octet-stream")});
         m_share->setFiles(files);
     }
 
@@ -69,7 +75,8 @@ private:
                            {"url", m_share->link()},
                            {"width", screen.width},
                            {"height", screen.height},
-                           {"mobile", screen.mobile}}) ||
+                           {"mobile", screen.mobile},
+                           {"acceptLanguage", m_acceptLanguage}}) ||
             !call("waitVisible", {{"name", page}, {"selector", "#waiting"}}) ||
             !shoot(page, QStringLiteral("share-page-waiting-") + page))
             return false;
@@ -89,7 +96,12 @@ private:
                             {"files", QJsonArray{test::writeFileOfSize(
                                           sending.path(), QStringLiteral("film.mkv"), 4000000)}}});
         m_freeBytes.reset();
-        return refused && shoot(page, QStringLiteral("share-page-") + page) &&
+        return refused &&
+               call("sendText", {{"name", page},
+                                 {"text", QStringLiteral("Running ten minutes late, start "
+                                                         "without me")}}) &&
+               call("copyText", {{"name", page}, {"fileId", "f4"}}) &&
+               shoot(page, QStringLiteral("share-page-") + page) &&
                call("closePage", {{"name", page}});
     }
 
@@ -109,6 +121,8 @@ private:
     }
 
     QDir m_output;
+    const QString m_acceptLanguage =
+        qEnvironmentVariable("KESTROVA_LANGUAGE", QStringLiteral("en")).replace(u'_', u'-');
     test::TemporaryHome m_home;
     QTemporaryDir m_picked;
     QTemporaryDir m_sending;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "browser_driver.h"
 #include "browser_share.h"
+#include "file_naming.h"
 #include "sample_files.h"
 #include "sha256.h"
 #include "temporary_home.h"
@@ -44,12 +45,13 @@ private slots:
     void cleanupTestCase();
     void acceptedBrowserDownloadsAndUploads();
     void uploadRefusedWhenSpaceIsShort();
+    void textSentAndShownInTheBrowsersLanguage();
     // Last: every page comes from one address, which may not knock again soon once declined.
     void withoutTheTokenOnlyThePageIsServed();
 
 private:
     // Opens the link in a page of its own and lets the browser in through the state.
-    void openAccepted(const QString &page);
+    void openAccepted(const QString &page, const QString &acceptLanguage = QString());
 
     test::TemporaryHome m_home;
     QTemporaryDir m_picked;
@@ -90,8 +92,11 @@ void BrowserTest::cleanupTestCase() {
     m_share.reset();
 }
 
-void BrowserTest::openAccepted(const QString &page) {
-    CALL(opened, BrowserDriver::command("open", {{"name", page}, {"url", m_share->link()}}));
+void BrowserTest::openAccepted(const QString &page, const QString &acceptLanguage) {
+    QJsonObject fields{{"name", page}, {"url", m_share->link()}};
+    if (!acceptLanguage.isEmpty())
+        fields.insert("acceptLanguage", acceptLanguage);
+    CALL(opened, BrowserDriver::command("open", fields));
     CALL(waiting,
          BrowserDriver::command("waitVisible", {{"name", page}, {"selector", "#waiting"}}));
     QTRY_VERIFY(m_share->consent()->isAnswerPending());
@@ -194,6 +199,53 @@ void BrowserTest::uploadRefusedWhenSpaceIsShort() {
     QVERIFY(!status.contains(m_home.path())); // where files go stays on this device
     QCOMPARE(m_home.downloadedFiles(), before);
     CALL(closed, BrowserDriver::command("closePage", {{"name", "short"}}));
+}
+
+// A text typed on the page arrives as a file named from its words; a small text offered is shown
+// as plain text and copied; numbers follow the page's language.
+void BrowserTest::textSentAndShownInTheBrowsersLanguage() {
+    const QByteArray greeting = "Hallo <b>Welt</b> & Co.\nhttps://example.org/?a=1&b=2\n";
+    QList<FileEntry> offered;
+    for (const auto &[name, content] : {std::pair{QStringLiteral("Gruß.txt"), greeting},
+                                        std::pair{QStringLiteral("map.bin"), randomBytes(1536)}})
+        offered.append({QStringLiteral("id-%1").arg(offered.size()), name,
+                        writeFile(m_picked.path(), name, content), content.size(),
+                        QStringLiteral("application/octet-stream")});
+    m_share->setFiles(offered);
+    const int historyBefore = m_transfer->history()->rowCount();
+    openAccepted(QStringLiteral("text"), QStringLiteral("de-DE,de;q=0.9"));
+
+    CALL(language,
+         BrowserDriver::command(
+             "evaluate", {{"name", "text"}, {"expression", "document.documentElement.lang"}}));
+    QCOMPARE(language.value("value").toString(), QStringLiteral("de"));
+    CALL(size, BrowserDriver::command(
+                   "text", {{"name", "text"}, {"selector", "li[data-file-id=\"id-1\"] .meta"}}));
+    QVERIFY2(size.value("text").toString().startsWith(QStringLiteral("1,5 KB")),
+             qPrintable(size.value("text").toString()));
+
+    CALL(copied, BrowserDriver::command("copyText", {{"name", "text"}, {"fileId", "id-0"}}));
+    QCOMPARE(copied.value("text").toString().toUtf8(), greeting);
+    QCOMPARE(copied.value("clipboard").toString().toUtf8(), greeting);
+    QVERIFY(!copied.value("status").toString().isEmpty());
+    QTRY_COMPARE(m_transfer->history()->rowCount(), historyBefore + 1);
+
+    const QString note = QStringLiteral("Treffen um 15 Uhr: Raum <4>\nBis gleich ✓");
+    CALL(sent, BrowserDriver::command("sendText", {{"name", "text"}, {"text", note}}));
+    const QJsonObject row = sent.value("rows").toArray().first().toObject();
+    QCOMPARE(row.value("state").toString(), QStringLiteral("stored"));
+    const QString stored = textFileName(note);
+    QCOMPARE(row.value("name").toString(), stored);
+    QCOMPARE(row.value("sha256").toString().toLatin1(), Sha256::hexOf(note.toUtf8()));
+    QCOMPARE(contentOf(QDir(m_home.downloads()).filePath(stored)), note.toUtf8());
+    QTRY_COMPARE(m_transfer->history()->rowCount(), historyBefore + 2);
+    const Transfer *upload = m_transfer->transfers()->transfers().front();
+    QVERIFY(upload->isIncoming());
+    QCOMPARE(upload->outcome()->result, TransferResult::Success);
+
+    CALL(errors, BrowserDriver::command("errors", {{"name", "text"}}));
+    QCOMPARE(errors.value("errors").toArray(), QJsonArray());
+    CALL(closed, BrowserDriver::command("closePage", {{"name", "text"}}));
 }
 
 QTEST_GUILESS_MAIN(BrowserTest)

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The browser share's request heads fed in arbitrary pieces, with each head's Range field read
-// against its own Content-Length.
+// against its own Content-Length and its Accept-Language field read for the page's language.
 //
 // Input: a PiecedInput (without sizes, the stream comes at once). Bytes a head leaves behind
 // stay for the next one, as a connection keeps them.
 #include "byte_range.h"
 #include "fuzz_check.h"
 #include "http_request_parser.h"
+#include "language_choice.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -32,6 +33,12 @@ void checkRequest(const HttpRequest &request) {
     if (range.kind == RangeRequest::Kind::Partial)
         require(range.first >= 0 && range.first <= range.last && range.last < size,
                 "a range served lies within the body");
+
+    const QStringList languages =
+        acceptedLanguages(request.header("accept-language").value_or(QByteArray()));
+    require(languages.size() <= kMaxAcceptedLanguages, "the languages read are bounded");
+    for (const QString &language : languages)
+        require(!language.isEmpty() && !language.contains(u'-'), "a language is a locale name");
 }
 
 } // namespace

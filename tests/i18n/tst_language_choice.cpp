@@ -29,6 +29,8 @@ class TstLanguageChoice : public QObject {
 private slots:
     void choice_data();
     void choice();
+    void browserChoice_data();
+    void browserChoice();
     void catalogueLoaded_data();
     void catalogueLoaded();
 };
@@ -83,6 +85,46 @@ void TstLanguageChoice::choice() {
         chooseLanguage(languagePreferences(environment(variables)), kShipped);
     QCOMPARE(chosen.catalogue, catalogue);
     QCOMPARE(chosen.locale.name(), locale);
+}
+
+void TstLanguageChoice::browserChoice_data() {
+    QTest::addColumn<QByteArray>("acceptLanguage");
+    QTest::addColumn<QString>("catalogue");
+
+    QTest::newRow("German with its territory") << QByteArray("de-DE,de;q=0.9") << "de";
+    QTest::newRow("upper and lower case mixed") << QByteArray("DE-at") << "de";
+    QTest::newRow("Brazilian Portuguese") << QByteArray("pt-BR,pt;q=0.8") << "pt_BR";
+    QTest::newRow("simplified Chinese by territory") << QByteArray("zh-CN") << "zh_CN";
+    QTest::newRow("simplified Chinese by script") << QByteArray("zh-Hans") << "zh_CN";
+    QTest::newRow("traditional Chinese is not simplified") << QByteArray("zh-TW, zh-Hant") << "";
+    QTest::newRow("highest q first") << QByteArray("fr;q=0.5, ja;q=0.8, ko") << "ja";
+    QTest::newRow("equal q in the order written") << QByteArray("es;q=0.7,fr;q=0.7") << "es";
+    QTest::newRow("q=0 refuses a language") << QByteArray("de;q=0, fr;q=0.1") << "fr";
+    QTest::newRow("English wanted before") << QByteArray("en-GB,en;q=0.9,de;q=0.8") << "";
+    QTest::newRow("wildcard alone") << QByteArray("*") << "";
+    QTest::newRow("wildcard names no language") << QByteArray("*, ja;q=0.5") << "ja";
+    QTest::newRow("unknown language") << QByteArray("tlh, xx-YY") << "";
+    QTest::newRow("no field") << QByteArray() << "";
+    QTest::newRow("other parameters kept apart") << QByteArray("de;level=1;q=0.9") << "de";
+    QTest::newRow("q out of range") << QByteArray("de;q=2, ja;q=-1, fr;q=0.3") << "fr";
+    QTest::newRow("q not a number") << QByteArray("de;q=abc,es;q=") << "";
+    QTest::newRow("markup and control characters") << QByteArray("<script>,\x01"
+                                                                 "de,de\x7f, ja")
+                                                   << "ja";
+    QTest::newRow("separators only") << QByteArray(";;,,;q=1,, ,") << "";
+    QTest::newRow("over-long tag") << QByteArray("de-averyveryverylongsubtag, fr") << "fr";
+    QTest::newRow("only the first entries are read")
+        << QByteArray("ko,").repeated(kMaxAcceptedLanguages) + "de"
+        << "";
+    QTest::newRow("a very long field") << QByteArray(64 * 1024, 'a') + ",de"
+                                       << "de";
+}
+
+// The languages a browser asks for choose among the same catalogues as the window's.
+void TstLanguageChoice::browserChoice() {
+    QFETCH(QByteArray, acceptLanguage);
+    QFETCH(QString, catalogue);
+    QCOMPARE(chooseLanguage(acceptedLanguages(acceptLanguage), kShipped).catalogue, catalogue);
 }
 
 // The built catalogues as the programs load them, with Qt's own for its dialogs; English

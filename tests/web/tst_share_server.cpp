@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "file_naming.h"
 #include "http_client.h"
 #include "sample_files.h"
 #include "sha256.h"
 #include "share_download.h"
+#include "share_page.h"
 #include "share_server.h"
 #include "share_upload.h"
 #include "temporary_home.h"
@@ -97,6 +99,9 @@ class ShareServerTest : public QObject {
 private slots:
     void initTestCase();
     void pageIsServedWithItsPolicy();
+    void pageInTheBrowsersLanguage_data();
+    void pageInTheBrowsersLanguage();
+    void pageTextsTranslated();
     void refusedWithoutToken_data();
     void refusedWithoutToken();
     void tokenIsTiedToItsBrowser();
@@ -113,6 +118,9 @@ private slots:
     void download();
     void savedUnderItsExactName();
     void uploadsAreStoredAsReceivedFiles();
+    void textIsStoredUnderItsWords();
+    void smallTextsAreMarked_data();
+    void smallTextsAreMarked();
     void offerRefused_data();
     void offerRefused();
     void uploadCutShortLeavesNothing();
@@ -150,6 +158,72 @@ void ShareServerTest::pageIsServedWithItsPolicy() {
     QCOMPARE(page.count("<script"), 1);
     QVERIFY(page.contains("<script src=\"/app.js\" defer></script>"));
     QVERIFY(!QString::fromUtf8(page).contains(QRegularExpression(QStringLiteral(" on[a-z]+="))));
+}
+
+void ShareServerTest::pageInTheBrowsersLanguage_data() {
+    QTest::addColumn<QByteArray>("acceptLanguage");
+    QTest::addColumn<QByteArray>("language");
+
+    QTest::newRow("German") << QByteArray("de-DE,de;q=0.9") << QByteArray("de");
+    QTest::newRow("unknown language") << QByteArray("tlh;q=0.9,xx") << QByteArray("en");
+    QTest::newRow("none asked") << QByteArray() << QByteArray("en");
+    QTest::newRow("Japanese after a refused one") << QByteArray("fr;q=0, ja") << QByteArray("ja");
+    QTest::newRow("simplified Chinese") << QByteArray("zh-Hans") << QByteArray("zh-CN");
+    QTest::newRow("Brazilian Portuguese") << QByteArray("pt-BR") << QByteArray("pt-BR");
+    QTest::newRow("markup") << QByteArray("\"><script>") << QByteArray("en");
+}
+
+// The page and its texts come in the language the browser asks for, each asking answered alike.
+void ShareServerTest::pageInTheBrowsersLanguage() {
+    QFETCH(QByteArray, acceptLanguage);
+    QFETCH(QByteArray, language);
+    ShareFixture share;
+    QVERIFY(share.start());
+    const QByteArray field =
+        acceptLanguage.isEmpty() ? QByteArray() : "Accept-Language: " + acceptLanguage + "\r\n";
+    // A browser not let in gets each answer on a connection of its own.
+    const auto get = [&](const QByteArray &path) {
+        HttpClient client(share.port());
+        client.request("GET", path, QByteArray(), QByteArray(), field);
+        std::optional<HttpReply> reply = client.reply();
+        return reply && reply->status == 200 ? *reply : HttpReply();
+    };
+    for (int asked = 0; asked < 2; ++asked) {
+        const HttpReply page = get("/");
+        QVERIFY2(page.body.contains("<html lang=\"" + language + "\">"),
+                 page.body.left(120).constData());
+        QVERIFY2(!page.body.contains("{{"), page.body.constData());
+        QCOMPARE(page.field("content-language"), language);
+        QCOMPARE(page.field("vary"), "Accept-Language");
+
+        const HttpReply texts = get("/texts.json");
+        QVERIFY2(texts.body.startsWith("{\"lang\":\"" + language + "\",\"texts\":{"),
+                 texts.body.constData());
+        QVERIFY(texts.body.contains("\"waitingTitle\":"));
+        QCOMPARE(texts.field("content-language"), language);
+    }
+}
+
+// A language's texts are its catalogue's, written safely into the page, where the catalogue
+// lacks one in English; the window's own language stays as it is.
+void ShareServerTest::pageTextsTranslated() {
+    SharePage page(QStringLiteral(":/page_catalogue"));
+    const SharePage::Rendering &german = page.rendering("de-DE,de;q=0.9");
+    QCOMPARE(german.language, "de");
+    QVERIFY(german.html.contains("<h2>Warten auf Freigabe</h2>"));
+    QVERIFY(german.html.contains("<strong>Dateien wählen &amp; hier &lt;ablegen&gt;</strong>"));
+    QVERIFY(
+        german.html.contains("<button id=\"retry\" type=\"button\" class=\"button\">Ask again"));
+    QVERIFY(german.texts.contains("\"sharedBy\":\"Geteilt von %1\""));
+    QVERIFY(german.texts.contains("\"chooseFiles\":\"Dateien wählen & hier <ablegen>\""));
+    QVERIFY(german.texts.contains("\"askAgain\":\"Ask again\""));
+    QCOMPARE(QCoreApplication::translate("SharePage", "Waiting for approval"),
+             QStringLiteral("Waiting for approval"));
+
+    const SharePage::Rendering &english = page.rendering("ja, en;q=0.5");
+    QCOMPARE(english.language, "en");
+    QVERIFY(english.html.contains("<h2>Waiting for approval</h2>"));
+    QVERIFY(english.texts.contains("\"sharedBy\":\"Shared by %1\""));
 }
 
 void ShareServerTest::refusedWithoutToken_data() {
@@ -482,6 +556,72 @@ void ShareServerTest::uploadsAreStoredAsReceivedFiles() {
                           QStringLiteral("notes (1).txt"), QStringLiteral("notes.txt")}));
 }
 
+// A text offered is stored as a UTF-8 file named from its words, like any offered file.
+void ShareServerTest::textIsStoredUnderItsWords() {
+    ShareFixture share;
+    QVERIFY(share.start());
+    QSignalSpy started(&share.server, &ShareServer::uploadStarted);
+    HttpClient client(share.port());
+    const QByteArray token = share.letIn(client);
+    const QByteArray text = "Réunion à 15 h, salle <b>4</b>\nhttps://example.org/plan";
+    client.request("POST", "/api/uploads", token,
+                   "{\"files\":[{\"text\":\"Réunion à 15 h, salle <b>4</b>\\nhttps://example.org/"
+                   "plan\"}]}");
+    const std::optional<HttpReply> offered = client.reply();
+    QVERIFY(offered);
+    QCOMPARE(offered->status, 200);
+    const QString name = textFileName(QString::fromUtf8(text));
+    QVERIFY2(offered->body.contains("\"names\":[\"" + name.toUtf8() + "\"]"),
+             offered->body.constData());
+    QCOMPARE(started.size(), 1);
+    const auto *upload = started.front().front().value<ShareUpload *>();
+    QCOMPARE(upload->files().front().size, text.size());
+    QCOMPARE(upload->files().front().mimeType, QStringLiteral("text/plain"));
+    QSignalSpy completed(upload, &ShareUpload::completed);
+
+    client.request("PUT", "/api/uploads/" + offered->body.mid(7, 16) + "/0", token, text);
+    const std::optional<HttpReply> stored = client.reply();
+    QVERIFY(stored);
+    QCOMPARE(stored->status, 200);
+    QTRY_COMPARE(completed.size(), 1);
+    QCOMPARE(test::contentOf(QDir(share.downloads()).filePath(name)), text);
+}
+
+void ShareServerTest::smallTextsAreMarked_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("text");
+
+    const QString octets = QStringLiteral("application/octet-stream");
+    QTest::newRow("a picked .txt") << "notes.txt" << octets << 12ll << true;
+    QTest::newRow("in capitals") << "NOTES.TXT" << octets << 12ll << true;
+    QTest::newRow("typed as plain text") << "README"
+                                         << "text/plain" << 12ll << true;
+    QTest::newRow("at the bound") << "notes.txt" << octets << 64 * 1024ll << true;
+    QTest::newRow("past the bound") << "notes.txt" << octets << 64 * 1024ll + 1 << false;
+    QTest::newRow("not a text") << "photo.jpg"
+                                << "image/jpeg" << 12ll << false;
+    QTest::newRow("text in the middle of the name") << "notes.txt.exe" << octets << 12ll << false;
+}
+
+// The page offers to show a file's text in place only when it is a small text.
+void ShareServerTest::smallTextsAreMarked() {
+    QFETCH(QString, name);
+    QFETCH(QString, type);
+    QFETCH(qint64, size);
+    QFETCH(bool, text);
+    ShareFixture share;
+    share.server.setFiles({{QStringLiteral("id-0"), name, QStringLiteral("/nowhere"), size, type}});
+    QVERIFY(share.start());
+    HttpClient client(share.port());
+    client.request("GET", "/api/files", share.letIn(client));
+    const std::optional<HttpReply> list = client.reply();
+    QVERIFY(list && list->status == 200);
+    QVERIFY2(list->body.contains(text ? "\"text\":true" : "\"text\":false"),
+             list->body.constData());
+}
+
 void ShareServerTest::offerRefused_data() {
     QTest::addColumn<QByteArray>("offer");
     QTest::addColumn<qint64>("freeBytes"); // -1: plenty
@@ -499,6 +639,10 @@ void ShareServerTest::offerRefused_data() {
     QTest::newRow("negative size")
         << offerJson({{"a", -1}}) << -1ll << 400 << QByteArray("needs a name and a size");
     QTest::newRow("not json") << QByteArray("{\"files\":") << -1ll << 400 << QByteArray();
+    QTest::newRow("a text that is no string") << QByteArray("{\"files\":[{\"text\":5}]}") << -1ll
+                                              << 400 << QByteArray("A text is a string");
+    QTest::newRow("a text with no room") << QByteArray("{\"files\":[{\"text\":\"abcdef\"}]}") << 5ll
+                                         << 507 << QByteArray("Not enough free space");
     QTest::newRow("too large") << QByteArray(300 * 1024, ' ') << -1ll << 413 << QByteArray();
 }
 

@@ -1,15 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The share's page. Every text that comes from the computer or from a file is set with
-// textContent, never parsed as markup.
+// textContent, never parsed as markup. The page's own texts come translated from texts.json,
+// in the language of the page's lang attribute, which numbers follow too.
 'use strict';
 
 const byId = (id) => document.getElementById(id);
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+const language = document.documentElement.lang || 'en';
+const sizeFormat = new Intl.NumberFormat(language, {
+  minimumFractionDigits: 1, maximumFractionDigits: 1,
+});
+const percentFormat = new Intl.NumberFormat(language, { style: 'percent' });
 
-let deviceName = 'the computer';
+let texts = {};
+let deviceName = '';
 let maxUploads = 3;
 let runningUploads = 0;
 const waitingBatches = [];
+
+// A text of the page with its %1, %2 … filled in.
+function t(key, ...values) {
+  return (texts[key] ?? key).replace(/%(\d)/g, (match, n) => values[n - 1] ?? match);
+}
 
 function element(tag, className, text) {
   const node = document.createElement(tag);
@@ -26,7 +38,7 @@ function formatBytes(bytes) {
     value /= 1024;
     unit += 1;
   }
-  return unit === 0 ? `${bytes} B` : `${value.toFixed(1)} ${units[unit]}`;
+  return unit === 0 ? `${bytes} B` : `${sizeFormat.format(value)} ${units[unit]}`;
 }
 
 function show(view) {
@@ -34,11 +46,22 @@ function show(view) {
 }
 
 function setDevice(name) {
-  if (!name) return;
-  deviceName = name;
-  for (const id of ['waiting-device', 'from-device', 'to-device']) byId(id).textContent = name;
-  byId('device-line').textContent = `Shared by ${name}`;
-  document.title = `${name} · Kestrova`;
+  if (name) {
+    deviceName = name;
+    byId('device-line').textContent = t('sharedBy', name);
+    document.title = `${name} · Kestrova`;
+  }
+  const shown = deviceName || t('theComputer');
+  fillIn('waiting-line', 'waitingLine', element('strong', '', shown), 'waiting-device');
+  fillIn('downloads-title', 'filesFrom', element('span', '', shown), 'from-device');
+  fillIn('uploads-title', 'sendFilesTo', element('span', '', shown), 'to-device');
+}
+
+// Puts the node where the text has its %1, wherever the language places it.
+function fillIn(id, key, node, nodeId) {
+  const [before, after = ''] = t(key).split('%1');
+  node.id = nodeId;
+  byId(id).replaceChildren(before, node, after);
 }
 
 async function readJson(response) {
@@ -63,13 +86,13 @@ async function knock() {
     try {
       response = await fetch('/api/session', { method: 'POST' });
     } catch {
-      return refuse('The share is not reachable', 'Kestrova may have stopped sharing.');
+      return refuse(t('unreachableTitle'), t('unreachableLine'));
     }
     const session = await readJson(response);
     setDevice(session.device);
     if (session.state === 'accepted') return loadFiles();
     if (session.state !== 'busy') {
-      return refuse('Not let in', `${deviceName} did not let this browser in.`);
+      return refuse(t('notLetIn'), t('declinedLine', deviceName || t('theComputer')));
     }
     await sleep(1500);
   }
@@ -113,16 +136,68 @@ function renderFiles(files) {
     row.dataset.fileId = file.id;
     const text = element('div');
     text.append(element('div', 'name', file.name),
-      element('div', 'meta', `${formatBytes(file.size)} \u2022 ${file.type || 'file'}`));
-    const link = element('a', 'button plain', 'Download');
-    link.href = `/api/files/${encodeURIComponent(file.id)}`;
+      element('div', 'meta', `${formatBytes(file.size)} \u2022 ${file.type || t('file')}`));
+    const url = `/api/files/${encodeURIComponent(file.id)}`;
+    const link = element('a', 'button plain', t('download'));
+    link.href = url;
     link.download = '';
-    link.setAttribute('aria-label', `Download ${file.name}`);
+    link.setAttribute('aria-label', t('downloadNamed', file.name));
     const action = element('div', 'action');
     action.append(link);
     row.append(fileIcon(), text, action);
+    if (file.text) {
+      const show = element('button', 'button plain show-text', t('showText'));
+      show.type = 'button';
+      show.addEventListener('click', () => showText(row, url, show));
+      action.prepend(show);
+    }
     list.append(row);
   }
+}
+
+// The clipboard API needs a secure context; on plain http the text is selected and copied the
+// old way, which needs the click that got here.
+async function copy(node, status) {
+  try {
+    if (!window.isSecureContext || !navigator.clipboard) throw new Error('no clipboard');
+    await navigator.clipboard.writeText(node.textContent);
+  } catch {
+    const selection = window.getSelection();
+    const range = document.createRange();
+    range.selectNodeContents(node);
+    selection.removeAllRanges();
+    selection.addRange(range);
+    if (!document.execCommand('copy')) {
+      status.textContent = t('copyByHand');
+      return;
+    }
+  }
+  status.textContent = t('copied');
+}
+
+// A small text file, shown in place with a Copy button instead of only being saved.
+async function showText(row, url, button) {
+  button.disabled = true;
+  const detail = element('div', 'detail');
+  const status = element('div', 'status dim');
+  try {
+    const response = await fetch(url);
+    if (!response.ok) throw new Error(String(response.status));
+    const shown = element('pre', 'text-shown', await response.text());
+    const copyButton = element('button', 'button plain copy', t('copy'));
+    copyButton.type = 'button';
+    copyButton.addEventListener('click', () => copy(shown, status));
+    const actions = element('div', 'text-actions');
+    actions.append(copyButton, status);
+    detail.append(shown, actions);
+    button.remove();
+  } catch {
+    status.textContent = t('textUnavailable');
+    detail.append(status);
+    button.disabled = false;
+  }
+  row.querySelector('.detail')?.remove();
+  row.append(detail);
 }
 
 // One download after another, so the browser takes them in turn.
@@ -133,22 +208,23 @@ async function downloadAll() {
   }
 }
 
-function uploadRow(file) {
+function uploadRow(entry) {
   const row = element('li', 'row');
   row.dataset.state = 'waiting';
   const text = element('div');
-  text.append(element('div', 'name', file.name), element('div', 'meta', formatBytes(file.size)));
+  const name = element('div', 'name', entry.name);
+  text.append(name, element('div', 'meta', formatBytes(entry.body.size)));
   const action = element('div', 'action');
   const detail = element('div', 'detail');
   const progress = element('progress');
   progress.max = 1;
   progress.value = 0;
-  const status = element('div', 'status dim', 'Waiting');
+  const status = element('div', 'status dim', t('waiting'));
   const digest = element('div', 'digest');
   detail.append(progress, status, digest);
   row.append(fileIcon(), text, action, detail);
   byId('upload-list').append(row);
-  return { row, action, progress, status, digest };
+  return { row, name, action, progress, status, digest };
 }
 
 function settle(item, state, message) {
@@ -158,7 +234,7 @@ function settle(item, state, message) {
 }
 
 // Sends the files' bytes in one request; the answer names the stored file and its SHA-256.
-function put(uploadId, index, file, item, batch) {
+function put(uploadId, index, body, item, batch) {
   return new Promise((resolve) => {
     const request = new XMLHttpRequest();
     batch.request = request;
@@ -167,32 +243,32 @@ function put(uploadId, index, file, item, batch) {
     request.upload.addEventListener('progress', (event) => {
       if (!event.lengthComputable || event.total === 0) return;
       item.progress.value = event.loaded / event.total;
-      item.status.textContent = `${Math.floor((100 * event.loaded) / event.total)} %`;
+      item.status.textContent = percentFormat.format(Math.floor((100 * event.loaded) / event.total) / 100);
     });
     request.addEventListener('load', () => {
       const answer = request.response || {};
       if (request.status === 200) {
         item.progress.value = 1;
-        settle(item, 'stored', `Stored as ${answer.name}`);
+        settle(item, 'stored', t('storedAs', answer.name));
         item.digest.textContent = `SHA-256 ${answer.sha256}`;
         item.row.dataset.sha256 = answer.sha256;
         return resolve(true);
       }
-      settle(item, 'failed', answer.error || `Refused (${request.status})`);
+      settle(item, 'failed', answer.error || t('refused', request.status));
       resolve(false);
     });
     const stopped = () => {
-      settle(item, 'failed', batch.cancelled ? 'Cancelled' : 'The upload stopped');
+      settle(item, 'failed', batch.cancelled ? t('cancelled') : t('uploadStopped'));
       resolve(false);
     };
     request.addEventListener('error', stopped);
     request.addEventListener('abort', stopped);
-    request.send(file);
+    request.send(body);
   });
 }
 
 async function runBatch(batch) {
-  const offer = { files: batch.files.map((file) => ({ name: file.name, size: file.size })) };
+  const offer = { files: batch.entries.map((entry) => entry.offer) };
   let answer;
   let status;
   try {
@@ -205,24 +281,26 @@ async function runBatch(batch) {
     answer = await readJson(response);
   } catch {
     status = 0;
-    answer = { error: 'The share is not reachable' };
+    answer = { error: t('unreachableTitle') };
   }
   if (status !== 200) {
-    for (const item of batch.items) settle(item, 'failed', answer.error || `Refused (${status})`);
+    for (const item of batch.items) settle(item, 'failed', answer.error || t('refused', status));
     return;
   }
   batch.id = answer.id;
-  for (let index = 0; index < batch.files.length; index += 1) {
+  for (let index = 0; index < batch.entries.length; index += 1) {
     const item = batch.items[index];
+    // A text's file is named by the computer, from its words.
+    if (batch.entries[index].offer.text !== undefined) item.name.textContent = answer.names[index];
     if (batch.cancelled || !(await putWithCancel(batch, index, item))) {
-      for (const rest of batch.items.slice(index + 1)) settle(rest, 'failed', 'Not sent');
+      for (const rest of batch.items.slice(index + 1)) settle(rest, 'failed', t('notSent'));
       return;
     }
   }
 }
 
 function putWithCancel(batch, index, item) {
-  const cancel = element('button', 'button danger', 'Cancel');
+  const cancel = element('button', 'button danger', t('cancel'));
   cancel.type = 'button';
   cancel.addEventListener('click', () => {
     batch.cancelled = true;
@@ -230,8 +308,8 @@ function putWithCancel(batch, index, item) {
     fetch(`/api/uploads/${encodeURIComponent(batch.id)}`, { method: 'DELETE' }).catch(() => {});
   });
   item.action.replaceChildren(cancel);
-  item.status.textContent = 'Sending';
-  return put(batch.id, index, batch.files[index], item, batch);
+  item.status.textContent = t('sending');
+  return put(batch.id, index, batch.entries[index].body, item, batch);
 }
 
 async function pump() {
@@ -245,11 +323,33 @@ async function pump() {
   }
 }
 
-function upload(fileList) {
-  const files = Array.from(fileList);
-  if (files.length === 0) return;
-  waitingBatches.push({ files, items: files.map(uploadRow), cancelled: false });
+// Each entry is what the offer says of one file and the body sent for it.
+function queue(entries) {
+  if (entries.length === 0) return;
+  waitingBatches.push({ entries, items: entries.map(uploadRow), cancelled: false });
   pump();
+}
+
+function upload(fileList) {
+  queue(Array.from(fileList, (file) => ({
+    offer: { name: file.name, size: file.size }, name: file.name, body: file,
+  })));
+}
+
+function wireText() {
+  const box = byId('text-box');
+  const send = byId('send-text');
+  box.addEventListener('input', () => { send.disabled = box.value.length === 0; });
+  byId('text-form').addEventListener('submit', (event) => {
+    event.preventDefault();
+    const text = box.value;
+    if (text.length === 0) return;
+    queue([{
+      offer: { text }, name: t('text'), body: new Blob([text], { type: 'text/plain;charset=utf-8' }),
+    }]);
+    box.value = '';
+    send.disabled = true;
+  });
 }
 
 function wireDrop() {
@@ -278,13 +378,16 @@ async function start() {
   byId('retry').addEventListener('click', knock);
   byId('download-all').addEventListener('click', downloadAll);
   wireDrop();
+  wireText();
   try {
+    ({ texts = {} } = await readJson(await fetch('/texts.json')));
+    setDevice('');
     const session = await readJson(await fetch('/api/session'));
     setDevice(session.device);
     byId('version').textContent = session.version ?? '';
     if (session.state === 'accepted') return loadFiles();
   } catch {
-    return refuse('The share is not reachable', 'Kestrova may have stopped sharing.');
+    return refuse(t('unreachableTitle'), t('unreachableLine'));
   }
   return knock();
 }
