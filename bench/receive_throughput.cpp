@@ -11,6 +11,7 @@
 #include "measuring.h"
 #include "pattern.h"
 #include "references.h"
+#include "rounds.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,75 +35,94 @@ void printRun(const ReceiveRun &run) {
                 static_cast<long long>(run.observed.progressReports));
 }
 
-int runBenchmark(const Options &options, const QString &home, const QString &folder) {
-    const qint64 largeSize = options.quick ? 64 * kMiB : 1024 * kMiB;
-    const int smallCount = options.quick ? 100 : 1000;
-    constexpr qint64 kSmallSize = 4 * 1024;
-
-    const Pattern pattern;
-    const std::vector<BenchFile> large{{QStringLiteral("large.bin"), largeSize, 0}};
+// What every section of a round works on.
+struct Context {
+    const Pattern &pattern;
+    BenchReceiver &receiver;
+    RoundFigures &figures;
+    QString home;
+    QString folder;
+    qint64 largeSize = 0;
+    std::vector<BenchFile> large;
     std::vector<BenchFile> small;
-    for (int i = 0; i < smallCount; ++i)
-        small.push_back(
-            {QStringLiteral("small-%1.bin").arg(i, 4, 10, QLatin1Char('0')), kSmallSize, i + 1});
+    // Tags this round's reference files and folders of received files.
+    QString round;
 
-    BenchReceiver receiver;
-    if (!receiver.start())
-        return 1;
+    [[nodiscard]] QString tagged(const char *name) const {
+        return round + u'-' + QLatin1StringView(name);
+    }
+    [[nodiscard]] QString aside(const char *section) const {
+        return QDir(home).filePath(QStringLiteral("received-") + tagged(section));
+    }
+};
 
-    std::printf("Receive throughput over 127.0.0.1:%u%s (MB = 10^6 bytes)\n", receiver.port(),
-                options.quick ? ", quick" : "");
-    std::printf("download folder: %s\n", qPrintable(folder));
-    printLoad("at the start");
-    std::printf("\n");
-    std::fflush(stdout);
-
-    const double shaBefore = shaRate(pattern, largeSize).bytesPerSecond;
+QStringList largeFile(const Context &run) {
+    const Pattern &pattern = run.pattern;
+    const qint64 largeSize = run.largeSize;
+    const ShaRate shaBefore = shaRate(pattern, largeSize);
     const DurableWrite durableBefore =
-        durableWrite(pattern, folder, largeSize, QStringLiteral("before"));
+        durableWrite(pattern, run.folder, largeSize, run.tagged("before"));
     std::printf("references for (a), %lld MiB\n", static_cast<long long>(largeSize / kMiB));
-    std::printf("  SHA-256, one core, 1 MiB chunks from memory:  %.1f MB/s\n", shaBefore / kMB);
+    std::printf("  SHA-256, one core, 1 MiB chunks from memory:  %.1f MB/s\n",
+                shaBefore.bytesPerSecond / kMB);
     printDurableWrite(durableBefore);
     std::fflush(stdout);
 
     const double rssBefore = peakRssMiB();
-    const ReceiveRun largeRun = receiver.receive(pattern, large);
+    const ReceiveRun largeRun = run.receiver.receive(pattern, run.large);
     const double rssAfter = peakRssMiB();
     // Measured again so a change in the machine's speed during the run shows up, and the
     // ratio uses the mean of both.
-    const double shaAfter = shaRate(pattern, largeSize).bytesPerSecond;
-    const double sha = (shaBefore + shaAfter) / 2;
+    const ShaRate shaAfter = shaRate(pattern, largeSize);
+    const double sha = (shaBefore.bytesPerSecond + shaAfter.bytesPerSecond) / 2;
+    const double hashCpu = (shaBefore.cpuSecondsPerGiB() + shaAfter.cpuSecondsPerGiB()) / 2;
     const DurableWrite durableAfter =
-        durableWrite(pattern, folder, largeSize, QStringLiteral("after"));
+        durableWrite(pattern, run.folder, largeSize, run.tagged("after"));
     const double disk = durableBefore.meanWith(durableAfter).best();
     const double largeRate =
         largeRun.sent.ok ? static_cast<double>(largeSize) / largeRun.sent.seconds : 0.0;
     const double largeRatio = largeRate / std::min(sha, disk);
     const double diskRatio = largeRate / disk;
+    const double receiverCpu = perGiB(largeRun.receiverProcessCpuSeconds, largeSize);
     std::printf("(a) one file of %lld MiB\n", static_cast<long long>(largeSize / kMiB));
     std::printf("  received in %.2f s: %.1f MB/s\n", largeRun.sent.seconds, largeRate / kMB);
     std::printf("  last byte sent after %.2f s; verdict (file durable and named) %.2f s later\n",
                 largeRun.sent.streamSeconds, largeRun.sent.seconds - largeRun.sent.streamSeconds);
     std::printf("  references measured again; the ratios use the means:\n");
-    std::printf("  SHA-256: %.1f MB/s, mean %.1f MB/s\n", shaAfter / kMB, sha / kMB);
+    std::printf("  SHA-256: %.1f MB/s, mean %.1f MB/s\n", shaAfter.bytesPerSecond / kMB, sha / kMB);
     printDurableWrite(durableAfter);
     std::printf("  ratio against the durable write rate (the faster mean, %.1f MB/s) = %.2f (goal "
                 ">= 0.9): %s\n",
                 disk / kMB, diskRatio, verdict(diskRatio, 0.9));
     std::printf("  ratio against min(SHA-256, durable write) = %.2f (goal >= 0.8): %s\n",
                 largeRatio, verdict(largeRatio, 0.8));
+    std::printf("  receiver CPU (all its threads) %.2f s per GiB = %.2f of hashing a GiB on one "
+                "core (%.2f s)\n",
+                receiverCpu, receiverCpu / hashCpu, hashCpu);
     printRun(largeRun);
     std::printf("  peak RSS before %.1f MiB, after %.1f MiB (+%.1f MiB)\n", rssBefore, rssAfter,
                 rssAfter - rssBefore);
-    const QStringList largeProblems = verifyReceived(largeRun, folder, large);
-    moveAside(folder, large, QDir(home).filePath(QStringLiteral("received-a")));
+    const QStringList largeProblems = verifyReceived(largeRun, run.folder, run.large);
+    moveAside(run.folder, run.large, run.aside("a"));
     printProblems("a", largeProblems, kVerified);
     std::fflush(stdout);
+    if (largeProblems.isEmpty()) {
+        run.figures.record("(a) MB/s", largeRate / kMB);
+        run.figures.record("(a) / durable write", diskRatio);
+        run.figures.record("(a) / min(SHA-256, durable write)", largeRatio);
+        run.figures.record("(a) receiver CPU per GiB / hashing's", receiverCpu / hashCpu);
+    }
+    return largeProblems;
+}
 
+QStringList smallFiles(const Context &run) {
+    const Pattern &pattern = run.pattern;
+    const std::vector<BenchFile> &small = run.small;
+    const auto smallCount = static_cast<int>(small.size());
     const FilesRate direct =
-        directFilesRate(pattern, folder, small, false, QStringLiteral("direct"));
+        directFilesRate(pattern, run.folder, small, false, run.tagged("direct"));
     const FilesRate safeBefore =
-        directFilesRate(pattern, folder, small, true, QStringLiteral("safe-before"));
+        directFilesRate(pattern, run.folder, small, true, run.tagged("safe-before"));
     std::printf("references for (b), %d files of 4 KiB written directly into the folder\n",
                 smallCount);
     std::printf("  create + write + fsync + close per file: %.0f files/s (CPU %.2f ms per file)\n",
@@ -112,10 +132,10 @@ int runBenchmark(const Options &options, const QString &home, const QString &fol
                 safeBefore.perSecond, safeBefore.cpuSecondsPerFile * 1e3);
     std::fflush(stdout);
 
-    const ReceiveRun smallRun = receiver.receive(pattern, small);
+    const ReceiveRun smallRun = run.receiver.receive(pattern, small);
     // Measured again, as the SHA-256 rate is: the ratio uses the mean of both.
     const FilesRate safeAfter =
-        directFilesRate(pattern, folder, small, true, QStringLiteral("safe-after"));
+        directFilesRate(pattern, run.folder, small, true, run.tagged("safe-after"));
     const double safeRate = (safeBefore.perSecond + safeAfter.perSecond) / 2;
     const double smallRate =
         smallRun.sent.ok ? static_cast<double>(smallCount) / smallRun.sent.seconds : 0.0;
@@ -138,18 +158,29 @@ int runBenchmark(const Options &options, const QString &home, const QString &fol
                 percentile(smallRun.sent.fileSeconds, 1.0) * 1e3,
                 smallRun.receiverCpuSeconds / smallCount * 1e3);
     printRun(smallRun);
-    const QStringList smallProblems = verifyReceived(smallRun, folder, small);
+    const QStringList smallProblems = verifyReceived(smallRun, run.folder, small);
     printProblems("b", smallProblems, kVerified);
-    moveAside(folder, small, QDir(home).filePath(QStringLiteral("received-b")));
+    moveAside(run.folder, small, run.aside("b"));
     std::fflush(stdout);
+    if (smallProblems.isEmpty()) {
+        run.figures.record("(b) files/s", smallRate);
+        run.figures.record("(b) / crash-safe direct commit", safeRatio);
+        run.figures.record("(b) / direct create + write + fsync", smallRatio);
+    }
+    return smallProblems;
+}
 
+QStringList alternating(const Context &run) {
+    const Pattern &pattern = run.pattern;
+    const std::vector<BenchFile> &small = run.small;
+    const auto smallCount = static_cast<int>(small.size());
     // The disk's time for an fsync drifts by several times within seconds on a shared machine,
     // so the references before and after (b) may not see the disk (b) saw. Here each file is
     // committed directly just before the receiver gets it, and both times are summed.
     double alternateSeconds = 0.0;
-    const ReceiveRun alternated = receiver.receive(pattern, small, [&](std::size_t i) {
+    const ReceiveRun alternated = run.receiver.receive(pattern, small, [&](std::size_t i) {
         const Clock::time_point start = Clock::now();
-        commitDirectly(pattern, folder, small[i], referenceName(QStringLiteral("alternate"), i),
+        commitDirectly(pattern, run.folder, small[i], referenceName(run.tagged("alternate"), i),
                        true);
         alternateSeconds += secondsSince(start);
     });
@@ -171,28 +202,81 @@ int runBenchmark(const Options &options, const QString &home, const QString &fol
                 percentile(alternated.sent.fileSeconds, 0.5) * 1e3,
                 percentile(alternated.sent.fileSeconds, 0.99) * 1e3,
                 percentile(alternated.sent.fileSeconds, 1.0) * 1e3);
-    const QStringList alternateProblems = verifyReceived(alternated, folder, small);
+    const QStringList alternateProblems = verifyReceived(alternated, run.folder, small);
     printProblems("c", alternateProblems, kVerified);
+    moveAside(run.folder, small, run.aside("c"));
+    std::fflush(stdout);
+    if (alternateProblems.isEmpty())
+        run.figures.record("(c) / crash-safe direct commit, alternating", alternateRatio);
+    return alternateProblems;
+}
 
-    std::printf(
-        "\nsummary: (a) %.1f MB/s, %.2f of the durable write rate, %s; %.2f of min(SHA-256, "
-        "durable write), %s; (b) %.0f files/s, %.2f of the crash-safe direct commit, %s; "
-        "%.2f of direct create + write + fsync, %s; (c) %.2f of the crash-safe direct "
-        "commit, alternating, %s\n",
-        largeRate / kMB, diskRatio, verdict(diskRatio, 0.9), largeRatio, verdict(largeRatio, 0.8),
-        smallRate, safeRatio, verdict(safeRatio, 0.8), smallRatio, verdict(smallRatio, 0.5),
-        alternateRatio, verdict(alternateRatio, 0.8));
+// What an earlier round left: its reference files and the files it received. Each round
+// starts without them (and settle() then waits for the disk to take the deletes).
+void clearEarlierRound(const QString &home, const QString &folder) {
+    QDir downloads(folder);
+    for (const QString &name : downloads.entryList({kReferencePrefix + u'*'}, QDir::Files))
+        downloads.remove(name);
+    QDir homeDir(home);
+    for (const QString &name :
+         homeDir.entryList({QStringLiteral("received-*")}, QDir::Dirs | QDir::NoDotAndDotDot))
+        QDir(homeDir.filePath(name)).removeRecursively();
+}
+
+int runBenchmark(const Options &options, const QString &home, const QString &folder) {
+    const qint64 largeSize = options.quick ? 64 * kMiB : 1024 * kMiB;
+    const int smallCount = options.quick ? 100 : 1000;
+    constexpr qint64 kSmallSize = 4 * 1024;
+
+    const Pattern pattern;
+    std::vector<BenchFile> small;
+    for (int i = 0; i < smallCount; ++i)
+        small.push_back(
+            {QStringLiteral("small-%1.bin").arg(i, 4, 10, QLatin1Char('0')), kSmallSize, i + 1});
+
+    BenchReceiver receiver;
+    if (!receiver.start())
+        return 1;
+
+    std::printf("Receive throughput over 127.0.0.1:%u%s, %d round(s) (MB = 10^6 bytes)\n",
+                receiver.port(), options.quick ? ", quick" : "", options.rounds);
+    std::printf("download folder: %s\n", qPrintable(folder));
+    printLoad("at the start");
+    std::fflush(stdout);
+
+    RoundFigures figures;
+    Context context{pattern,
+                    receiver,
+                    figures,
+                    home,
+                    folder,
+                    largeSize,
+                    {{QStringLiteral("large.bin"), largeSize, 0}},
+                    small,
+                    QString()};
+    QStringList problems;
+    using Section = QStringList (*)(const Context &);
+    forEachRound(options, figures, [&](int round) {
+        clearEarlierRound(home, folder);
+        context.round = QStringLiteral("r%1").arg(round + 1);
+        for (const Section section :
+             inRoundOrder<Section>({largeFile, smallFiles, alternating}, round)) {
+            settle(options);
+            problems += section(context);
+        }
+    });
     printLoad("at the end");
     std::fflush(stdout);
-    return largeProblems.isEmpty() && smallProblems.isEmpty() && alternateProblems.isEmpty() ? 0
-                                                                                             : 1;
+    return problems.isEmpty() ? 0 : 1;
 }
 
 } // namespace
 
 int main(int argc, char **argv) {
     return bench::benchMain(
-        argc, argv, "receive-throughput", "64 MiB and 100 files instead of 1 GiB and 1,000 files",
+        argc, argv, "receive-throughput",
+        "64 MiB and 100 files in one round instead of 1 GiB and 1,000 files in three",
+        bench::kTakesRounds,
         [](const bench::Options &options, const QString &home, const QString &folder) {
             return runBenchmark(options, home, folder);
         });
