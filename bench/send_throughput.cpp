@@ -574,6 +574,8 @@ int runBenchmark(const Options &options, const QString &home, const QString &fol
                     small,     {source(QStringLiteral("capped.bin"), cappedSize)},
                     0.0,       {}};
     writeSource(pattern, folder, context.capped.front(), 1'000'000);
+    const QString directReference =
+        QDir(sourceFolder).filePath(QStringLiteral("reference-direct.bin"));
     QStringList problems;
     using Section = QStringList (*)(Context &);
     forEachRound(options, figures, [&](int round) {
@@ -583,9 +585,8 @@ int runBenchmark(const Options &options, const QString &home, const QString &fol
         durable.buffered =
             static_cast<double>(largeSize) / writeSource(pattern, folder, context.large.front(), 0);
         // Replaced each round, as the source files are.
-        durable.direct = durableWriteRate(
-            pattern, QDir(sourceFolder).filePath(QStringLiteral("reference-direct.bin")), largeSize,
-            WriteMode::Direct);
+        QFile::remove(directReference);
+        durable.direct = durableWriteRate(pattern, directReference, largeSize, WriteMode::Direct);
         context.disk = durable.best();
         std::printf("the round's durable write rate, %lld MiB\n",
                     static_cast<long long>(largeSize / kMiB));
