@@ -2,14 +2,16 @@
 // The browser share's speed against the native protocol's, in one run on loopback: the same
 // file (1 GiB) uploaded from headless Chromium into the share, downloaded by Chromium from the
 // share, and sent by our client to our server. Each is timed from its start to its bytes being
-// on disk at the other end, in alternating rounds; the medians and their ratios are printed,
-// never judged (goal: each ratio at least 0.7). Every copy is checked byte-identical.
-//   browser_throughput [--quick]        (run it through scripts/netns.sh)
+// on disk at the other end, in rounds whose order rotates; min / median / max of the rates and
+// their ratios are printed, never judged (goal: each ratio at least 0.7). Every copy is checked
+// byte-identical.
+//   browser_throughput [--quick] [--rounds N]        (run it through scripts/netns.sh)
 #include "bench_run.h"
 #include "browser_driver.h"
 #include "browser_share.h"
 #include "measuring.h"
 #include "pattern.h"
+#include "rounds.h"
 #include "transfer_client.h"
 #include "transfer_server.h"
 
@@ -17,6 +19,7 @@
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QTimer>
+#include <array>
 #include <vector>
 
 using namespace bench;
@@ -25,13 +28,6 @@ using kestrova::TransferResult;
 using kestrova::test::BrowserDriver;
 
 namespace {
-
-constexpr int kRounds = 3;
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 // Runs the event loop until done() holds; false when the limit passed first.
 template<typename Done> bool waitFor(Done done, std::chrono::seconds limit) {
@@ -174,11 +170,11 @@ private:
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     Options options;
-    if (const std::optional<int> exitCode = parseOptions(
-            argc, argv, "64 MiB once: checks the copies, the figures mean little", options))
+    if (const std::optional<int> exitCode =
+            parseOptions(argc, argv, "64 MiB once: checks the copies, the figures mean little",
+                         options, kTakesRounds))
         return *exitCode;
     const qint64 size = options.quick ? 64 * kMiB : 1024 * kMiB;
-    const int rounds = options.quick ? 1 : kRounds;
 
     QTemporaryDir home;
     if (!useAsHome(home))
@@ -196,30 +192,40 @@ int main(int argc, char **argv) {
         return 1;
     }
     std::printf("browser_throughput: %.0f MiB, %d round(s), Chromium on loopback\n",
-                static_cast<double>(size) / kMiB, rounds);
-    std::vector<double> native, upload, download;
-    for (int round = 0; round < rounds; ++round) {
-        const std::optional<double> n = bench.native();
-        const std::optional<double> u = bench.upload();
-        const std::optional<double> d = bench.download();
-        if (!n || !u || !d)
-            return 1;
-        bench.verifyNext = false;
-        native.push_back(*n);
-        upload.push_back(*u);
-        download.push_back(*d);
-        std::printf("  round %d: native %.2f s, browser upload %.2f s, browser download %.2f s\n",
-                    round + 1, *n, *u, *d);
-    }
+                static_cast<double>(size) / kMiB, options.rounds);
+    printLoad("at the start");
     const auto rate = [size](double seconds) {
         return static_cast<double>(size) / seconds / kMB;
     };
-    const double nativeRate = rate(median(native));
-    std::printf("  native send to receive (our client to our server): %.0f MB/s\n", nativeRate);
-    std::printf("  browser upload into the share:  %.0f MB/s, %.2f of native (goal >= 0.7)\n",
-                rate(median(upload)), rate(median(upload)) / nativeRate);
-    std::printf("  browser download from the share: %.0f MB/s, %.2f of native (goal >= 0.7)\n",
-                rate(median(download)), rate(median(download)) / nativeRate);
+    enum class Copy { Native, Upload, Download };
+    RoundFigures figures;
+    bool failed = false;
+    forEachRound(options, figures, [&](int round) {
+        std::array<double, 3> seconds{};
+        for (const Copy copy :
+             inRoundOrder<Copy>({Copy::Native, Copy::Upload, Copy::Download}, round)) {
+            settle(options, {source});
+            const std::optional<double> taken = copy == Copy::Native   ? bench.native()
+                                                : copy == Copy::Upload ? bench.upload()
+                                                                       : bench.download();
+            failed = failed || !taken;
+            seconds[static_cast<std::size_t>(copy)] = taken.value_or(0.0);
+        }
+        bench.verifyNext = false;
+        const auto [native, upload, download] = seconds;
+        std::printf("  native %.2f s, browser upload %.2f s, browser download %.2f s\n", native,
+                    upload, download);
+        if (native <= 0 || upload <= 0 || download <= 0)
+            return;
+        figures.record("native send to receive (our client to our server), MB/s", rate(native));
+        figures.record("browser upload into the share, MB/s", rate(upload));
+        figures.record("browser download from the share, MB/s", rate(download));
+        figures.record("upload / native (goal >= 0.7)", native / upload);
+        figures.record("download / native (goal >= 0.7)", native / download);
+    });
+    printLoad("at the end");
+    if (failed)
+        return 1;
     std::printf("  verified: every copy byte-identical to its source (first round)\n");
     return 0;
 }

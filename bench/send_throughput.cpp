@@ -14,6 +14,7 @@
 #include "measuring.h"
 #include "pattern.h"
 #include "references.h"
+#include "rounds.h"
 #include "sha256.h"
 #include "transfer_client.h"
 #include "transfer_server.h"
@@ -364,69 +365,43 @@ ProcessRun sendBetweenProcesses(const QString &home, const SourceFile &file) {
     return run;
 }
 
-int runBenchmark(const Options &options, const QString &home, const QString &folder) {
-    // Inside the same temporary folder, so on the same file system as the download folder.
-    const QString sourceFolder = QDir(home).filePath(QStringLiteral("source"));
-    if (!QDir().mkpath(sourceFolder))
-        throw std::runtime_error("cannot make the source folder");
-    const qint64 largeSize = options.quick ? 64 * kMiB : 1024 * kMiB;
-    const int smallCount = options.quick ? 100 : 1000;
-    constexpr qint64 kSmallSize = 4 * 1024;
-    const qint64 cappedSize = options.quick ? 3 * kMiB : 30 * kMiB;
-
-    const auto source = [&](const QString &name, qint64 size) {
-        return SourceFile{name, QDir(sourceFolder).filePath(name), size};
-    };
-    const std::vector<SourceFile> large{source(QStringLiteral("large.bin"), largeSize)};
+// What every section of a round works on.
+struct Context {
+    const Options &options;
+    const Pattern &pattern;
+    Harness &harness;
+    RoundFigures &figures;
+    QString home;
+    QString folder;
+    qint64 largeSize = 0;
+    std::vector<SourceFile> large;
     std::vector<SourceFile> small;
-    for (int i = 0; i < smallCount; ++i)
-        small.push_back(
-            source(QStringLiteral("small-%1.bin").arg(i, 4, 10, QLatin1Char('0')), kSmallSize));
-    const std::vector<SourceFile> capped{source(QStringLiteral("capped.bin"), cappedSize)};
-
-    Harness harness;
-    if (!harness.start()) {
-        std::fprintf(stderr, "cannot listen: %s\n", qPrintable(harness.errorString()));
-        return 1;
-    }
-    std::printf("Send throughput, our client to our server over 127.0.0.1:%u%s (MB = 10^6 bytes)\n",
-                harness.port(), options.quick ? ", quick" : "");
-    std::printf("both ends run on this thread's Qt event loop in one process, as in the product\n");
-    std::printf("download folder: %s\nsource folder:   %s\n", qPrintable(folder),
-                qPrintable(sourceFolder));
-    printLoad("at the start");
-    std::printf("\n");
-    std::fflush(stdout);
-
-    const Pattern pattern;
+    std::vector<SourceFile> capped;
+    // This round's durable write rate, measured at its start.
+    double disk = 0.0;
+    // The files of this round's sends in the download folder.
     QSet<QString> stored;
+};
 
+QStringList largeFile(Context &run) {
+    const Pattern &pattern = run.pattern;
+    const qint64 largeSize = run.largeSize;
     const ShaRate shaBefore = shaRate(pattern, largeSize);
-    DurableWrite durable;
-    durable.buffered =
-        static_cast<double>(largeSize) / writeSource(pattern, folder, large.front(), 0);
-    // Kept, as the source files are.
-    durable.direct = durableWriteRate(
-        pattern, QDir(sourceFolder).filePath(QStringLiteral("reference-direct.bin")), largeSize,
-        WriteMode::Direct);
-    const double disk = durable.best();
-    std::printf("references for (a) and (d), %lld MiB\n", static_cast<long long>(largeSize / kMiB));
+    std::printf("references for (a), %lld MiB\n", static_cast<long long>(largeSize / kMiB));
     std::printf("  SHA-256, one core, 1 MiB chunks from memory:  %.1f MB/s (on the CPU %.0f%% of "
                 "the time)\n",
                 shaBefore.bytesPerSecond / kMB, 100.0 * shaBefore.cpuShare);
-    printDurableWrite(durable);
-    std::printf("  (the buffered write, into the download folder, wrote the source file)\n");
     std::fflush(stdout);
 
     const double rssBefore = peakRssMiB();
-    const SendRun largeRun = harness.send(0, large);
+    const SendRun largeRun = run.harness.send(0, run.large);
     const double rssAfter = peakRssMiB();
     // Measured again so a change in the machine's speed during the run shows up; the ratio
     // uses the mean of both.
     const ShaRate shaAfter = shaRate(pattern, largeSize);
     const double sha = (shaBefore.bytesPerSecond + shaAfter.bytesPerSecond) / 2;
     const double largeRate = rateOf(largeRun, static_cast<double>(largeSize));
-    const double largeRatio = largeRate / std::min(sha, disk);
+    const double largeRatio = largeRate / std::min(sha, run.disk);
     std::printf("(a) one file of %lld MiB, no rate cap\n",
                 static_cast<long long>(largeSize / kMiB));
     std::printf("  sendFiles to success in %.2f s: %.1f MB/s\n", largeRun.seconds, largeRate / kMB);
@@ -444,7 +419,7 @@ int runBenchmark(const Options &options, const QString &home, const QString &fol
     printRun(largeRun);
     std::printf("  peak RSS before %.1f MiB, after %.1f MiB (+%.1f MiB)\n", rssBefore, rssAfter,
                 rssAfter - rssBefore);
-    QStringList largeProblems = verify(largeRun, folder, large, stored);
+    QStringList largeProblems = verify(largeRun, run.folder, run.large, run.stored);
     // Chunks of a few hundred KiB are all either end should hold at a time; a quarter of the
     // file leaves ample room for allocator noise and still catches a file held whole.
     if (rssAfter - rssBefore > static_cast<double>(largeSize / 4) / kMiB)
@@ -453,12 +428,24 @@ int runBenchmark(const Options &options, const QString &home, const QString &fol
                              .arg(largeSize / kMiB);
     printProblems("a", largeProblems, kVerified);
     std::fflush(stdout);
+    if (largeProblems.isEmpty()) {
+        run.figures.record("(a) MB/s", largeRate / kMB);
+        run.figures.record("(a) / min(SHA-256, durable write)", largeRatio);
+        run.figures.record("(a) both ends' CPU per GiB, s",
+                           perGiB(largeRun.processCpuSeconds, largeSize));
+    }
+    return largeProblems;
+}
 
+QStringList smallFiles(Context &run) {
+    const auto smallCount = static_cast<int>(run.small.size());
     double directSeconds = 0.0;
-    for (std::size_t i = 0; i < small.size(); ++i)
-        directSeconds += writeSource(pattern, folder, small[i], static_cast<qint64>(i) + 1);
+    for (std::size_t i = 0; i < run.small.size(); ++i)
+        directSeconds +=
+            writeSource(run.pattern, run.folder, run.small[i], static_cast<qint64>(i) + 1);
     const double directRate = smallCount / directSeconds;
-    const SendRun smallRun = harness.send(0, small);
+    settle(run.options);
+    const SendRun smallRun = run.harness.send(0, run.small);
     const double smallRate = rateOf(smallRun, smallCount);
     std::printf("(b) %d files of 4 KiB in one send, no rate cap\n", smallCount);
     std::printf("  sendFiles to success in %.2f s: %.0f files/s (no goal)\n", smallRun.seconds,
@@ -467,12 +454,19 @@ int runBenchmark(const Options &options, const QString &home, const QString &fol
                 "files/s (ratio %.2f)\n",
                 directRate, smallRate / directRate);
     printRun(smallRun);
-    const QStringList smallProblems = verify(smallRun, folder, small, stored);
+    const QStringList smallProblems = verify(smallRun, run.folder, run.small, run.stored);
     printProblems("b", smallProblems, kVerified);
     std::fflush(stdout);
+    if (smallProblems.isEmpty()) {
+        run.figures.record("(b) files/s", smallRate);
+        run.figures.record("(b) / direct create + write + fsync", smallRate / directRate);
+    }
+    return smallProblems;
+}
 
-    writeSource(pattern, folder, capped.front(), 1'000'000);
-    const SendRun cappedRun = harness.send(kCap, capped);
+QStringList cappedFile(Context &run) {
+    const qint64 cappedSize = run.capped.front().size;
+    const SendRun cappedRun = run.harness.send(kCap, run.capped);
     const double cappedRate = rateOf(cappedRun, static_cast<double>(cappedSize));
     const double cappedRatio = cappedRate / static_cast<double>(kCap);
     const bool cappedMet = cappedRatio >= 0.97 && cappedRatio <= 1.0;
@@ -487,45 +481,126 @@ int runBenchmark(const Options &options, const QString &home, const QString &fol
                 "B/s: ratio %.3f\n",
                 shown, cappedRate, shownRatio);
     printRun(cappedRun);
-    const QStringList cappedProblems = verify(cappedRun, folder, capped, stored);
+    const QStringList cappedProblems = verify(cappedRun, run.folder, run.capped, run.stored);
     printProblems("c", cappedProblems, kVerified);
     std::fflush(stdout);
+    if (cappedProblems.isEmpty()) {
+        run.figures.record("(c) / the cap", cappedRatio);
+        run.figures.record("(c) shown speed / true", shownRatio);
+    }
+    return cappedProblems;
+}
 
-    const ProcessRun processRun = sendBetweenProcesses(home, large.front());
-    const double shaLast = shaRate(pattern, largeSize).bytesPerSecond;
-    // The mean of all three measurements: the machine's speed may have changed since (a).
-    const double shaMean = (shaBefore.bytesPerSecond + shaAfter.bytesPerSecond + shaLast) / 3;
+QStringList betweenProcesses(Context &run) {
+    const qint64 largeSize = run.largeSize;
+    const double shaBefore = shaRate(run.pattern, largeSize).bytesPerSecond;
+    const ProcessRun processRun = sendBetweenProcesses(run.home, run.large.front());
+    const double shaAfter = shaRate(run.pattern, largeSize).bytesPerSecond;
+    const double sha = (shaBefore + shaAfter) / 2;
     const double processRate =
         processRun.problems.isEmpty() ? static_cast<double>(largeSize) / processRun.seconds : 0.0;
-    const double processRatio = processRate / std::min(shaMean, disk);
+    const double processRatio = processRate / std::min(sha, run.disk);
     std::printf("(d) one file of %lld MiB, `kestrova-cli send --no-limit` into `kestrova-cli "
                 "receive --accept`, two processes\n",
                 static_cast<long long>(largeSize / kMiB));
     std::printf("  sender started to sender exited (file durable and named at the receiver) in "
                 "%.2f s: %.1f MB/s\n",
                 processRun.seconds, processRate / kMB);
-    std::printf("  SHA-256 measured again: %.1f MB/s; the ratio uses the mean of the three, %.1f "
+    std::printf("  SHA-256 before and after: %.1f and %.1f MB/s; the ratio uses the mean, %.1f "
                 "MB/s\n",
-                shaLast / kMB, shaMean / kMB);
+                shaBefore / kMB, shaAfter / kMB, sha / kMB);
     std::printf("  ratio against min(SHA-256, durable write) = %.2f (goal >= 0.8): %s\n",
                 processRatio, verdict(processRatio >= 0.8));
     std::printf("  CPU of both processes %.2f s = %.0f%% of one core over the send\n",
                 processRun.cpuSeconds,
                 processRun.seconds > 0 ? 100.0 * processRun.cpuSeconds / processRun.seconds : 0.0);
     printProblems("d", processRun.problems, kVerified);
+    std::fflush(stdout);
+    if (processRun.problems.isEmpty()) {
+        run.figures.record("(d) two processes, MB/s", processRate / kMB);
+        run.figures.record("(d) / min(SHA-256, durable write)", processRatio);
+    }
+    return processRun.problems;
+}
 
-    std::printf("\nsummary: (a) %.1f MB/s, ratio %.2f, %s; (b) %.0f files/s; (c) %.4f of the "
-                "cap, %s, shown speed %.3f of true; peak RSS +%.1f MiB over (a); (d) two "
-                "processes %.1f MB/s, ratio %.2f, %s\n",
-                largeRate / kMB, largeRatio, verdict(largeRatio >= 0.6), smallRate, cappedRatio,
-                verdict(cappedMet), shownRatio, rssAfter - rssBefore, processRate / kMB,
-                processRatio, verdict(processRatio >= 0.8));
+// What an earlier round received, at both ends' folders; each round starts without it.
+void clearEarlierRound(Context &run) {
+    QDir downloads(run.folder);
+    for (const QString &name : run.stored)
+        downloads.remove(name);
+    run.stored.clear();
+    for (const char *home : {"cli-receiver", "cli-sender"})
+        QDir(QDir(run.home).filePath(QLatin1StringView(home))).removeRecursively();
+}
+
+int runBenchmark(const Options &options, const QString &home, const QString &folder) {
+    // Inside the same temporary folder, so on the same file system as the download folder.
+    const QString sourceFolder = QDir(home).filePath(QStringLiteral("source"));
+    if (!QDir().mkpath(sourceFolder))
+        throw std::runtime_error("cannot make the source folder");
+    const qint64 largeSize = options.quick ? 64 * kMiB : 1024 * kMiB;
+    const int smallCount = options.quick ? 100 : 1000;
+    constexpr qint64 kSmallSize = 4 * 1024;
+    const qint64 cappedSize = options.quick ? 3 * kMiB : 30 * kMiB;
+
+    const auto source = [&](const QString &name, qint64 size) {
+        return SourceFile{name, QDir(sourceFolder).filePath(name), size};
+    };
+    std::vector<SourceFile> small;
+    for (int i = 0; i < smallCount; ++i)
+        small.push_back(
+            source(QStringLiteral("small-%1.bin").arg(i, 4, 10, QLatin1Char('0')), kSmallSize));
+
+    Harness harness;
+    if (!harness.start()) {
+        std::fprintf(stderr, "cannot listen: %s\n", qPrintable(harness.errorString()));
+        return 1;
+    }
+    std::printf("Send throughput, our client to our server over 127.0.0.1:%u%s, %d round(s) (MB "
+                "= 10^6 bytes)\n",
+                harness.port(), options.quick ? ", quick" : "", options.rounds);
+    std::printf("both ends run on this thread's Qt event loop in one process, as in the product\n");
+    std::printf("download folder: %s\nsource folder:   %s\n", qPrintable(folder),
+                qPrintable(sourceFolder));
+    printLoad("at the start");
+    std::fflush(stdout);
+
+    const Pattern pattern;
+    RoundFigures figures;
+    Context context{options,   pattern,
+                    harness,   figures,
+                    home,      folder,
+                    largeSize, {source(QStringLiteral("large.bin"), largeSize)},
+                    small,     {source(QStringLiteral("capped.bin"), cappedSize)},
+                    0.0,       {}};
+    writeSource(pattern, folder, context.capped.front(), 1'000'000);
+    const QString directReference =
+        QDir(sourceFolder).filePath(QStringLiteral("reference-direct.bin"));
+    QStringList problems;
+    using Section = QStringList (*)(Context &);
+    forEachRound(options, figures, [&](int round) {
+        clearEarlierRound(context);
+        settle(options);
+        DurableWrite durable;
+        durable.buffered =
+            static_cast<double>(largeSize) / writeSource(pattern, folder, context.large.front(), 0);
+        // Replaced each round, as the source files are.
+        QFile::remove(directReference);
+        durable.direct = durableWriteRate(pattern, directReference, largeSize, WriteMode::Direct);
+        context.disk = durable.best();
+        std::printf("the round's durable write rate, %lld MiB\n",
+                    static_cast<long long>(largeSize / kMiB));
+        printDurableWrite(durable);
+        std::printf("  (the buffered write, into the download folder, wrote the source file)\n");
+        for (const Section section :
+             inRoundOrder<Section>({largeFile, smallFiles, cappedFile, betweenProcesses}, round)) {
+            settle(options, {context.large.front().path, context.capped.front().path});
+            problems += section(context);
+        }
+    });
     printLoad("at the end");
     std::fflush(stdout);
-    return largeProblems.isEmpty() && smallProblems.isEmpty() && cappedProblems.isEmpty() &&
-                   processRun.problems.isEmpty()
-               ? 0
-               : 1;
+    return problems.isEmpty() ? 0 : 1;
 }
 
 } // namespace
@@ -533,8 +608,9 @@ int runBenchmark(const Options &options, const QString &home, const QString &fol
 int main(int argc, char **argv) {
     return bench::benchMain(
         argc, argv, "send-throughput",
-        "64 MiB, 100 files and 3 MiB capped instead of 1 GiB, 1,000 files and "
-        "30 MiB capped",
+        "64 MiB, 100 files and 3 MiB capped in one round instead of 1 GiB, 1,000 files and "
+        "30 MiB capped in three",
+        bench::kTakesRounds,
         [](const bench::Options &options, const QString &home, const QString &folder) {
             return runBenchmark(options, home, folder);
         });

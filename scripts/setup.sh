@@ -37,6 +37,8 @@ PACKAGES=(
   at-spi2-core python3-pyatspi
   # tests: the browser share in a real browser, scripted from Node.js (tests/browser)
   chromium
+  # benchmarks: rsync --fsync through its daemon on loopback, beside kestrova-cli
+  rsync
   # the Windows edition: mingw-w64 with POSIX threads, which Qt needs (only the -posix
   # variants: the -win32 ones take the alternatives' higher priority and give win32 threads),
   # Wine to run its tests, and unpacking the Windows tree and packing the zip

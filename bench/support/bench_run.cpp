@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bench_run.h"
 
+#include "measuring.h"
 #include "platform.h"
 
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 namespace bench {
@@ -31,15 +33,73 @@ void printProblems(const char *what, const QStringList &problems, const char *ve
                     static_cast<long long>(problems.size() - kShown));
 }
 
-std::optional<int> parseOptions(int argc, char **argv, const char *quickMeaning, Options &options) {
+namespace {
+
+void printUsage(const char *program, const char *quickMeaning, unsigned takes) {
+    std::fprintf(stderr, "usage: %s [--quick]%s%s%s%s\n  --quick      %s\n", program,
+                 takes & kTakesRounds ? " [--rounds N]" : "",
+                 takes & kTakesSize ? " [--size MiB]" : "",
+                 takes & kTakesSenders ? " [--senders N]" : "",
+                 takes & kTakesFiles ? " [--files N] [--file-bytes N]" : "", quickMeaning);
+    if (takes & kTakesRounds)
+        std::fprintf(stderr, "  --rounds N   how many rounds (3; 1 with --quick)\n");
+    if (takes & kTakesSize)
+        std::fprintf(stderr, "  --size MiB   the size of each file sent\n");
+    if (takes & kTakesSenders)
+        std::fprintf(stderr, "  --senders N  how many senders at once\n");
+    if (takes & kTakesFiles)
+        std::fprintf(stderr, "  --files N    how many small files\n"
+                             "  --file-bytes N  the size of each small file\n");
+}
+
+// A whole number of at least 1, or nothing.
+std::optional<qint64> countArgument(const char *text) {
+    char *end = nullptr;
+    errno = 0;
+    const long long value = std::strtoll(text, &end, 10);
+    if (errno != 0 || end == text || *end != '\0' || value < 1)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+std::optional<int> parseOptions(int argc, char **argv, const char *quickMeaning, Options &options,
+                                unsigned takes) {
+    bool roundsGiven = false;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--quick") == 0) {
+        const std::string_view option(argv[i]);
+        const unsigned needs = option == "--rounds"                              ? kTakesRounds
+                               : option == "--size"                              ? kTakesSize
+                               : option == "--senders"                           ? kTakesSenders
+                               : option == "--files" || option == "--file-bytes" ? kTakesFiles
+                                                                                 : kTakesQuickOnly;
+        if (option == "--quick") {
             options.quick = true;
+            continue;
+        }
+        const std::optional<qint64> value =
+            needs != kTakesQuickOnly && (takes & needs) && i + 1 < argc ? countArgument(argv[++i])
+                                                                        : std::nullopt;
+        if (!value) {
+            printUsage(argv[0], quickMeaning, takes);
+            return option == "--help" ? 0 : 2;
+        }
+        if (needs == kTakesRounds) {
+            options.rounds = static_cast<int>(std::min<qint64>(*value, 1000));
+            roundsGiven = true;
+        } else if (needs == kTakesSize) {
+            options.size = std::min<qint64>(*value, 1024 * 1024) * kMiB;
+        } else if (needs == kTakesSenders) {
+            options.senders = static_cast<int>(std::min<qint64>(*value, 64));
+        } else if (option == "--files") {
+            options.files = static_cast<int>(std::min<qint64>(*value, 1000 * 1000));
         } else {
-            std::fprintf(stderr, "usage: %s [--quick]\n  --quick  %s\n", argv[0], quickMeaning);
-            return std::strcmp(argv[i], "--help") == 0 ? 0 : 2;
+            options.fileBytes = std::min<qint64>(*value, 64 * kMiB);
         }
     }
+    if (options.quick && !roundsGiven)
+        options.rounds = 1;
     return std::nullopt;
 }
 

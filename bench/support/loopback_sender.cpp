@@ -9,6 +9,7 @@
 #include <QByteArrayView>
 #include <QtEndian>
 #include <arpa/inet.h>
+#include <atomic>
 #include <cerrno>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -143,7 +144,9 @@ SendResult sendSession(quint16 port, const Pattern &pattern, const std::vector<B
     const double cpuStart = threadCpuSeconds();
     try {
         Connection connection(port);
-        const QString sessionId = QStringLiteral("bench-session");
+        // Sessions sent at once are told apart by their id.
+        static std::atomic<int> sessions{0};
+        const QString sessionId = QStringLiteral("bench-session-%1").arg(++sessions);
         QList<kestrova::FileMeta> metas;
         qint64 totalBytes = 0;
         for (std::size_t i = 0; i < files.size(); ++i) {

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "measuring.h"
 
-#include <QThread>
+#include <QDir>
+#include <QFile>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <sched.h>
+#include <unistd.h>
 
 namespace bench {
 
@@ -19,13 +22,17 @@ double threadCpuSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
-double rusageCpuSeconds(int who) {
-    rusage usage{};
-    getrusage(who, &usage);
+double cpuSecondsOf(const rusage &usage) {
     const auto seconds = [](const timeval &time) {
         return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
     };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+double rusageCpuSeconds(int who) {
+    rusage usage{};
+    getrusage(who, &usage);
+    return cpuSecondsOf(usage);
 }
 
 double peakRssMiB() {
@@ -38,11 +45,26 @@ double peakRssMiB() {
 #endif
 }
 
+double perGiB(double cpuSeconds, qint64 bytes) {
+    return bytes > 0 ? cpuSeconds * static_cast<double>(kGiB) / static_cast<double>(bytes) : 0.0;
+}
+
+int threadCount() {
+    return static_cast<int>(QDir(QStringLiteral("/proc/self/task"))
+                                .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                                .size());
+}
+
 void printLoad(const char *when) {
-    double load[3] = {0.0, 0.0, 0.0};
-    if (getloadavg(load, 3) == 3)
-        std::printf("load average %s: %.2f, %.2f, %.2f (1, 5, 15 min) on %d cores\n", when, load[0],
-                    load[1], load[2], QThread::idealThreadCount());
+    QFile loadavg(QStringLiteral("/proc/loadavg"));
+    const QByteArray load =
+        loadavg.open(QIODevice::ReadOnly) ? loadavg.readAll().trimmed() : QByteArray("unknown");
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    const int usable = sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : 0;
+    std::printf("load %s: %s (1, 5, 15 min, running/threads, last pid); this process may run on "
+                "%d of %ld cores\n",
+                when, load.constData(), usable, sysconf(_SC_NPROCESSORS_ONLN));
 }
 
 double percentile(std::vector<double> values, double fraction) {

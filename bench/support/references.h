@@ -19,6 +19,11 @@ struct ShaRate {
     double bytesPerSecond = 0.0;
     // Below 1 when other work on the machine kept this thread off the CPU.
     double cpuShare = 0.0;
+
+    // What hashing a GiB costs one core: the yardstick for each side's CPU per GiB.
+    [[nodiscard]] double cpuSecondsPerGiB() const {
+        return bytesPerSecond > 0 ? cpuShare * static_cast<double>(kGiB) / bytesPerSecond : 0.0;
+    }
 };
 
 ShaRate shaRate(const Pattern &pattern, qint64 size);
