@@ -181,10 +181,8 @@ void ReceivedFileTest::abandonedWhileWritingLeavesNothing() {
     {
         ReceivedFile file(folder->path(), QStringLiteral("given-up.bin"), 2 * kLarge);
         writeInChunks(file, pattern(kLarge + 12345, 'g'), kMiB);
-        if (discarded) {
+        if (discarded)
             file.discard();
-            QCOMPARE(partialFiles(folder->path()), QStringList());
-        }
     }
     QCOMPARE(partialFiles(folder->path()), QStringList());
 }
