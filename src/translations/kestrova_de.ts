@@ -760,6 +760,164 @@
     </message>
 </context>
 <context>
+    <name>SharePage</name>
+    <message>
+        <source>Sharing over your local network</source>
+        <translation>Freigabe in Ihrem lokalen Netzwerk</translation>
+    </message>
+    <message>
+        <source>Shared by %1</source>
+        <extracomment>Shown after the name of the device that shares: &quot;Shared by Studio workstation&quot;.</extracomment>
+        <translation>Geteilt von %1</translation>
+    </message>
+    <message>
+        <source>the computer</source>
+        <extracomment>Stands for the sharing device while its name is not known yet.</extracomment>
+        <translation>dem Computer</translation>
+    </message>
+    <message>
+        <source>Waiting for approval</source>
+        <translation>Warten auf Zustimmung</translation>
+    </message>
+    <message>
+        <source>Accept this browser in Kestrova on %1.</source>
+        <extracomment>%1 is the name of the device that shares.</extracomment>
+        <translation>Nehmen Sie diesen Browser in Kestrova auf %1 an.</translation>
+    </message>
+    <message>
+        <source>Not let in</source>
+        <translation>Nicht zugelassen</translation>
+    </message>
+    <message>
+        <source>%1 did not let this browser in.</source>
+        <extracomment>%1 is the name of the device that shares.</extracomment>
+        <translation>Dieser Browser wurde von %1 nicht zugelassen.</translation>
+    </message>
+    <message>
+        <source>The share is not reachable</source>
+        <translation>Die Freigabe ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>Kestrova may have stopped sharing.</source>
+        <translation>Kestrova hat die Freigabe möglicherweise beendet.</translation>
+    </message>
+    <message>
+        <source>Ask again</source>
+        <translation>Erneut anfragen</translation>
+    </message>
+    <message>
+        <source>Files from %1</source>
+        <extracomment>%1 is the name of the device that shares.</extracomment>
+        <translation>Dateien von %1</translation>
+    </message>
+    <message>
+        <source>Download all</source>
+        <translation>Alle herunterladen</translation>
+    </message>
+    <message>
+        <source>No files are offered yet. Pick files on the Send page of Kestrova, then reload this page.</source>
+        <translation>Noch werden keine Dateien angeboten. Wählen Sie in Kestrova auf der Seite „Senden“ Dateien aus und laden Sie diese Seite dann neu.</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>Download %1</source>
+        <extracomment>For screen readers; %1 is a file&apos;s name.</extracomment>
+        <translation>%1 herunterladen</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <extracomment>Stands for a file&apos;s type when it is not known.</extracomment>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Show text</source>
+        <translation>Text anzeigen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Kopiert</translation>
+    </message>
+    <message>
+        <source>The browser did not copy it: select the text and copy it</source>
+        <translation>Der Browser hat den Text nicht kopiert: Markieren Sie ihn und kopieren Sie ihn selbst</translation>
+    </message>
+    <message>
+        <source>The text could not be loaded</source>
+        <translation>Der Text konnte nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>Send files to %1</source>
+        <extracomment>%1 is the name of the device that shares.</extracomment>
+        <translation>Dateien zu %1 senden</translation>
+    </message>
+    <message>
+        <source>Choose files or drop them here</source>
+        <translation>Dateien auswählen oder hier ablegen</translation>
+    </message>
+    <message>
+        <source>Any file type, any size</source>
+        <translation>Jeder Dateityp, jede Größe</translation>
+    </message>
+    <message>
+        <source>Text to send</source>
+        <translation>Zu sendender Text</translation>
+    </message>
+    <message>
+        <source>Type or paste a note or a link</source>
+        <translation>Notiz oder Link eingeben oder einfügen</translation>
+    </message>
+    <message>
+        <source>Send text</source>
+        <translation>Text senden</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <extracomment>Shown for a text being sent until the share names its file.</extracomment>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Wartet</translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>Wird gesendet</translation>
+    </message>
+    <message>
+        <source>Stored as %1</source>
+        <extracomment>%1 is the name the file was stored under.</extracomment>
+        <translation>Gespeichert als %1</translation>
+    </message>
+    <message>
+        <source>Refused (%1)</source>
+        <extracomment>%1 is the HTTP status of the answer, such as 403.</extracomment>
+        <translation>Abgelehnt (%1)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>The upload stopped</source>
+        <translation>Das Hochladen wurde unterbrochen</translation>
+    </message>
+    <message>
+        <source>Not sent</source>
+        <translation>Nicht gesendet</translation>
+    </message>
+</context>
+<context>
     <name>Sidebar</name>
     <message>
         <source>Send</source>

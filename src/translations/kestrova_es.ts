@@ -760,6 +760,164 @@
     </message>
 </context>
 <context>
+    <name>SharePage</name>
+    <message>
+        <source>Sharing over your local network</source>
+        <translation>Compartiendo en su red local</translation>
+    </message>
+    <message>
+        <source>Shared by %1</source>
+        <extracomment>Shown after the name of the device that shares: &quot;Shared by Studio workstation&quot;.</extracomment>
+        <translation>Compartido por %1</translation>
+    </message>
+    <message>
+        <source>the computer</source>
+        <extracomment>Stands for the sharing device while its name is not known yet.</extracomment>
+        <translation>su ordenador</translation>
+    </message>
+    <message>
+        <source>Waiting for approval</source>
+        <translation>Esperando la aprobación</translation>
+    </message>
+    <message>
+        <source>Accept this browser in Kestrova on %1.</source>
+        <extracomment>%1 is the name of the device that shares.</extracomment>
+        <translation>Acepte este navegador en Kestrova en %1.</translation>
+    </message>
+    <message>
+        <source>Not let in</source>
+        <translation>No admitido</translation>
+    </message>
+    <message>
+        <source>%1 did not let this browser in.</source>
+        <extracomment>%1 is the name of the device that shares.</extracomment>
+        <translation>Este navegador no fue admitido por %1.</translation>
+    </message>
+    <message>
+        <source>The share is not reachable</source>
+        <translation>No se puede acceder al uso compartido</translation>
+    </message>
+    <message>
+        <source>Kestrova may have stopped sharing.</source>
+        <translation>Puede que Kestrova haya dejado de compartir.</translation>
+    </message>
+    <message>
+        <source>Ask again</source>
+        <translation>Volver a pedir</translation>
+    </message>
+    <message>
+        <source>Files from %1</source>
+        <extracomment>%1 is the name of the device that shares.</extracomment>
+        <translation>Archivos de %1</translation>
+    </message>
+    <message>
+        <source>Download all</source>
+        <translation>Descargar todo</translation>
+    </message>
+    <message>
+        <source>No files are offered yet. Pick files on the Send page of Kestrova, then reload this page.</source>
+        <translation>Aún no se ofrece ningún archivo. Elija archivos en la página «Enviar» de Kestrova y luego vuelva a cargar esta página.</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Descargar</translation>
+    </message>
+    <message>
+        <source>Download %1</source>
+        <extracomment>For screen readers; %1 is a file&apos;s name.</extracomment>
+        <translation>Descargar %1</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <extracomment>Stands for a file&apos;s type when it is not known.</extracomment>
+        <translation>archivo</translation>
+    </message>
+    <message>
+        <source>Show text</source>
+        <translation>Mostrar texto</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiado</translation>
+    </message>
+    <message>
+        <source>The browser did not copy it: select the text and copy it</source>
+        <translation>El navegador no lo copió: seleccione el texto y cópielo</translation>
+    </message>
+    <message>
+        <source>The text could not be loaded</source>
+        <translation>No se pudo cargar el texto</translation>
+    </message>
+    <message>
+        <source>Send files to %1</source>
+        <extracomment>%1 is the name of the device that shares.</extracomment>
+        <translation>Enviar archivos a %1</translation>
+    </message>
+    <message>
+        <source>Choose files or drop them here</source>
+        <translation>Elija archivos o suéltelos aquí</translation>
+    </message>
+    <message>
+        <source>Any file type, any size</source>
+        <translation>Cualquier tipo de archivo, cualquier tamaño</translation>
+    </message>
+    <message>
+        <source>Text to send</source>
+        <translation>Texto para enviar</translation>
+    </message>
+    <message>
+        <source>Type or paste a note or a link</source>
+        <translation>Escriba o pegue una nota o un enlace</translation>
+    </message>
+    <message>
+        <source>Send text</source>
+        <translation>Enviar texto</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <extracomment>Shown for a text being sent until the share names its file.</extracomment>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>En espera</translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>Enviando</translation>
+    </message>
+    <message>
+        <source>Stored as %1</source>
+        <extracomment>%1 is the name the file was stored under.</extracomment>
+        <translation>Guardado como %1</translation>
+    </message>
+    <message>
+        <source>Refused (%1)</source>
+        <extracomment>%1 is the HTTP status of the answer, such as 403.</extracomment>
+        <translation>Rechazado (%1)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>The upload stopped</source>
+        <translation>La subida se detuvo</translation>
+    </message>
+    <message>
+        <source>Not sent</source>
+        <translation>No enviado</translation>
+    </message>
+</context>
+<context>
     <name>Sidebar</name>
     <message>
         <source>Send</source>

@@ -757,6 +757,164 @@
     </message>
 </context>
 <context>
+    <name>SharePage</name>
+    <message>
+        <source>Sharing over your local network</source>
+        <translation>ローカルネットワークで共有中</translation>
+    </message>
+    <message>
+        <source>Shared by %1</source>
+        <extracomment>Shown after the name of the device that shares: &quot;Shared by Studio workstation&quot;.</extracomment>
+        <translation>%1が共有しています</translation>
+    </message>
+    <message>
+        <source>the computer</source>
+        <extracomment>Stands for the sharing device while its name is not known yet.</extracomment>
+        <translation>コンピューター</translation>
+    </message>
+    <message>
+        <source>Waiting for approval</source>
+        <translation>承諾を待っています</translation>
+    </message>
+    <message>
+        <source>Accept this browser in Kestrova on %1.</source>
+        <extracomment>%1 is the name of the device that shares.</extracomment>
+        <translation>%1のKestrovaでこのブラウザーを承諾してください。</translation>
+    </message>
+    <message>
+        <source>Not let in</source>
+        <translation>接続は許可されませんでした</translation>
+    </message>
+    <message>
+        <source>%1 did not let this browser in.</source>
+        <extracomment>%1 is the name of the device that shares.</extracomment>
+        <translation>%1はこのブラウザーの接続を許可しませんでした。</translation>
+    </message>
+    <message>
+        <source>The share is not reachable</source>
+        <translation>共有に接続できません</translation>
+    </message>
+    <message>
+        <source>Kestrova may have stopped sharing.</source>
+        <translation>Kestrovaが共有を停止した可能性があります。</translation>
+    </message>
+    <message>
+        <source>Ask again</source>
+        <translation>もう一度リクエスト</translation>
+    </message>
+    <message>
+        <source>Files from %1</source>
+        <extracomment>%1 is the name of the device that shares.</extracomment>
+        <translation>%1のファイル</translation>
+    </message>
+    <message>
+        <source>Download all</source>
+        <translation>すべてダウンロード</translation>
+    </message>
+    <message>
+        <source>No files are offered yet. Pick files on the Send page of Kestrova, then reload this page.</source>
+        <translation>公開中のファイルはまだありません。Kestrovaの「送信」ページでファイルを選んでから、このページを再読み込みしてください。</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>ダウンロード</translation>
+    </message>
+    <message>
+        <source>Download %1</source>
+        <extracomment>For screen readers; %1 is a file&apos;s name.</extracomment>
+        <translation>%1をダウンロード</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <extracomment>Stands for a file&apos;s type when it is not known.</extracomment>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Show text</source>
+        <translation>テキストを表示</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>コピーしました</translation>
+    </message>
+    <message>
+        <source>The browser did not copy it: select the text and copy it</source>
+        <translation>ブラウザーでコピーできませんでした。テキストを選択してコピーしてください</translation>
+    </message>
+    <message>
+        <source>The text could not be loaded</source>
+        <translation>テキストを読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>Send files to %1</source>
+        <extracomment>%1 is the name of the device that shares.</extracomment>
+        <translation>%1にファイルを送信</translation>
+    </message>
+    <message>
+        <source>Choose files or drop them here</source>
+        <translation>ファイルを選択するか、ここにドロップしてください</translation>
+    </message>
+    <message>
+        <source>Any file type, any size</source>
+        <translation>あらゆる種類・サイズのファイルに対応</translation>
+    </message>
+    <message>
+        <source>Text to send</source>
+        <translation>送信するテキスト</translation>
+    </message>
+    <message>
+        <source>Type or paste a note or a link</source>
+        <translation>メモやリンクを入力または貼り付け</translation>
+    </message>
+    <message>
+        <source>Send text</source>
+        <translation>テキストを送信</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <extracomment>Shown for a text being sent until the share names its file.</extracomment>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>待機中</translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>送信中</translation>
+    </message>
+    <message>
+        <source>Stored as %1</source>
+        <extracomment>%1 is the name the file was stored under.</extracomment>
+        <translation>%1として保存しました</translation>
+    </message>
+    <message>
+        <source>Refused (%1)</source>
+        <extracomment>%1 is the HTTP status of the answer, such as 403.</extracomment>
+        <translation>拒否されました（%1）</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>キャンセル済み</translation>
+    </message>
+    <message>
+        <source>The upload stopped</source>
+        <translation>アップロードが止まりました</translation>
+    </message>
+    <message>
+        <source>Not sent</source>
+        <translation>送信されませんでした</translation>
+    </message>
+</context>
+<context>
     <name>Sidebar</name>
     <message>
         <source>Send</source>

@@ -760,6 +760,164 @@
     </message>
 </context>
 <context>
+    <name>SharePage</name>
+    <message>
+        <source>Sharing over your local network</source>
+        <translation>Compartilhando na sua rede local</translation>
+    </message>
+    <message>
+        <source>Shared by %1</source>
+        <extracomment>Shown after the name of the device that shares: &quot;Shared by Studio workstation&quot;.</extracomment>
+        <translation>Compartilhado por %1</translation>
+    </message>
+    <message>
+        <source>the computer</source>
+        <extracomment>Stands for the sharing device while its name is not known yet.</extracomment>
+        <translation>seu computador</translation>
+    </message>
+    <message>
+        <source>Waiting for approval</source>
+        <translation>Aguardando autorização</translation>
+    </message>
+    <message>
+        <source>Accept this browser in Kestrova on %1.</source>
+        <extracomment>%1 is the name of the device that shares.</extracomment>
+        <translation>Aceite este navegador no Kestrova em %1.</translation>
+    </message>
+    <message>
+        <source>Not let in</source>
+        <translation>Não autorizado</translation>
+    </message>
+    <message>
+        <source>%1 did not let this browser in.</source>
+        <extracomment>%1 is the name of the device that shares.</extracomment>
+        <translation>Este navegador não foi autorizado por %1.</translation>
+    </message>
+    <message>
+        <source>The share is not reachable</source>
+        <translation>Não é possível acessar o compartilhamento</translation>
+    </message>
+    <message>
+        <source>Kestrova may have stopped sharing.</source>
+        <translation>O Kestrova pode ter parado de compartilhar.</translation>
+    </message>
+    <message>
+        <source>Ask again</source>
+        <translation>Pedir novamente</translation>
+    </message>
+    <message>
+        <source>Files from %1</source>
+        <extracomment>%1 is the name of the device that shares.</extracomment>
+        <translation>Arquivos de %1</translation>
+    </message>
+    <message>
+        <source>Download all</source>
+        <translation>Baixar tudo</translation>
+    </message>
+    <message>
+        <source>No files are offered yet. Pick files on the Send page of Kestrova, then reload this page.</source>
+        <translation>Nenhum arquivo oferecido ainda. Escolha arquivos na página Enviar do Kestrova e depois recarregue esta página.</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Baixar</translation>
+    </message>
+    <message>
+        <source>Download %1</source>
+        <extracomment>For screen readers; %1 is a file&apos;s name.</extracomment>
+        <translation>Baixar %1</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <extracomment>Stands for a file&apos;s type when it is not known.</extracomment>
+        <translation>arquivo</translation>
+    </message>
+    <message>
+        <source>Show text</source>
+        <translation>Mostrar texto</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiado</translation>
+    </message>
+    <message>
+        <source>The browser did not copy it: select the text and copy it</source>
+        <translation>O navegador não copiou o texto: selecione-o e copie-o</translation>
+    </message>
+    <message>
+        <source>The text could not be loaded</source>
+        <translation>Não foi possível carregar o texto</translation>
+    </message>
+    <message>
+        <source>Send files to %1</source>
+        <extracomment>%1 is the name of the device that shares.</extracomment>
+        <translation>Enviar arquivos para %1</translation>
+    </message>
+    <message>
+        <source>Choose files or drop them here</source>
+        <translation>Escolha arquivos ou solte-os aqui</translation>
+    </message>
+    <message>
+        <source>Any file type, any size</source>
+        <translation>Qualquer tipo de arquivo, qualquer tamanho</translation>
+    </message>
+    <message>
+        <source>Text to send</source>
+        <translation>Texto para enviar</translation>
+    </message>
+    <message>
+        <source>Type or paste a note or a link</source>
+        <translation>Digite ou cole uma nota ou um link</translation>
+    </message>
+    <message>
+        <source>Send text</source>
+        <translation>Enviar texto</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <extracomment>Shown for a text being sent until the share names its file.</extracomment>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Aguardando</translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>Enviando</translation>
+    </message>
+    <message>
+        <source>Stored as %1</source>
+        <extracomment>%1 is the name the file was stored under.</extracomment>
+        <translation>Salvo como %1</translation>
+    </message>
+    <message>
+        <source>Refused (%1)</source>
+        <extracomment>%1 is the HTTP status of the answer, such as 403.</extracomment>
+        <translation>Recusado (%1)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>The upload stopped</source>
+        <translation>O envio parou</translation>
+    </message>
+    <message>
+        <source>Not sent</source>
+        <translation>Não enviado</translation>
+    </message>
+</context>
+<context>
     <name>Sidebar</name>
     <message>
         <source>Send</source>

@@ -757,6 +757,164 @@
     </message>
 </context>
 <context>
+    <name>SharePage</name>
+    <message>
+        <source>Sharing over your local network</source>
+        <translation>正在通过您的局域网共享</translation>
+    </message>
+    <message>
+        <source>Shared by %1</source>
+        <extracomment>Shown after the name of the device that shares: &quot;Shared by Studio workstation&quot;.</extracomment>
+        <translation>由 %1 共享</translation>
+    </message>
+    <message>
+        <source>the computer</source>
+        <extracomment>Stands for the sharing device while its name is not known yet.</extracomment>
+        <translation>电脑</translation>
+    </message>
+    <message>
+        <source>Waiting for approval</source>
+        <translation>正在等待同意</translation>
+    </message>
+    <message>
+        <source>Accept this browser in Kestrova on %1.</source>
+        <extracomment>%1 is the name of the device that shares.</extracomment>
+        <translation>请在 %1 上的 Kestrova 中接受此浏览器。</translation>
+    </message>
+    <message>
+        <source>Not let in</source>
+        <translation>未获允许</translation>
+    </message>
+    <message>
+        <source>%1 did not let this browser in.</source>
+        <extracomment>%1 is the name of the device that shares.</extracomment>
+        <translation>%1 未允许此浏览器连接。</translation>
+    </message>
+    <message>
+        <source>The share is not reachable</source>
+        <translation>无法访问共享</translation>
+    </message>
+    <message>
+        <source>Kestrova may have stopped sharing.</source>
+        <translation>Kestrova 可能已停止共享。</translation>
+    </message>
+    <message>
+        <source>Ask again</source>
+        <translation>再次请求</translation>
+    </message>
+    <message>
+        <source>Files from %1</source>
+        <extracomment>%1 is the name of the device that shares.</extracomment>
+        <translation>来自 %1 的文件</translation>
+    </message>
+    <message>
+        <source>Download all</source>
+        <translation>全部下载</translation>
+    </message>
+    <message>
+        <source>No files are offered yet. Pick files on the Send page of Kestrova, then reload this page.</source>
+        <translation>尚未提供任何文件。请在 Kestrova 的“发送”页面选择文件，然后重新加载此页面。</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Download %1</source>
+        <extracomment>For screen readers; %1 is a file&apos;s name.</extracomment>
+        <translation>下载 %1</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <extracomment>Stands for a file&apos;s type when it is not known.</extracomment>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Show text</source>
+        <translation>显示文本</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>已复制</translation>
+    </message>
+    <message>
+        <source>The browser did not copy it: select the text and copy it</source>
+        <translation>浏览器未能复制：请选中文本后自行复制</translation>
+    </message>
+    <message>
+        <source>The text could not be loaded</source>
+        <translation>无法加载文本</translation>
+    </message>
+    <message>
+        <source>Send files to %1</source>
+        <extracomment>%1 is the name of the device that shares.</extracomment>
+        <translation>向 %1 发送文件</translation>
+    </message>
+    <message>
+        <source>Choose files or drop them here</source>
+        <translation>选择文件，或将文件拖放到此处</translation>
+    </message>
+    <message>
+        <source>Any file type, any size</source>
+        <translation>任意类型、任意大小的文件</translation>
+    </message>
+    <message>
+        <source>Text to send</source>
+        <translation>要发送的文本</translation>
+    </message>
+    <message>
+        <source>Type or paste a note or a link</source>
+        <translation>输入或粘贴备注或链接</translation>
+    </message>
+    <message>
+        <source>Send text</source>
+        <translation>发送文本</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <extracomment>Shown for a text being sent until the share names its file.</extracomment>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>等待中</translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>正在发送</translation>
+    </message>
+    <message>
+        <source>Stored as %1</source>
+        <extracomment>%1 is the name the file was stored under.</extracomment>
+        <translation>已保存为 %1</translation>
+    </message>
+    <message>
+        <source>Refused (%1)</source>
+        <extracomment>%1 is the HTTP status of the answer, such as 403.</extracomment>
+        <translation>已被拒绝（%1）</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>已取消</translation>
+    </message>
+    <message>
+        <source>The upload stopped</source>
+        <translation>上传已停止</translation>
+    </message>
+    <message>
+        <source>Not sent</source>
+        <translation>未发送</translation>
+    </message>
+</context>
+<context>
     <name>Sidebar</name>
     <message>
         <source>Send</source>
