@@ -16,6 +16,14 @@ namespace {
 
 constexpr int kPlainText = 0; // Text.PlainText
 
+// A button by its name, or a single letter as the key pressed with Alt.
+void press(const WindowFixture &w, const QString &button) {
+    if (button.size() == 1)
+        QTest::keyClick(w.window, button.at(0).toLower().toLatin1(), Qt::AltModifier);
+    else
+        w.click(button);
+}
+
 } // namespace
 
 class TstIncomingDialog : public QObject {
@@ -108,10 +116,7 @@ void TstIncomingDialog::dialogAnswers() {
           [&](ConsentQueue::Answer answer) { heard = answer == ConsentQueue::Answer::Yes; });
     QTRY_VERIFY(w.isShown("acceptButton"));
 
-    if (button.size() == 1)
-        QTest::keyClick(w.window, button.at(0).toLower().toLatin1(), Qt::AltModifier);
-    else
-        w.click(button);
+    press(w, button);
 
     QTRY_VERIFY(heard.has_value());
     QCOMPARE(*heard, accepted);
@@ -153,10 +158,7 @@ void TstIncomingDialog::theDialogEntersTheSenderInTheDeviceList() {
     if (alwaysAccept)
         w.click("alwaysAcceptBox");
     QCOMPARE(w.item("alwaysAcceptBox")->property("checked").toBool(), alwaysAccept);
-    if (button.size() == 1)
-        QTest::keyClick(w.window, button.at(0).toLower().toLatin1(), Qt::AltModifier);
-    else
-        w.click(button);
+    press(w, button);
 
     QTRY_VERIFY(heard.has_value());
     QCOMPARE(*heard, accepted);
