@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -345,6 +347,37 @@ Page {
                     }
 
                     SettingsCard {
+                        objectName: "protocolCard"
+                        Layout.fillWidth: true
+                        compact: page.compact
+                        iconName: "wifi"
+                        title: qsTr("Protocol & Connectivity")
+                        description: qsTr("Direct local socket information and verification parameters.")
+
+                        SettingsInfoRow {
+                            first: true
+                            label: qsTr("Discovery Port")
+                            value: qsTr("52525 (UDP Broadcast)")
+                            valueObjectName: "discoveryPortValue"
+                        }
+                        SettingsInfoRow {
+                            label: qsTr("Transfer Port")
+                            value: qsTr("52526 (TCP Streaming)")
+                            valueObjectName: "transferPortValue"
+                        }
+                        SettingsInfoRow {
+                            label: qsTr("Integrity Check")
+                            value: qsTr("SHA-256 (In-Flight Stream Checksum)")
+                            valueObjectName: "integrityCheckValue"
+                        }
+                        SettingsInfoRow {
+                            label: qsTr("Device ID")
+                            value: page.hasSettings ? page.settings.deviceId : qsTr("unknown")
+                            valueObjectName: "deviceIdValue"
+                        }
+                    }
+
+                    SettingsCard {
                         objectName: "devicesCard"
                         Layout.fillWidth: true
                         compact: page.compact
@@ -402,37 +435,6 @@ Page {
                                 rowName: "blockedDevice" + index
                                 onActionClicked: page.saveDeviceList(page.deviceTrust.unblock(modelData.id))
                             }
-                        }
-                    }
-
-                    SettingsCard {
-                        objectName: "protocolCard"
-                        Layout.fillWidth: true
-                        compact: page.compact
-                        iconName: "wifi"
-                        title: qsTr("Protocol & Connectivity")
-                        description: qsTr("Direct local socket information and verification parameters.")
-
-                        SettingsInfoRow {
-                            first: true
-                            label: qsTr("Discovery Port")
-                            value: qsTr("52525 (UDP Broadcast)")
-                            valueObjectName: "discoveryPortValue"
-                        }
-                        SettingsInfoRow {
-                            label: qsTr("Transfer Port")
-                            value: qsTr("52526 (TCP Streaming)")
-                            valueObjectName: "transferPortValue"
-                        }
-                        SettingsInfoRow {
-                            label: qsTr("Integrity Check")
-                            value: qsTr("SHA-256 (In-Flight Stream Checksum)")
-                            valueObjectName: "integrityCheckValue"
-                        }
-                        SettingsInfoRow {
-                            label: qsTr("Device ID")
-                            value: page.hasSettings ? page.settings.deviceId : qsTr("unknown")
-                            valueObjectName: "deviceIdValue"
                         }
                     }
                 }
