@@ -112,6 +112,13 @@ void ReceiveCommand::onAnswered(const IncomingRequest &request, bool accepted,
     case IncomingRequestHandler::AnsweredBy::TimeLimit:
         m_printer->answered(request, accepted, tr("no answer within 25 seconds"));
         break;
+    // Named as plainly as --accept is, so that a reader of the events can rely on them.
+    case IncomingRequestHandler::AnsweredBy::Trust:
+        m_printer->answered(request, accepted, QStringLiteral("trusted device"));
+        break;
+    case IncomingRequestHandler::AnsweredBy::Block:
+        m_printer->answered(request, accepted, QStringLiteral("blocked device"));
+        break;
     }
     if (!accepted)
         onComplete(QString(), {TransferResult::Declined, reason, std::nullopt});

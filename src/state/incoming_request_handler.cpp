@@ -8,13 +8,14 @@
 namespace kestrova {
 
 IncomingRequestHandler::IncomingRequestHandler(TransferNotifier &transfer, SpaceCheck &spaceCheck,
-                                               std::function<bool()> asksFirst,
+                                               DeviceTrust &trust, std::function<bool()> asksFirst,
                                                std::chrono::milliseconds answerLimit,
                                                QObject *parent)
     : QObject(parent)
     , m_transfer(transfer)
     , m_asksFirst(std::move(asksFirst))
     , m_spaceCheck(spaceCheck)
+    , m_trust(trust)
     , m_queue(answerLimit, ConsentQueue::Turns::OneByOne) {
     connect(&m_queue, &ConsentQueue::questionChanged, this, [this] {
         if (const std::optional<IncomingQuestion> asked = question())
@@ -24,6 +25,16 @@ IncomingRequestHandler::IncomingRequestHandler(TransferNotifier &transfer, Space
 
 void IncomingRequestHandler::handle(const IncomingRequest &request, const IncomingReply &reply) {
     emit arrived(request);
+    switch (m_trust.admit(request.senderDevice)) {
+    case DeviceTrust::Verdict::Decline:
+        // The sender hears the no a user gives; nothing here is told but the count on its entry.
+        reply.decline(protocol::kDeclinedReason);
+        return emit answered(request, false, AnsweredBy::Block, protocol::kDeclinedReason);
+    case DeviceTrust::Verdict::Accept:
+        return settle(request, reply, true, AnsweredBy::Trust);
+    case DeviceTrust::Verdict::Ask:
+        break;
+    }
     if (!m_asksFirst())
         return settle(request, reply, true, AnsweredBy::Automatically);
     const ConsentQueue::Ticket ticket = m_queue.ask(
@@ -75,15 +86,18 @@ void IncomingRequestHandler::settle(const IncomingRequest &request, const Incomi
             request, unanswered ? std::optional(tr("Nobody answered in time")) : std::nullopt));
         return emit answered(request, false, by, protocol::kDeclinedReason);
     }
-    begin(request, reply);
+    begin(request, reply, by);
     reply.answer(true);
     emit answered(request, true, by, QString());
 }
 
 // The accepted request becomes a transfer of its own, which its session reports into and which
 // cancels the session.
-void IncomingRequestHandler::begin(const IncomingRequest &request, const IncomingReply &reply) {
+void IncomingRequestHandler::begin(const IncomingRequest &request, const IncomingReply &reply,
+                                   AnsweredBy by) {
     Transfer *transfer = m_transfer.start(true, request.senderDevice, request.files);
+    if (by == AnsweredBy::Trust)
+        transfer->setAcceptedAsTrusted();
     m_spaceCheck.reserve(*transfer);
     ReceiveSession *session = reply.session();
     if (!session)

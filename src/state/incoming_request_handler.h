@@ -2,6 +2,7 @@
 #pragma once
 
 #include "consent_queue.h"
+#include "device_trust.h"
 #include "incoming_reply.h"
 #include "models.h"
 #include "space_check.h"
@@ -22,8 +23,9 @@ struct IncomingQuestion {
     QString shortage;
 };
 
-// Decides the incoming requests of the receiving side: accepted at once when the user does not
-// want to be asked, otherwise put to the user through its consent queue. An accepted request
+// Decides the incoming requests of the receiving side: declined at once from a blocked device,
+// accepted at once from a trusted one or when the user does not want to be asked, otherwise
+// put to the user through its consent queue. An accepted request
 // becomes a transfer of its own. A request whose files
 // do not fit in the download folder is never accepted: declined at once, or put to the user
 // with the shortage shown, and checked again at the moment it would be accepted. Requests that
@@ -33,14 +35,15 @@ class IncomingRequestHandler : public QObject {
     Q_OBJECT
 
 public:
-    enum class AnsweredBy { User, Automatically, TimeLimit };
+    // Trust and Block: the sender's entry in the device list answered.
+    enum class AnsweredBy { User, Automatically, TimeLimit, Trust, Block };
     Q_ENUM(AnsweredBy)
 
     static constexpr std::chrono::milliseconds kAnswerLimit{25000};
 
     // asksFirst is consulted once per request, when it arrives; an accepted request reserves
     // its bytes with spaceCheck.
-    IncomingRequestHandler(TransferNotifier &transfer, SpaceCheck &spaceCheck,
+    IncomingRequestHandler(TransferNotifier &transfer, SpaceCheck &spaceCheck, DeviceTrust &trust,
                            std::function<bool()> asksFirst,
                            std::chrono::milliseconds answerLimit = kAnswerLimit,
                            QObject *parent = nullptr);
@@ -66,13 +69,14 @@ private:
     // Gives the session its answer, unless the files no longer fit, and tells who listens.
     void settle(const IncomingRequest &request, const IncomingReply &reply, bool accepted,
                 AnsweredBy by);
-    void begin(const IncomingRequest &request, const IncomingReply &reply);
+    void begin(const IncomingRequest &request, const IncomingReply &reply, AnsweredBy by);
     void onReply(const IncomingRequest &request, const IncomingReply &reply,
                  ConsentQueue::Answer answer);
 
     TransferNotifier &m_transfer;
     std::function<bool()> m_asksFirst;
     SpaceCheck &m_spaceCheck;
+    DeviceTrust &m_trust;
     ConsentQueue m_queue;
 };
 

@@ -10,7 +10,8 @@ namespace kestrova {
 
 NetworkServices::NetworkServices(SettingsNotifier &settings, TransferNotifier &transfer,
                                  DevicesNotifier &devices, DownloadLocation &location,
-                                 NetworkServicesOptions options, QObject *parent)
+                                 DeviceTrust &trust, NetworkServicesOptions options,
+                                 QObject *parent)
     : QObject(parent)
     , m_settings(settings)
     , m_transfer(transfer)
@@ -19,7 +20,7 @@ NetworkServices::NetworkServices(SettingsNotifier &settings, TransferNotifier &t
                   options.discovery)
     , m_server(options.transferPort)
     , m_incomingRequests(
-          transfer, location.space(), [this] { return asksFirst(); }, options.answerLimit) {
+          transfer, location.space(), trust, [this] { return asksFirst(); }, options.answerLimit) {
     m_server.setDownloadTarget([&location] { return location.resolve(); });
     connect(&m_server, &TransferServer::sessionStarted, this, [this](ReceiveSession *session) {
         connect(session, &ReceiveSession::peerSeen, &m_discovery,
@@ -37,7 +38,9 @@ NetworkServices::NetworkServices(SettingsNotifier &settings, TransferNotifier &t
                    IncomingRequestHandler::AnsweredBy by, const QString &reason) {
                 if (by == IncomingRequestHandler::AnsweredBy::TimeLimit)
                     emit requestExpired(toVariantMap(request));
-                else if (by == IncomingRequestHandler::AnsweredBy::Automatically && !accepted)
+                else if ((by == IncomingRequestHandler::AnsweredBy::Automatically ||
+                          by == IncomingRequestHandler::AnsweredBy::Trust) &&
+                         !accepted)
                     emit requestRefused(toVariantMap(request), reason);
             });
     connect(

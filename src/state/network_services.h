@@ -44,7 +44,7 @@ class NetworkServices : public QObject {
 
 public:
     NetworkServices(SettingsNotifier &settings, TransferNotifier &transfer,
-                    DevicesNotifier &devices, DownloadLocation &location,
+                    DevicesNotifier &devices, DownloadLocation &location, DeviceTrust &trust,
                     NetworkServicesOptions options = {}, QObject *parent = nullptr);
     // Stops discovery first, so nothing announces a receiver that is no longer listening, then
     // the receive server. Sessions still running are not waited for.
@@ -95,7 +95,8 @@ signals:
     // window's notices; the request as a map.
     void requestExpired(const QVariantMap &request);
     void requestWithdrawn(const QVariantMap &request);
-    // A request declined at once, without the user, and why (its files do not fit).
+    // A request declined at once, without the user, and why (its files do not fit). A blocked
+    // device's is not: nobody is told of it.
     void requestRefused(const QVariantMap &request, const QString &reason);
 
 private:

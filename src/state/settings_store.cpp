@@ -20,6 +20,7 @@ const QString kLastPickFolder = QStringLiteral("last_pick_folder");
 const QString kRunInBackground = QStringLiteral("run_in_background");
 const QString kDownloadFolder = QStringLiteral("download_folder");
 const QString kKeptReceivingTold = QStringLiteral("kept_receiving_told");
+const QString kDevices = QStringLiteral("devices");
 
 // The registry under HKEY_CURRENT_USER on Windows, a file among the user's configuration
 // elsewhere; a file in KESTROVA_HOME on every system when that is set.
@@ -115,6 +116,14 @@ bool SettingsStore::saveRunInBackground(bool runInBackground) {
 
 bool SettingsStore::saveDownloadFolder(const QString &folder) {
     return save(kDownloadFolder, folder);
+}
+
+QStringList SettingsStore::deviceEntries() const {
+    return openStore().value(kDevices).toStringList();
+}
+
+bool SettingsStore::saveDeviceEntries(const QStringList &entries) {
+    return save(kDevices, entries);
 }
 
 QString SettingsStore::defaultDeviceName() {

@@ -4,6 +4,7 @@
 #include "models.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <optional>
 
@@ -25,6 +26,10 @@ public:
     bool saveRunInBackground(bool runInBackground);
     // Empty goes back to the default folder.
     bool saveDownloadFolder(const QString &folder);
+
+    // The trusted and blocked devices, one entry a line; empty in a store of an older version.
+    [[nodiscard]] QStringList deviceEntries() const;
+    bool saveDeviceEntries(const QStringList &entries);
 
     [[nodiscard]] QString errorString() const { return m_errorString; }
 

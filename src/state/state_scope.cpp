@@ -31,7 +31,7 @@ NetworkServices *StateScope::networkServicesProvider() {
     if (!m_networkServices)
         m_networkServices = std::make_unique<NetworkServices>(
             *settingsProvider(), *transferProvider(), *devicesProvider(),
-            *downloadLocationProvider(), m_options);
+            *downloadLocationProvider(), *deviceTrustProvider(), m_options);
     return m_networkServices.get();
 }
 
@@ -41,6 +41,12 @@ BrowserShare *StateScope::browserShareProvider() {
             *settingsProvider(), *transferProvider(), *downloadLocationProvider(),
             m_options.browserShare, m_options.askFirst, m_options.answerLimit);
     return m_browserShare.get();
+}
+
+DeviceTrust *StateScope::deviceTrustProvider() {
+    if (!m_deviceTrust)
+        m_deviceTrust = std::make_unique<DeviceTrust>();
+    return m_deviceTrust.get();
 }
 
 DownloadLocation *StateScope::downloadLocationProvider() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "device_trust.h"
 #include "devices_notifier.h"
 #include "network_services.h"
 #include "settings_notifier.h"
@@ -24,6 +25,7 @@ class StateScope : public QObject {
     Q_PROPERTY(kestrova::BrowserShare *browserShareProvider READ browserShareProvider CONSTANT)
     Q_PROPERTY(
         kestrova::DownloadLocation *downloadLocationProvider READ downloadLocationProvider CONSTANT)
+    Q_PROPERTY(kestrova::DeviceTrust *deviceTrustProvider READ deviceTrustProvider CONSTANT)
 
 public:
     explicit StateScope(NetworkServicesOptions options = {}, QObject *parent = nullptr);
@@ -34,6 +36,7 @@ public:
     NetworkServices *networkServicesProvider();
     BrowserShare *browserShareProvider();
     DownloadLocation *downloadLocationProvider();
+    DeviceTrust *deviceTrustProvider();
 
 private:
     NetworkServicesOptions m_options;
@@ -41,6 +44,7 @@ private:
     std::unique_ptr<TransferNotifier> m_transfer;
     std::unique_ptr<DevicesNotifier> m_devices;
     std::unique_ptr<DownloadLocation> m_downloadLocation;
+    std::unique_ptr<DeviceTrust> m_deviceTrust;
     // Last, so they are destroyed first: the services report into the holders above.
     std::unique_ptr<NetworkServices> m_networkServices;
     std::unique_ptr<BrowserShare> m_browserShare;

@@ -143,7 +143,8 @@ TransferRecord Transfer::record() const {
                           m_incoming ? folder : std::nullopt,
                           m_startedAt,
                           m_finishedAt,
-                          m_peerKind};
+                          m_peerKind,
+                          m_acceptedAsTrusted};
     record.keepWithinBounds();
     return record;
 }

@@ -63,6 +63,8 @@ public:
     void setProgress(const TransferProgress &progress);
     void setComplete(const TransferComplete &complete);
     void setStoredPath(qint64 index, const QString &path);
+    // A receive accepted without a question because its sender is trusted; its record says so.
+    void setAcceptedAsTrusted() { m_acceptedAsTrusted = true; }
 
     // Ends the transfer: its outcome is cancelled unless it had already ended. Files that were
     // being stored as it came are reported stored or are removed before it ends.
@@ -109,6 +111,7 @@ private:
     bool m_incoming;
     Device m_peer;
     PeerKind m_peerKind;
+    bool m_acceptedAsTrusted = false;
     // As many as the history keeps, so that a finished transfer holds no more than its record.
     QList<TransferRecord::File> m_files;
     int m_fileCount;

@@ -32,6 +32,7 @@ public:
         ReasonRole,
         FolderRole,
         FinishedAtRole,
+        AcceptedAsTrustedRole,
     };
 
     static constexpr qsizetype kMaxEntries = HistoryFile::kMaxEntries;

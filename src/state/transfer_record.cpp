@@ -116,6 +116,8 @@ Json TransferRecord::toJson() const {
     // Only where it tells something, so that a device's line keeps the shape it always had.
     if (peerKind == PeerKind::Browser)
         line["peerKind"] = kBrowserKind;
+    if (acceptedAsTrusted)
+        line["acceptedAsTrusted"] = true;
     return line;
 }
 
@@ -129,6 +131,7 @@ std::optional<TransferRecord> TransferRecord::fromJson(const Json &object) {
     const auto startedAt = integer(object, "startedAt");
     const auto finishedAt = integer(object, "finishedAt");
     const Json *fileList = json::find(object, "files");
+    const Json *acceptedAsTrusted = json::find(object, "acceptedAsTrusted");
     if (!direction ||
         (*direction != QLatin1String("incoming") && *direction != QLatin1String("outgoing")) ||
         !peerName || !peerAddress || !totalBytes || !result || !startedAt || !finishedAt ||
@@ -148,7 +151,8 @@ std::optional<TransferRecord> TransferRecord::fromJson(const Json &object) {
         *startedAt,
         *finishedAt,
         text(object, "peerKind") == QLatin1String(kBrowserKind) ? PeerKind::Browser
-                                                                : PeerKind::Device};
+                                                                : PeerKind::Device,
+        acceptedAsTrusted && *acceptedAsTrusted == true};
     for (const Json &file : *fileList) {
         if (record.files.size() == kMaxFiles)
             break;

@@ -54,6 +54,8 @@ struct TransferRecord {
     qint64 finishedAt = 0;
     // Lines of older versions have none: they were devices, or browsers named as then.
     PeerKind peerKind = PeerKind::Device;
+    // A receive accepted without a question because its sender is a trusted device.
+    bool acceptedAsTrusted = false;
 
     // The name the history shows: the peer's own, a browser's in today's language.
     [[nodiscard]] QString shownPeerName() const;

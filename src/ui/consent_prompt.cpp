@@ -38,6 +38,25 @@ void ConsentPrompt::decline() {
     answer(false);
 }
 
+void ConsentPrompt::acceptAndTrust() {
+    remember(&DeviceTrust::trust);
+    answer(true);
+}
+
+void ConsentPrompt::declineAndBlock() {
+    remember(&DeviceTrust::block);
+    answer(false);
+}
+
+void ConsentPrompt::remember(bool (DeviceTrust::*enter)(const Device &)) {
+    const std::optional<IncomingQuestion> question = transferQuestion();
+    if (!question)
+        return;
+    DeviceTrust *trust = m_scope->deviceTrustProvider();
+    if (!(trust->*enter)(question->request.senderDevice))
+        emit deviceListNotStored(trust->errorString());
+}
+
 void ConsentPrompt::answer(bool yes) {
     switch (kind()) {
     case Kind::TransferRequest:

@@ -43,6 +43,10 @@ public:
     // The user's answer to the question on show; nothing when none is.
     Q_INVOKABLE void accept();
     Q_INVOKABLE void decline();
+    // For a transfer request: trusts its sender and accepts it, or blocks its sender and
+    // declines it. The answer is given even when the device list could not be stored.
+    Q_INVOKABLE void acceptAndTrust();
+    Q_INVOKABLE void declineAndBlock();
 
     [[nodiscard]] Kind kind() const;
     [[nodiscard]] QVariantMap request() const;
@@ -53,9 +57,12 @@ public:
 signals:
     void scopeChanged();
     void questionChanged();
+    void deviceListNotStored(const QString &reason);
 
 private:
     void answer(bool yes);
+    // Enters the sender of the request on show in the device list.
+    void remember(bool (DeviceTrust::*enter)(const Device &));
     [[nodiscard]] std::optional<IncomingQuestion> transferQuestion() const;
 
     QPointer<StateScope> m_scope;

@@ -87,6 +87,26 @@ struct ReceiverStatusForeign {
     QML_UNCREATABLE("Made by the program")
 };
 
+struct DeviceTrustForeign {
+    Q_GADGET
+    QML_FOREIGN(kestrova::DeviceTrust)
+    QML_NAMED_ELEMENT(DeviceTrust)
+    QML_UNCREATABLE("Made by the program")
+};
+
+// The entries of the device list, read-only values.
+struct TrustedDeviceForeign {
+    Q_GADGET
+    QML_FOREIGN(kestrova::TrustedDevice)
+    QML_VALUE_TYPE(trustedDevice)
+};
+
+struct BlockedDeviceForeign {
+    Q_GADGET
+    QML_FOREIGN(kestrova::BlockedDevice)
+    QML_VALUE_TYPE(blockedDevice)
+};
+
 // The records a transfer shows, read-only values.
 struct DeviceForeign {
     Q_GADGET

@@ -5,6 +5,7 @@
 
 #include <QMap>
 #include <QSet>
+#include <QSettings>
 #include <QTcpServer>
 #include <algorithm>
 
@@ -18,6 +19,8 @@ private slots:
     void eventsOfATransfer();
     void askOnTheTerminal_data();
     void askOnTheTerminal();
+    void theDeviceListAnswersWithoutAQuestion_data();
+    void theDeviceListAnswersWithoutAQuestion();
     void laterRequestsAreAskedInTurn();
     void failedSessionExitsWithOne();
     void concurrentReceivesAreToldApartById();
@@ -114,6 +117,41 @@ void CliReceiveTest::askOnTheTerminal() {
     if (accepted)
         QVERIFY(peer.sendAllFiles(kFiles));
     QCOMPARE(receiver.waitForExit(), accepted ? 0 : 1);
+    QCOMPARE(receiver.lastEvent("answer")["accepted"].get<bool>(), accepted);
+    QCOMPARE(QString::fromStdString(receiver.lastEvent("answer")["by"]), by);
+    QCOMPARE(QString::fromStdString(receiver.lastEvent("complete")["result"]),
+             accepted ? "success" : "declined");
+}
+
+void CliReceiveTest::theDeviceListAnswersWithoutAQuestion_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("by");
+    QTest::newRow("trusted") << R"({"trust":"trusted","id":"peer-1","name":"Test Peer","since":1})"
+                             << true << "trusted device";
+    QTest::newRow("blocked") << R"({"trust":"blocked","id":"peer-1","name":"Test Peer","since":1})"
+                             << false << "blocked device";
+}
+
+// With "ask before receiving" on as stored, the list the window keeps answers for itself.
+void CliReceiveTest::theDeviceListAnswersWithoutAQuestion() {
+    QFETCH(QString, entry);
+    QFETCH(bool, accepted);
+    QFETCH(QString, by);
+
+    CliReceiver receiver;
+    QSettings(settingsFileIn(receiver.home()), QSettings::IniFormat)
+        .setValue(QStringLiteral("devices"), QStringList{entry});
+    receiver.start({"--json", "--once"});
+    QVERIFY(receiver.waitForEvent("listening"));
+    QVERIFY(receiver.lastEvent("listening")["askBeforeReceiving"].get<bool>());
+    TestPeer peer(52526);
+    peer.sendFrame(handshakeFor(kFiles));
+    QCOMPARE(peer.readFramePayload(), accepted ? kAccepted : kDeclined);
+    if (accepted)
+        QVERIFY(peer.sendAllFiles(kFiles));
+    QCOMPARE(receiver.waitForExit(), accepted ? 0 : 1);
+    QVERIFY(!receiver.standardError().contains("[y/N]"));
     QCOMPARE(receiver.lastEvent("answer")["accepted"].get<bool>(), accepted);
     QCOMPARE(QString::fromStdString(receiver.lastEvent("answer")["by"]), by);
     QCOMPARE(QString::fromStdString(receiver.lastEvent("complete")["result"]),

@@ -49,6 +49,8 @@ private slots:
     void eachSideIsToldWhatTheOtherDid_data();
     void eachSideIsToldWhatTheOtherDid();
     void shutDownStopsDiscoveryBeforeTheServer();
+    void theDeviceListAnswersFirst_data();
+    void theDeviceListAnswersFirst();
 
 private:
     // The services wired to fresh holders, receiving on a port the system picks.
@@ -71,6 +73,9 @@ private:
     std::unique_ptr<TransferNotifier> m_transfer;
     std::unique_ptr<DevicesNotifier> m_devices;
     std::unique_ptr<DownloadLocation> m_location;
+    // Its clock is m_now, which tests move.
+    qint64 m_now = 0;
+    std::unique_ptr<DeviceTrust> m_trust;
     std::unique_ptr<NetworkServices> m_services;
 };
 
@@ -79,6 +84,8 @@ void TstIncomingRequests::init() {
     m_settings = std::make_unique<SettingsNotifier>();
     m_transfer = std::make_unique<TransferNotifier>();
     m_devices = std::make_unique<DevicesNotifier>();
+    m_now = QDateTime::currentMSecsSinceEpoch();
+    m_trust = std::make_unique<DeviceTrust>([this] { return m_now; });
 }
 
 void TstIncomingRequests::cleanup() {
@@ -94,7 +101,7 @@ void TstIncomingRequests::makeServices(std::chrono::milliseconds answerLimit,
     m_location = std::make_unique<DownloadLocation>(std::move(freeBytes));
     m_location->follow(*m_settings);
     m_services = std::make_unique<NetworkServices>(*m_settings, *m_transfer, *m_devices,
-                                                   *m_location, options);
+                                                   *m_location, *m_trust, options);
     QVERIFY(m_services->server().start());
 }
 
@@ -563,6 +570,93 @@ void TstIncomingRequests::shutDownStopsDiscoveryBeforeTheServer() {
     m_services.reset();
 
     QCOMPARE(serverRunningWhenDiscoveryStopped, std::optional<bool>(true));
+}
+
+void TstIncomingRequests::theDeviceListAnswersFirst_data() {
+    QTest::addColumn<bool>("trusted"); // else blocked
+    QTest::addColumn<QString>("entryId");
+    QTest::addColumn<QString>("entryName");
+    QTest::addColumn<QString>("entryAddress");
+    QTest::addColumn<int>("minutesLater");
+    QTest::addColumn<QString>("outcome");
+    // The test peer is "peer-1", "Test Peer", on 127.0.0.1.
+    QTest::newRow("trusted") << true << "peer-1"
+                             << "Test Peer"
+                             << "10.0.0.9" << 0 << "accepted";
+    QTest::newRow("trusted, a day on") << true << "peer-1"
+                                       << "Test Peer"
+                                       << "" << 1440 << "accepted";
+    QTest::newRow("trusted id, another name") << true << "peer-1"
+                                              << "Laptop"
+                                              << "127.0.0.1" << 0 << "asked";
+    QTest::newRow("trusted name, another id") << true << "peer-2"
+                                              << "Test Peer"
+                                              << "127.0.0.1" << 0 << "asked";
+    QTest::newRow("blocked") << false << "peer-1"
+                             << "Test Peer"
+                             << "10.0.0.9" << 0 << "declined";
+    QTest::newRow("blocked, a day on") << false << "peer-1"
+                                       << "Other name"
+                                       << "10.0.0.9" << 1440 << "declined";
+    QTest::newRow("blocked address, another id") << false << "peer-2"
+                                                 << "Laptop"
+                                                 << "127.0.0.1" << 59 << "declined";
+    QTest::newRow("blocked address, an hour on") << false << "peer-2"
+                                                 << "Laptop"
+                                                 << "127.0.0.1" << 60 << "asked";
+    QTest::newRow("another blocked address") << false << "peer-2"
+                                             << "Laptop"
+                                             << "10.0.0.9" << 0 << "asked";
+}
+
+// With "ask before receiving" on: a trusted device is let in without a question and its receive
+// says so in the history; a blocked one, or anyone from where it last asked within the hour, is
+// turned away with nobody told but the count; everyone else is asked.
+void TstIncomingRequests::theDeviceListAnswersFirst() {
+    QFETCH(bool, trusted);
+    QFETCH(QString, entryId);
+    QFETCH(QString, entryName);
+    QFETCH(QString, entryAddress);
+    QFETCH(int, minutesLater);
+    QFETCH(QString, outcome);
+    m_settings->build();
+    const Device entry{entryId, entryName, entryAddress};
+    QVERIFY(trusted ? m_trust->trust(entry) : m_trust->block(entry));
+    m_now += minutesLater * 60000LL;
+    makeServices();
+    QSignalSpy asking(&m_services->incomingRequests(), &IncomingRequestHandler::asking);
+    QSignalSpy answered(&m_services->incomingRequests(), &IncomingRequestHandler::answered);
+    QSignalSpy refused(m_services.get(), &NetworkServices::requestRefused);
+
+    const QList<OfferedFile> files{{QStringLiteral("notes.txt"), pattern(100, 'n')}};
+    TestPeer peer(m_services->server().serverPort());
+    peer.sendFrame(handshakeFor(files));
+    if (outcome == QLatin1String("asked")) {
+        QVERIFY(asking.wait());
+        QCOMPARE(questionName(), QStringLiteral("notes.txt"));
+        return;
+    }
+    if (outcome == QLatin1String("declined")) {
+        QCOMPARE(peer.readFramePayload(), kDeclined);
+        QCOMPARE(answered.size(), 1);
+        QCOMPARE(answered[0][2].value<AnsweredBy>(), AnsweredBy::Block);
+        QCOMPARE(latest(), nullptr);
+        QVERIFY(m_transfer->history()->records().isEmpty());
+        QCOMPARE(m_trust->blocked().first().declinedCount, 1);
+    } else {
+        QCOMPARE(peer.readFramePayload(), kAccepted);
+        QVERIFY(peer.sendAllFiles(files));
+        QTRY_VERIFY(latest() && !latest()->isRunning());
+        QCOMPARE(latest()->outcome()->result, TransferResult::Success);
+        QCOMPARE(answered[0][2].value<AnsweredBy>(), AnsweredBy::Trust);
+        const TransferRecord record = m_transfer->history()->records().first();
+        QVERIFY(record.acceptedAsTrusted);
+        QCOMPARE(TransferRecord::fromJson(record.toJson()), record);
+        QCOMPARE(record.peerAddress, QStringLiteral("127.0.0.1"));
+        QCOMPARE(m_trust->trusted().first().address, QStringLiteral("127.0.0.1"));
+    }
+    QCOMPARE(asking.size(), 0);
+    QCOMPARE(refused.size(), 0);
 }
 
 QTEST_GUILESS_MAIN(TstIncomingRequests)

@@ -20,7 +20,7 @@ enum class Settings { Loaded, LoadedLater, Failed };
 // announce on. Nothing is loaded or started yet.
 struct Wired {
     explicit Wired(quint16 transferPort = 0)
-        : services(settings, transfer, devices, location, [this, transferPort] {
+        : services(settings, transfer, devices, location, trust, [this, transferPort] {
             NetworkServicesOptions options;
             options.transferPort = transferPort;
             options.discovery.discoveryPort = 0;
@@ -45,6 +45,7 @@ struct Wired {
     TransferNotifier transfer;
     DevicesNotifier devices;
     DownloadLocation location;
+    DeviceTrust trust;
     // Discovery scans the interfaces once as it starts: whether the server listened by then.
     QList<bool> listeningAtScan;
     NetworkServices services;

@@ -22,6 +22,7 @@
 #include <QGuiApplication>
 #include <QTcpServer>
 #include <QtQml/qqmlextensionplugin.h>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -250,6 +251,23 @@ QList<Shot> windowShots() {
              QTest::qWait(700); // the hint's delay
              return QStringLiteral("settingsScreen");
          }},
+        {QStringLiteral("36-settings-devices"),
+         [](WindowFixture &w) {
+             DeviceTrust &trust = *w.scope.deviceTrustProvider();
+             const Device blocked = samplePeers().at(1);
+             trust.trust(samplePeers().at(0));
+             trust.block(blocked);
+             for (int declined = 0; declined < 3; ++declined)
+                 trust.admit(blocked);
+             w.click(QStringLiteral("navSettings"));
+             (void)w.settle();
+             QQuickItem *scroller = w.item(QStringLiteral("settingsScroll"));
+             const auto *content = scroller->property("contentItem").value<QQuickItem *>();
+             const qreal top = w.item(QStringLiteral("devicesCard"))->mapToItem(content, {}).y();
+             scroller->setProperty(
+                 "contentY", std::clamp(top - 12, 0.0, content->height() - scroller->height()));
+             return QStringLiteral("devicesCard");
+         }},
         {QStringLiteral("35-history-empty"),
          [](WindowFixture &w) {
              w.click(QStringLiteral("navHistory"));
@@ -326,6 +344,14 @@ QList<Shot> windowShots() {
          }},
         {QStringLiteral("13-incoming-request-many-files"),
          ask(50, QStringLiteral("incomingFileList"))},
+        {QStringLiteral("37-incoming-request-always-accept"),
+         [](WindowFixture &w) {
+             w.requests().decline();
+             w.ask(sampleRequest(3));
+             QTest::qWait(400); // the dialog opens
+             w.click(QStringLiteral("alwaysAcceptBox"));
+             return QStringLiteral("trustWarning");
+         }},
         {QStringLiteral("15-incoming-request-without-space"),
          [](WindowFixture &w) {
              w.card().dismiss();

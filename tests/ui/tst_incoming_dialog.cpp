@@ -16,6 +16,14 @@ namespace {
 
 constexpr int kPlainText = 0; // Text.PlainText
 
+// A button by its name, or a single letter as the key pressed with Alt.
+void press(const WindowFixture &w, const QString &button) {
+    if (button.size() == 1)
+        QTest::keyClick(w.window, button.at(0).toLower().toLatin1(), Qt::AltModifier);
+    else
+        w.click(button);
+}
+
 } // namespace
 
 class TstIncomingDialog : public QObject {
@@ -26,6 +34,8 @@ private slots:
     void dialogShowsTheRequest();
     void dialogAnswers_data();
     void dialogAnswers();
+    void theDialogEntersTheSenderInTheDeviceList_data();
+    void theDialogEntersTheSenderInTheDeviceList();
     void aClickOutsideTheDialogLeavesItOpen();
     void aLongFileListScrolls();
     void queuedRequestsAreAskedInTurn();
@@ -106,15 +116,64 @@ void TstIncomingDialog::dialogAnswers() {
           [&](ConsentQueue::Answer answer) { heard = answer == ConsentQueue::Answer::Yes; });
     QTRY_VERIFY(w.isShown("acceptButton"));
 
-    if (button.size() == 1)
-        QTest::keyClick(w.window, button.at(0).toLower().toLatin1(), Qt::AltModifier);
-    else
-        w.click(button);
+    press(w, button);
 
     QTRY_VERIFY(heard.has_value());
     QCOMPARE(*heard, accepted);
     QTRY_VERIFY(!w.object("incomingDialog"));
     QVERIFY(!w.requests().isAsking());
+}
+
+void TstIncomingDialog::theDialogEntersTheSenderInTheDeviceList_data() {
+    QTest::addColumn<bool>("alwaysAccept");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("listed"); // "trusted", "blocked" or neither
+    QTest::newRow("Accept, always") << true << "acceptButton" << true << "trusted";
+    QTest::newRow("Alt+A, always") << true << "A" << true << "trusted";
+    QTest::newRow("Accept") << false << "acceptButton" << true << "";
+    QTest::newRow("Decline, always ticked") << true << "declineButton" << false << "";
+    QTest::newRow("Block") << false << "blockButton" << false << "blocked";
+    QTest::newRow("Block, always ticked") << true << "blockButton" << false << "blocked";
+}
+
+void TstIncomingDialog::theDialogEntersTheSenderInTheDeviceList() {
+    QFETCH(bool, alwaysAccept);
+    QFETCH(QString, button);
+    QFETCH(bool, accepted);
+    QFETCH(QString, listed);
+    WindowFixture w;
+    QVERIFY(w.load());
+    std::optional<bool> heard;
+    const IncomingRequest request = requestFrom(QStringLiteral("Laptop"), {{"1", "a.txt", 10, {}}});
+    w.ask(request, QString(),
+          [&](ConsentQueue::Answer answer) { heard = answer == ConsentQueue::Answer::Yes; });
+    QTRY_VERIFY(w.isShown("alwaysAcceptBox"));
+    QCOMPARE(w.text("alwaysAcceptBox"), QStringLiteral("Always accept from Laptop"));
+    QCOMPARE(w.text("blockButton"), QStringLiteral("Block Laptop"));
+    QCOMPARE(w.text("trustWarning"),
+             QStringLiteral("Anyone on this network could pretend to be this device."));
+    QVERIFY(w.isShown("trustWarning"));
+
+    if (alwaysAccept)
+        w.click("alwaysAcceptBox");
+    QCOMPARE(w.item("alwaysAcceptBox")->property("checked").toBool(), alwaysAccept);
+    press(w, button);
+
+    QTRY_VERIFY(heard.has_value());
+    QCOMPARE(*heard, accepted);
+    QTRY_VERIFY(!w.object("incomingDialog"));
+    const DeviceTrust &trust = *w.scope.deviceTrustProvider();
+    QCOMPARE(trust.trusted().size(), listed == QLatin1String("trusted") ? 1 : 0);
+    QCOMPARE(trust.blocked().size(), listed == QLatin1String("blocked") ? 1 : 0);
+    const QString id = listed == QLatin1String("trusted")   ? trust.trusted().value(0).id
+                       : listed == QLatin1String("blocked") ? trust.blocked().value(0).id
+                                                            : request.senderDevice.id;
+    QCOMPARE(id, request.senderDevice.id);
+    // What was entered holds for the next request, in this program and the next.
+    if (!listed.isEmpty())
+        QCOMPARE(DeviceTrust().admit(request.senderDevice),
+                 accepted ? DeviceTrust::Verdict::Accept : DeviceTrust::Verdict::Decline);
 }
 
 void TstIncomingDialog::aClickOutsideTheDialogLeavesItOpen() {

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "device_trust.h"
 #include "login_start.h"
 #include "window_fixture.h"
 
@@ -111,6 +112,7 @@ private slots:
     void startingAtLoginWritesTheDesktopsEntry();
     void theSaveLocationIsChosenAndKept();
     void theOwnFolderDialogMakesANewFolder();
+    void theDevicesCardListsAndForgets();
 };
 
 void TstSettingsPage::showsTheStoredSettings_data() {
@@ -464,6 +466,44 @@ void TstSettingsPage::theOwnFolderDialogMakesANewFolder() {
     QTRY_COMPARE(stored().value("download_folder").toString(), inbox);
     QTRY_VERIFY(!w.isShown("fileChooserDialog"));
     QCOMPARE(w.window->activeFocusItem(), w.item("changeFolderButton"));
+}
+
+void TstSettingsPage::theDevicesCardListsAndForgets() {
+    WindowFixture w;
+    QVERIFY(openSettingsPage(w));
+    QVERIFY(w.isShown("devicesEmpty"));
+    DeviceTrust &trust = *w.scope.deviceTrustProvider();
+    const Device phone{QStringLiteral("a1b2c3d4"), QStringLiteral("Phone <b>1</b>"),
+                       QStringLiteral("192.168.1.20")};
+    const Device tablet{QStringLiteral("e5f6a7b8"), QStringLiteral("Tablet"),
+                        QStringLiteral("192.168.1.30")};
+    QVERIFY(trust.trust(phone));
+    QVERIFY(trust.block(tablet));
+    QVERIFY(!w.isShown("devicesEmpty"));
+    QCOMPARE(w.text("trustedDevice0Name"), phone.name);
+    QCOMPARE(w.object("trustedDevice0Name")->property("textFormat").toInt(), 0);
+    QVERIFY(w.text("trustedDevice0Detail").startsWith(QStringLiteral("192.168.1.20  ·  added ")));
+    QCOMPARE(w.text("blockedDevice0Name"), QStringLiteral("Tablet"));
+    QVERIFY(!w.text("blockedDevice0Detail").contains(QStringLiteral("declined")));
+    const QList<int> counts{1, 3};
+    for (const int count : counts) {
+        while (trust.blocked().first().declinedCount < count)
+            QCOMPARE(trust.admit(tablet), DeviceTrust::Verdict::Decline);
+        QVERIFY2(w.text("blockedDevice0Detail")
+                     .endsWith(count == 1 ? QStringLiteral("  ·  1 request declined")
+                                          : QStringLiteral("  ·  3 requests declined")),
+                 qPrintable(w.text("blockedDevice0Detail")));
+    }
+
+    w.click("trustedDevice0Action");
+    QTRY_VERIFY(!w.object("trustedDevice0Name"));
+    QVERIFY(DeviceTrust().trusted().isEmpty());
+    QCOMPARE(w.text("blockedDevice0Name"), QStringLiteral("Tablet"));
+    w.click("blockedDevice0Action");
+    QTRY_VERIFY(w.isShown("devicesEmpty"));
+    QVERIFY(DeviceTrust().blocked().isEmpty());
+    QCOMPARE(DeviceTrust().admit(tablet), DeviceTrust::Verdict::Ask);
+    QCOMPARE(notice(w), QString());
 }
 
 QTEST_MAIN(TstSettingsPage)

@@ -105,6 +105,10 @@ Item {
         function onQuestionChanged() {
             home.followIncomingRequest();
         }
+        function onDeviceListNotStored(reason) {
+            //: The reason follows.
+            home.showMessage(qsTr("Could not save the device list: ") + reason);
+        }
     }
 
     Connections {

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -18,6 +20,7 @@ Page {
     required property Snackbar notices
 
     readonly property SettingsNotifier settings: scope.settingsProvider
+    readonly property DeviceTrust deviceTrust: scope.deviceTrustProvider
     readonly property DownloadLocation saveLocation: scope.downloadLocationProvider
     readonly property bool hasSettings: settings.status === SettingsNotifier.Loaded
     // The field takes the stored name once, when the settings first arrive; after that it
@@ -82,6 +85,11 @@ Page {
         if (!settings.updateMaxSendRate(rate))
             notices.show(qsTr("Could not save the setting: ") + settings.errorString(), 4000);
         rateBox.currentIndex = Qt.binding(() => page.rateIndex);
+    }
+
+    function saveDeviceList(stored) {
+        if (!stored)
+            notices.show(qsTr("Could not save the device list: ") + deviceTrust.errorString(), 4000);
     }
 
     // Keeps the control that takes the keyboard in view.
@@ -366,6 +374,67 @@ Page {
                             label: qsTr("Device ID")
                             value: page.hasSettings ? page.settings.deviceId : qsTr("unknown")
                             valueObjectName: "deviceIdValue"
+                        }
+                    }
+
+                    SettingsCard {
+                        objectName: "devicesCard"
+                        Layout.fillWidth: true
+                        compact: page.compact
+                        iconName: "device-phone"
+                        title: qsTr("Devices")
+                        description: qsTr("Devices whose requests are accepted or declined without asking. You choose them when a device asks to send.")
+
+                        Label {
+                            objectName: "devicesEmpty"
+                            Layout.fillWidth: true
+                            visible: page.deviceTrust.trusted.length === 0 && page.deviceTrust.blocked.length === 0
+                            text: qsTr("No trusted or blocked devices yet.")
+                            wrapMode: Text.Wrap
+                            color: Theme.textDim
+                            font.pixelSize: 13
+                        }
+                        SettingText {
+                            visible: page.deviceTrust.trusted.length > 0
+                            title: qsTr("Trusted")
+                            detail: qsTr("Anyone on this network could pretend to be one of these devices.")
+                        }
+                        Repeater {
+                            model: page.deviceTrust.trusted
+                            delegate: DeviceEntryRow {
+                                required property var modelData
+                                required property int index
+                                name: modelData.name
+                                //: A trusted device's last address and the day it was trusted.
+                                detail: qsTr("%1  ·  added %2").arg(modelData.address)
+                                                              .arg(Format.dateTime(modelData.added))
+                                actionText: qsTr("Remove")
+                                rowName: "trustedDevice" + index
+                                onActionClicked: page.saveDeviceList(page.deviceTrust.remove(modelData.id))
+                            }
+                        }
+                        SettingText {
+                            Layout.topMargin: page.deviceTrust.trusted.length > 0 ? 14 : 0
+                            visible: page.deviceTrust.blocked.length > 0
+                            title: qsTr("Blocked")
+                        }
+                        Repeater {
+                            model: page.deviceTrust.blocked
+                            delegate: DeviceEntryRow {
+                                required property var modelData
+                                required property int index
+                                name: modelData.name
+                                detail: [modelData.address,
+                                         //: When the device was blocked.
+                                         qsTr("blocked %1").arg(Format.dateTime(modelData.blocked)),
+                                         modelData.declinedCount === 0 ? ""
+                                         : modelData.declinedCount === 1 ? qsTr("1 request declined")
+                                         : qsTr("%n requests declined", "", modelData.declinedCount)]
+                                        .filter(part => part !== "").join("  ·  ")
+                                actionText: qsTr("Unblock")
+                                rowName: "blockedDevice" + index
+                                onActionClicked: page.saveDeviceList(page.deviceTrust.unblock(modelData.id))
+                            }
                         }
                     }
                 }

@@ -20,6 +20,7 @@ Rectangle {
     required property string reason
     required property string folder
     required property date finishedAt
+    required property bool acceptedAsTrusted
 
     property bool expanded: false
 
@@ -91,6 +92,7 @@ Rectangle {
                     text: Format.fileCount(row.fileCount)
                           + "  ·  " + Format.formatBytes(row.totalBytes)
                           + "  ·  " + Format.dateTime(row.finishedAt)
+                          + (row.acceptedAsTrusted ? "  ·  " + qsTr("accepted automatically (trusted device)") : "")
                     elide: Text.ElideRight
                     color: Theme.textDim
                     font.pixelSize: 12

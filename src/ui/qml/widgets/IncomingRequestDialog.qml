@@ -16,10 +16,17 @@ Dialog {
     required property ConsentPrompt prompt
 
     function answer(accept) {
-        if (accept)
+        if (accept && alwaysAccept.checked)
+            prompt.acceptAndTrust();
+        else if (accept)
             prompt.accept();
         else
             prompt.decline();
+        close();
+    }
+
+    function block() {
+        prompt.declineAndBlock();
         close();
     }
 
@@ -216,21 +223,79 @@ Dialog {
         topPadding: 4
         background: null
 
-        RowLayout {
+        ColumnLayout {
+            anchors.left: parent.left
             anchors.right: parent.right
-            spacing: 10
+            spacing: 6
 
-            AppButton {
-                objectName: "declineButton"
-                kind: AppButton.Outlined
-                text: qsTr("Decline")
-                onClicked: dialog.answer(false)
-            }
-            AppButton {
-                objectName: "acceptButton"
+            CheckBox {
+                id: alwaysAccept
+                objectName: "alwaysAcceptBox"
+                Layout.fillWidth: true
+                Layout.leftMargin: -8
                 enabled: dialog.shortage === ""
-                text: qsTr("Accept")
-                onClicked: dialog.answer(true)
+                //: %1 is the sender's name.
+                text: qsTr("Always accept from %1").arg(dialog.request.senderDevice.name)
+                Accessible.name: text
+                contentItem: Label {
+                    leftPadding: alwaysAccept.indicator.width + alwaysAccept.spacing
+                    verticalAlignment: Text.AlignVCenter
+                    text: alwaysAccept.text
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    color: alwaysAccept.enabled ? Theme.text : Theme.unselected
+                }
+            }
+            // Devices are known only by what they announce, which any host can claim.
+            Label {
+                objectName: "trustWarning"
+                Layout.fillWidth: true
+                text: qsTr("Anyone on this network could pretend to be this device.")
+                wrapMode: Text.Wrap
+                color: alwaysAccept.checked ? Theme.waiting : Theme.textDim
+                font.pixelSize: 12
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.topMargin: 8
+                spacing: 10
+
+                AppButton {
+                    id: blockButton
+                    objectName: "blockButton"
+                    Layout.maximumWidth: 160
+                    kind: AppButton.Plain
+                    tone: Theme.failure
+                    leftPadding: 10
+                    rightPadding: 10
+                    //: %1 is the sender's name.
+                    text: qsTr("Block %1").arg(dialog.request.senderDevice.name)
+                    contentItem: Label {
+                        text: blockButton.text
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        font: blockButton.font
+                        color: blockButton.labelColor
+                    }
+                    onClicked: dialog.block()
+                }
+                Item {
+                    Layout.fillWidth: true
+                }
+                AppButton {
+                    objectName: "declineButton"
+                    kind: AppButton.Outlined
+                    text: qsTr("Decline")
+                    onClicked: dialog.answer(false)
+                }
+                AppButton {
+                    objectName: "acceptButton"
+                    enabled: dialog.shortage === ""
+                    text: qsTr("Accept")
+                    onClicked: dialog.answer(true)
+                }
             }
         }
     }
