@@ -110,17 +110,25 @@ QVariant TransferHistory::data(const QModelIndex &index, int role) const {
         return record.folder.value_or(QString());
     case FinishedAtRole:
         return QDateTime::fromMSecsSinceEpoch(record.finishedAt);
+    case FirstLineRole:
+        return record.firstLine.value_or(QString());
     default:
         return {};
     }
 }
 
 QHash<int, QByteArray> TransferHistory::roleNames() const {
-    return {
-        {IncomingRole, "incoming"},    {PeerNameRole, "peerName"}, {PeerAddressRole, "peerAddress"},
-        {FileCountRole, "fileCount"},  {FilesRole, "files"},       {TotalBytesRole, "totalBytes"},
-        {ResultRole, "result"},        {ReasonRole, "reason"},     {FolderRole, "folder"},
-        {FinishedAtRole, "finishedAt"}};
+    return {{IncomingRole, "incoming"},
+            {PeerNameRole, "peerName"},
+            {PeerAddressRole, "peerAddress"},
+            {FileCountRole, "fileCount"},
+            {FilesRole, "files"},
+            {TotalBytesRole, "totalBytes"},
+            {ResultRole, "result"},
+            {ReasonRole, "reason"},
+            {FolderRole, "folder"},
+            {FinishedAtRole, "finishedAt"},
+            {FirstLineRole, "firstLine"}};
 }
 
 } // namespace kestrova

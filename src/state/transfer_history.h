@@ -32,6 +32,8 @@ public:
         ReasonRole,
         FolderRole,
         FinishedAtRole,
+        // A received text's first line; empty for files.
+        FirstLineRole,
     };
 
     static constexpr qsizetype kMaxEntries = HistoryFile::kMaxEntries;

@@ -94,6 +94,8 @@ void TransferRecord::keepWithinBounds() {
     peerAddress = elideMiddle(peerAddress, kMaxNameLength);
     if (reason)
         reason = elideMiddle(*reason, kMaxReasonLength);
+    if (firstLine)
+        firstLine = elideMiddle(*firstLine, kMaxNameLength);
 }
 
 Json TransferRecord::toJson() const {
@@ -116,6 +118,8 @@ Json TransferRecord::toJson() const {
     // Only where it tells something, so that a device's line keeps the shape it always had.
     if (peerKind == PeerKind::Browser)
         line["peerKind"] = kBrowserKind;
+    if (firstLine)
+        line["firstLine"] = json::fromQString(*firstLine);
     return line;
 }
 
@@ -148,7 +152,8 @@ std::optional<TransferRecord> TransferRecord::fromJson(const Json &object) {
         *startedAt,
         *finishedAt,
         text(object, "peerKind") == QLatin1String(kBrowserKind) ? PeerKind::Browser
-                                                                : PeerKind::Device};
+                                                                : PeerKind::Device,
+        text(object, "firstLine")};
     for (const Json &file : *fileList) {
         if (record.files.size() == kMaxFiles)
             break;

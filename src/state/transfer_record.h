@@ -54,6 +54,8 @@ struct TransferRecord {
     qint64 finishedAt = 0;
     // Lines of older versions have none: they were devices, or browsers named as then.
     PeerKind peerKind = PeerKind::Device;
+    // The first line of a received text; none for files.
+    std::optional<QString> firstLine = std::nullopt;
 
     // The name the history shows: the peer's own, a browser's in today's language.
     [[nodiscard]] QString shownPeerName() const;
@@ -61,8 +63,8 @@ struct TransferRecord {
     // A request this device declined, as it stands now: nothing was received.
     static TransferRecord declined(const IncomingRequest &request, std::optional<QString> reason);
 
-    // Keeps the first kMaxFiles files, elides the names and the peer's texts; fileCount
-    // stays (or becomes) the number of files there were.
+    // Keeps the first kMaxFiles files, elides the names, the peer's texts and a text's line;
+    // fileCount stays (or becomes) the number of files there were.
     void keepWithinBounds();
 
     // One compact line of JSON, keys in a fixed order.
