@@ -24,6 +24,7 @@ public:
 
     // The files a file manager copied, as links; none when no local file is among them.
     Q_INVOKABLE QList<QUrl> files() const { return filesIn(contents()); }
+    Q_INVOKABLE bool holdsFiles() const { return !files().isEmpty(); }
     // The text copied; empty when there is none.
     Q_INVOKABLE QString text() const;
 

@@ -606,7 +606,8 @@ int main(int argc, char *argv[]) {
                              "https://example.org/agenda\nBring the <b>printed</b> plan.");
                          receivedFile(*w.scope.transferProvider(), w.homePath(), text.toUtf8(),
                                       QStringLiteral("text/plain"), text.toUtf8().size());
-                         QTest::qWaitFor(
+                         // The text is read beside the window; the capture checks it came.
+                         (void)QTest::qWaitFor(
                              [&w] { return w.isShown(QStringLiteral("receivedText")); });
                          return QStringLiteral("receivedText");
                      }},

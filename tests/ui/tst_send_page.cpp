@@ -740,7 +740,7 @@ void TstSendPage::sentTextArrivesAsOneTextFile() {
     QCOMPARE(receiver.folderEntries(), QStringList{textFileName(text)});
     QCOMPARE(receiver.fileContent(textFileName(text)), text.toUtf8());
     QCOMPARE(receiver.requests.first().files.first().mimeType, QStringLiteral("text/plain"));
-    QVERIFY(!w.isShown("sendTextDialog"));
+    QTRY_VERIFY(!w.isShown("sendTextDialog"));
     const QDir folders(temporary.path());
     const QStringList own = folders.entryList({QStringLiteral("kestrova-text-*")}, QDir::Dirs);
     QCOMPARE(own.size(), 1);

@@ -38,10 +38,9 @@ Page {
     }
 
     function paste() {
-        const files = desktop.clipboard.files();
         const text = desktop.clipboard.text();
-        if (files.length > 0)
-            addFiles(picked.addUrls(files));
+        if (desktop.clipboard.holdsFiles())
+            addFiles(picked.addUrls(desktop.clipboard.files()));
         else if (text !== "")
             textDialog.openWith(text);
     }
@@ -78,7 +77,7 @@ Page {
 
     // Fields take their own paste first; a dialog over the page takes the keys from it.
     Shortcut {
-        sequences: [StandardKey.Paste]
+        sequence: "Ctrl+V"
         enabled: page.visible && !textDialog.visible && !connectDialog.visible
         onActivated: page.paste()
     }
