@@ -4,6 +4,7 @@
 #include "format.h"
 #include "protocol.h"
 #include "send_session.h"
+#include "text_files.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -25,6 +26,7 @@ Transfer::Transfer(bool incoming, Device peer, QList<FileMeta> files, PeerKind p
     , m_peerKind(peerKind)
     , m_fileCount(static_cast<int>(files.size()))
     , m_totalBytes(totalSize(files).value_or(0))
+    , m_mayBeText(incoming && mayBeShownText(files))
     , m_phase(incoming ? Phase::Transferring : Phase::Connecting)
     , m_startedAt(QDateTime::currentMSecsSinceEpoch()) {
     for (const FileMeta &file : files.first(std::min(files.size(), TransferRecord::kMaxFiles)))
@@ -72,6 +74,14 @@ void Transfer::setStoredPath(qint64 index, const QString &path) {
         m_storedFolder = QDir::toNativeSeparators(QFileInfo(path).path());
     ++m_storedFileCount;
     emit storedFileCountChanged();
+    emit changed();
+}
+
+void Transfer::setReceivedText(const QString &text) {
+    if (!m_mayBeText || text == m_receivedText)
+        return;
+    m_receivedText = text;
+    emit receivedTextChanged();
     emit changed();
 }
 

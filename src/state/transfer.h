@@ -38,6 +38,8 @@ class Transfer : public QObject {
     // How a transfer that did not succeed ended, in words: who declined or didn't answer, why it
     // failed. Empty while it runs, after a success and after a cancel.
     Q_PROPERTY(QString outcomeText READ outcomeText NOTIFY finished)
+    // What a received text holds, once its file is stored and read; empty for anything else.
+    Q_PROPERTY(QString receivedText READ receivedText NOTIFY receivedTextChanged)
 
 public:
     // TransferPhase as the views name it; a transfer is never idle.
@@ -65,6 +67,7 @@ public:
     void setStoredPath(qint64 index, const QString &path);
     // A receive accepted without a question because its sender is trusted; its record says so.
     void setAcceptedAsTrusted() { m_acceptedAsTrusted = true; }
+    void setReceivedText(const QString &text);
 
     // Ends the transfer: its outcome is cancelled unless it had already ended. Files that were
     // being stored as it came are reported stored or are removed before it ends.
@@ -88,6 +91,9 @@ public:
     [[nodiscard]] bool hasProgress() const { return m_progress.has_value(); }
     [[nodiscard]] TransferComplete result() const { return m_outcome.value_or(TransferComplete()); }
     [[nodiscard]] QString outcomeText() const;
+    // A receive of one small file offered as plain text, whose text may be shown once stored.
+    [[nodiscard]] bool mayBeText() const { return m_mayBeText; }
+    [[nodiscard]] const QString &receivedText() const { return m_receivedText; }
     [[nodiscard]] const std::optional<TransferProgress> &lastProgress() const { return m_progress; }
     [[nodiscard]] const std::optional<TransferComplete> &outcome() const { return m_outcome; }
     // The history's entry; meaningful once it has finished.
@@ -99,6 +105,7 @@ signals:
     void phaseChanged();
     void awaitingAnswerChanged();
     void storedFileCountChanged();
+    void receivedTextChanged();
     // Each progress report, as it comes.
     void progressed(const kestrova::TransferProgress &progress);
     // Once, with its outcome.
@@ -119,6 +126,8 @@ private:
     // Where the first stored file went.
     std::optional<QString> m_storedFolder;
     qint64 m_totalBytes = 0;
+    bool m_mayBeText;
+    QString m_receivedText;
     Phase m_phase;
     bool m_awaitingAnswer = false;
     std::optional<TransferProgress> m_progress;

@@ -112,6 +112,8 @@ QVariant TransferHistory::data(const QModelIndex &index, int role) const {
         return QDateTime::fromMSecsSinceEpoch(record.finishedAt);
     case AcceptedAsTrustedRole:
         return record.acceptedAsTrusted;
+    case FirstLineRole:
+        return record.firstLine.value_or(QString());
     default:
         return {};
     }
@@ -128,7 +130,8 @@ QHash<int, QByteArray> TransferHistory::roleNames() const {
             {ReasonRole, "reason"},
             {FolderRole, "folder"},
             {FinishedAtRole, "finishedAt"},
-            {AcceptedAsTrustedRole, "acceptedAsTrusted"}};
+            {AcceptedAsTrustedRole, "acceptedAsTrusted"},
+            {FirstLineRole, "firstLine"}};
 }
 
 } // namespace kestrova

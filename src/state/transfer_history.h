@@ -33,6 +33,8 @@ public:
         FolderRole,
         FinishedAtRole,
         AcceptedAsTrustedRole,
+        // A received text's first line; empty for files.
+        FirstLineRole,
     };
 
     static constexpr qsizetype kMaxEntries = HistoryFile::kMaxEntries;

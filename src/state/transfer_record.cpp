@@ -94,6 +94,8 @@ void TransferRecord::keepWithinBounds() {
     peerAddress = elideMiddle(peerAddress, kMaxNameLength);
     if (reason)
         reason = elideMiddle(*reason, kMaxReasonLength);
+    if (firstLine)
+        firstLine = elideMiddle(*firstLine, kMaxNameLength);
 }
 
 Json TransferRecord::toJson() const {
@@ -118,6 +120,8 @@ Json TransferRecord::toJson() const {
         line["peerKind"] = kBrowserKind;
     if (acceptedAsTrusted)
         line["acceptedAsTrusted"] = true;
+    if (firstLine)
+        line["firstLine"] = json::fromQString(*firstLine);
     return line;
 }
 
@@ -152,7 +156,8 @@ std::optional<TransferRecord> TransferRecord::fromJson(const Json &object) {
         *finishedAt,
         text(object, "peerKind") == QLatin1String(kBrowserKind) ? PeerKind::Browser
                                                                 : PeerKind::Device,
-        acceptedAsTrusted && *acceptedAsTrusted == true};
+        acceptedAsTrusted && *acceptedAsTrusted == true,
+        text(object, "firstLine")};
     for (const Json &file : *fileList) {
         if (record.files.size() == kMaxFiles)
             break;

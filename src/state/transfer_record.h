@@ -56,6 +56,8 @@ struct TransferRecord {
     PeerKind peerKind = PeerKind::Device;
     // A receive accepted without a question because its sender is a trusted device.
     bool acceptedAsTrusted = false;
+    // The first line of a received text; none for files.
+    std::optional<QString> firstLine = std::nullopt;
 
     // The name the history shows: the peer's own, a browser's in today's language.
     [[nodiscard]] QString shownPeerName() const;
@@ -63,8 +65,8 @@ struct TransferRecord {
     // A request this device declined, as it stands now: nothing was received.
     static TransferRecord declined(const IncomingRequest &request, std::optional<QString> reason);
 
-    // Keeps the first kMaxFiles files, elides the names and the peer's texts; fileCount
-    // stays (or becomes) the number of files there were.
+    // Keeps the first kMaxFiles files, elides the names, the peer's texts and a text's line;
+    // fileCount stays (or becomes) the number of files there were.
     void keepWithinBounds();
 
     // One compact line of JSON, keys in a fixed order.

@@ -3,6 +3,7 @@
 
 #include "transfer_notifier.h"
 
+#include <QFile>
 #include <QList>
 
 namespace kestrova::test {
@@ -44,5 +45,22 @@ inline const QList<FileMeta> kFiles{
     {QStringLiteral("f-1"), QStringLiteral("photo.jpg"), 2048, QStringLiteral("image/jpeg")}};
 inline const TransferProgress kProgress{0,    1,    QStringLiteral("photo.jpg"), 1024, 2048, 1024,
                                         2048, 512.0};
+
+// A receive of one file offered with this type and size, stored in the folder with these bytes,
+// that has just succeeded; none when the file could not be written.
+inline Transfer *receivedFile(TransferNotifier &notifier, const QString &folder,
+                              const QByteArray &content, const QString &mimeType, qint64 offered) {
+    const QString path = folder + QStringLiteral("/note.txt");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        return nullptr;
+    file.close();
+    Transfer *transfer =
+        notifier.start(true, laptopNamed(QStringLiteral("Laptop")),
+                       {{QStringLiteral("1"), QStringLiteral("note.txt"), offered, mimeType}});
+    transfer->setStoredPath(0, path);
+    transfer->setComplete({TransferResult::Success, std::nullopt, folder});
+    return transfer;
+}
 
 } // namespace kestrova::test

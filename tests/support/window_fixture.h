@@ -7,6 +7,7 @@
 #include "window_lifetime.h"
 
 #include <QDir>
+#include <QMimeData>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -21,15 +22,22 @@ namespace kestrova::test {
 class RecordingFolderOpener : public FolderOpener {
 public:
     void openFolder(const QString &path) override { opened.append(path); }
+    void openLink(const QUrl &url) override { openedLinks.append(url); }
 
     QStringList opened;
+    QList<QUrl> openedLinks;
 };
 
+// Holds what a test put on it; copying records the text.
 class RecordingClipboard : public Clipboard {
 public:
     void copy(const QString &text) override { copied.append(text); }
 
     QStringList copied;
+    QMimeData held;
+
+protected:
+    [[nodiscard]] const QMimeData *contents() const override { return &held; }
 };
 
 // Gives the files or the folder a test chose, as if the user picked them; nothing while there are

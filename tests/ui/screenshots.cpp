@@ -12,6 +12,7 @@
 #include "renderer_choice.h"
 #include "sample_files.h"
 #include "sample_peers.h"
+#include "sample_transfers.h"
 #include "send_session.h"
 #include "settings_store.h"
 #include "transfer_error.h"
@@ -609,6 +610,32 @@ int main(int argc, char *argv[]) {
                              {home.filePath(QStringLiteral("Holiday photos")),
                               home.filePath(QStringLiteral("minutes of the meeting.txt"))});
                          return QStringLiteral("snackbarText");
+                     }},
+                    output) &&
+            capture(w,
+                    {QStringLiteral("36-send-text"),
+                     [](WindowFixture &w) {
+                         w.scope.devicesProvider()->update(samplePeers());
+                         w.clipboard.held.setText(
+                             QStringLiteral("Meeting at 3 pm in the small room.\nAgenda: "
+                                            "https://example.org/agenda"));
+                         QTest::keySequence(w.window, QKeySequence::Paste);
+                         return QStringLiteral("textToSend");
+                     }},
+                    output) &&
+            capture(w,
+                    {QStringLiteral("37-received-text"),
+                     [](WindowFixture &w) {
+                         QTest::keyClick(w.window, Qt::Key_Escape);
+                         const QString text = QStringLiteral(
+                             "Meeting at 3 pm in the small room.\n\nAgenda and notes: "
+                             "https://example.org/agenda\nBring the <b>printed</b> plan.");
+                         receivedFile(*w.scope.transferProvider(), w.homePath(), text.toUtf8(),
+                                      QStringLiteral("text/plain"), text.toUtf8().size());
+                         // The text is read beside the window; the capture checks it came.
+                         (void)QTest::qWaitFor(
+                             [&w] { return w.isShown(QStringLiteral("receivedText")); });
+                         return QStringLiteral("receivedText");
                      }},
                     output);
     }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "file_naming.h"
 #include "file_sender.h"
 #include "folder_listing.h"
 #include "picked_files.h"
@@ -10,6 +11,8 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QMimeData>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QtQml/qqmlextensionplugin.h>
@@ -18,6 +21,9 @@ Q_IMPORT_QML_PLUGIN(KestrovaPlugin)
 
 using namespace kestrova;
 using namespace kestrova::test;
+
+using Clip = std::function<void(QMimeData &, const QStringList &paths)>;
+Q_DECLARE_METATYPE(Clip)
 
 namespace {
 
@@ -76,7 +82,21 @@ private slots:
     void theKeyboardWalksThePage_data();
     void theKeyboardWalksThePage();
 
+    void pastedFilesArePicked_data();
+    void pastedFilesArePicked();
+    void pastedTextOpensTheTextBox_data();
+    void pastedTextOpensTheTextBox();
+    void onlyTextWithWordsCanBeSent_data();
+    void onlyTextWithWordsCanBeSent();
+    void sentTextArrivesAsOneTextFile();
+
 private:
+    // Ctrl+V on the page, with this on the clipboard.
+    static void paste(WindowFixture &w, const Clip &clip, const QStringList &paths = {}) {
+        clip(w.clipboard.held, paths);
+        QVERIFY(QTest::qWaitForWindowActive(w.window));
+        QTest::keySequence(w.window, QKeySequence::Paste);
+    }
     // A peer receiving on this machine at the port.
     static void addPeer(WindowFixture &w, quint16 port) {
         w.scope.devicesProvider()->update(
@@ -547,8 +567,8 @@ void TstSendPage::aCancelledSendKeepsTheList() {
 void TstSendPage::theKeyboardWalksThePage_data() {
     QTest::addColumn<bool>("withFilesAndPeer");
     QTest::addColumn<QStringList>("order");
-    const QStringList sidebar{"navSend",     "navReceive",      "navHistory",
-                              "navSettings", "sendShareButton", "addFilesButton"};
+    const QStringList sidebar{"navSend",         "navReceive",     "navHistory",    "navSettings",
+                              "sendShareButton", "sendTextButton", "addFilesButton"};
     QTest::newRow("nothing picked, nobody around")
         << false
         << sidebar + QStringList{"pickFilesInvitation", "connectByIpButton", "rescanButton"};
@@ -578,6 +598,155 @@ void TstSendPage::theKeyboardWalksThePage() {
     }
 
     QCOMPARE(walked, order + QStringList{order.first()});
+}
+
+namespace {
+
+QList<QUrl> fileUrls(const QStringList &paths) {
+    QList<QUrl> urls;
+    for (const QString &path : paths)
+        urls.append(QUrl::fromLocalFile(path));
+    return urls;
+}
+
+QByteArray gnomeCopy(const QByteArray &verb, const QStringList &paths) {
+    QByteArray list = verb;
+    for (const QUrl &url : fileUrls(paths))
+        list += '\n' + url.toEncoded();
+    return list;
+}
+
+} // namespace
+
+// A file manager's copy is picked as a drop is, with the same notice for what is no file.
+void TstSendPage::pastedFilesArePicked_data() {
+    QTest::addColumn<Clip>("clip");
+
+    QTest::newRow("a list of links") << Clip([](QMimeData &data, const QStringList &paths) {
+        data.setUrls(fileUrls(paths));
+        data.setText(paths.join(u'\n'));
+    });
+    QTest::newRow("GNOME's copy") << Clip([](QMimeData &data, const QStringList &paths) {
+        data.setData(QStringLiteral("x-special/gnome-copied-files"), gnomeCopy("copy", paths));
+        data.setText(paths.join(u'\n'));
+    });
+    QTest::newRow("GNOME's cut") << Clip([](QMimeData &data, const QStringList &paths) {
+        data.setData(QStringLiteral("x-special/gnome-copied-files"),
+                     gnomeCopy("cut", paths) + '\n');
+    });
+}
+
+void TstSendPage::pastedFilesArePicked() {
+    QFETCH(Clip, clip);
+    WindowFixture w;
+    QVERIFY(w.load());
+    PickableFiles files;
+    const QStringList paths{files.make(QStringLiteral("notes.txt"), 512),
+                            files.make(QStringLiteral("photo.jpg"), 100), files.folder()};
+
+    paste(w, clip, paths);
+
+    QTRY_COMPARE(w.text("filesSummary"), QStringLiteral("2 files  \u2022  612 B"));
+    const QList<FileEntry> &picked =
+        w.object("sendScreen")->property("picked").value<PickedFiles *>()->entries();
+    QCOMPARE(picked.first().path, paths.first());
+    QCOMPARE(picked.last().path, paths.at(1));
+    QTRY_COMPARE(w.text("snackbarText"),
+                 PickedFiles::leftOutText({QFileInfo(files.folder()).fileName()}));
+    QVERIFY(!w.isShown("sendTextDialog"));
+}
+
+// Text, and links to the web copied in a browser, are sent as text.
+void TstSendPage::pastedTextOpensTheTextBox_data() {
+    QTest::addColumn<Clip>("clip");
+    QTest::addColumn<QString>("boxed");
+
+    QTest::newRow("text") << Clip([](QMimeData &data, const QStringList &) {
+        data.setText(QStringLiteral("Meeting at 3 pm\nRoom 4"));
+    }) << "Meeting at 3 pm\nRoom 4";
+    QTest::newRow("a web link") << Clip([](QMimeData &data, const QStringList &) {
+        data.setUrls({QUrl(QStringLiteral("https://example.org/a"))});
+        data.setText(QStringLiteral("https://example.org/a"));
+    }) << "https://example.org/a";
+}
+
+void TstSendPage::pastedTextOpensTheTextBox() {
+    QFETCH(Clip, clip);
+    QFETCH(QString, boxed);
+    WindowFixture w;
+    QVERIFY(w.load());
+
+    paste(w, clip);
+
+    QTRY_VERIFY(w.isShown("sendTextDialog"));
+    QCOMPARE(w.text("textToSend"), boxed);
+    QTRY_VERIFY(w.item("textToSend")->hasActiveFocus());
+    auto *picked = w.object("sendScreen")->property("picked").value<PickedFiles *>();
+    QCOMPARE(picked->count(), 0);
+}
+
+void TstSendPage::onlyTextWithWordsCanBeSent_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("sendable");
+    QTest::addColumn<QString>("hint");
+
+    const QString typeFirst =
+        QStringLiteral("Type the text first, then pick the device to send it to.");
+    QTest::newRow("nothing") << "" << false << typeFirst;
+    QTest::newRow("only white space") << " \n\t " << false << typeFirst;
+    QTest::newRow("a word") << " hi " << true
+                            << QStringLiteral("It arrives as a text file. Send it to:");
+}
+
+void TstSendPage::onlyTextWithWordsCanBeSent() {
+    QFETCH(QString, text);
+    QFETCH(bool, sendable);
+    QFETCH(QString, hint);
+    WindowFixture w;
+    QVERIFY(w.load());
+    addPeer(w, 52526);
+    w.click("sendTextButton");
+    QTRY_VERIFY(w.isShown("sendTextDialog"));
+
+    w.object("textToSend")->setProperty("text", text);
+    w.click("textPeerAction0");
+
+    QCOMPARE(w.item("textPeerAction0")->isEnabled(), sendable);
+    QCOMPARE(w.text("sendTextHint"), hint);
+    QTRY_COMPARE(w.isShown("sendTextDialog"), !sendable);
+    QCOMPARE(w.scope.transferProvider()->transfers()->rowCount(), sendable ? 1 : 0);
+}
+
+// Over loopback: one text file named from the first words, holding the text's exact bytes,
+// and nothing left of it here once it is sent.
+void TstSendPage::sentTextArrivesAsOneTextFile() {
+    QTemporaryDir temporary;
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", temporary.path().toUtf8());
+    const auto restore = qScopeGuard([&] { qputenv("TMPDIR", tmpdir); });
+    WindowFixture w;
+    QVERIFY(w.load());
+    ServerFixture receiver;
+    QVERIFY(receiver.start());
+    addPeer(w, receiver.port());
+    const QString text = QStringLiteral("Meeting at 3 pm: caf\u00e9 \u2615\n\n  <b>Room</b>\t4\n");
+    w.click("sendTextButton");
+    w.object("textToSend")->setProperty("text", text);
+
+    w.click("textPeerAction0");
+
+    QTRY_VERIFY(w.card().shown() && !w.card().shown()->isRunning());
+    QCOMPARE(w.text("outcomeTitle"), QStringLiteral("Transfer Complete!"));
+    QCOMPARE(receiver.folderEntries(), QStringList{textFileName(text)});
+    QCOMPARE(receiver.fileContent(textFileName(text)), text.toUtf8());
+    QCOMPARE(receiver.requests.first().files.first().mimeType, QStringLiteral("text/plain"));
+    QTRY_VERIFY(!w.isShown("sendTextDialog"));
+    const QDir folders(temporary.path());
+    const QStringList own = folders.entryList({QStringLiteral("kestrova-text-*")}, QDir::Dirs);
+    QCOMPARE(own.size(), 1);
+    QTRY_COMPARE(QDir(folders.filePath(own.first()))
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
 }
 
 QTEST_MAIN(TstSendPage)

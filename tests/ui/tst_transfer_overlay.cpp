@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "download_location.h"
+#include "linked_text.h"
 #include "sample_transfers.h"
 #include "send_session.h"
 #include "test_peer.h"
@@ -9,6 +10,8 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryFile>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(KestrovaPlugin)
@@ -54,6 +57,11 @@ private slots:
     void aDeclinedRequestLeavesTheRunningCardAlone();
     void aSenderGoneAtAcceptanceLeavesNothingRunning_data();
     void aSenderGoneAtAcceptanceLeavesNothingRunning();
+    void onlyWebLinksOfATextAreLinks_data();
+    void onlyWebLinksOfATextAreLinks();
+    void aSmallReceivedTextIsShownWithCopy_data();
+    void aSmallReceivedTextIsShownWithCopy();
+    void aReceivedTextsLinkOpensAndItsMarkupStaysText();
 };
 
 void TstTransferOverlay::overlayViews_data() {
@@ -464,6 +472,110 @@ void TstTransferOverlay::aSenderGoneAtAcceptanceLeavesNothingRunning() {
         QCOMPARE(w.text("outcomeText"),
                  QStringLiteral("The transfer stopped: Test Peer closed the connection"));
     }
+}
+
+void TstTransferOverlay::onlyWebLinksOfATextAreLinks_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("links");
+
+    QTest::newRow("markup stays text")
+        << "<b>bold</b> &amp; <a href=\"https://x.org\">x</a>" << QStringList{"https://x.org"};
+    QTest::newRow("a link ending a sentence")
+        << "See https://example.org/a?b=1&c=2. Or (http://example.org/b)!"
+        << QStringList{"https://example.org/a?b=1&c=2", "http://example.org/b"};
+    QTest::newRow("upper-case scheme")
+        << "HTTPS://Example.org/X" << QStringList{"HTTPS://Example.org/X"};
+    QTest::newRow("other schemes stay text")
+        << "javascript:alert(1) file:///etc/passwd ftp://example.org data:text/html,x"
+        << QStringList();
+    QTest::newRow("no host") << "https:// and http:///x" << QStringList();
+    QTest::newRow("a scheme inside a word") << "xhttps://example.org" << QStringList();
+    QTest::newRow("lines and spaces are kept") << "a\n\n  b\tc  \n" << QStringList();
+}
+
+void TstTransferOverlay::onlyWebLinksOfATextAreLinks() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, links);
+    QTextDocument document;
+
+    document.setHtml(LinkedText::markup(text, Qt::blue));
+
+    QStringList found;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
+            if (fragment.fragment().charFormat().isAnchor())
+                found.append(fragment.fragment().charFormat().anchorHref());
+    QCOMPARE(found, links);
+    QCOMPARE(document.toPlainText(), text);
+}
+
+// A receive of one small plain-text file shows its text; anything else is shown as files are.
+void TstTransferOverlay::aSmallReceivedTextIsShownWithCopy_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("mimeType");
+    QTest::addColumn<bool>("shown");
+
+    const QString plain = QStringLiteral("text/plain");
+    QTest::newRow("a small text") << QStringLiteral("Meeting at 3 pm \u2615\nRoom 4").toUtf8()
+                                  << plain << true;
+    QTest::newRow("a larger file") << QByteArray(kMaxShownTextBytes + 1, 'a') << plain << false;
+    QTest::newRow("not UTF-8") << QByteArray("caf\xE9") << plain << false;
+    QTest::newRow("another type") << QByteArray("hello") << QStringLiteral("image/png") << false;
+}
+
+void TstTransferOverlay::aSmallReceivedTextIsShownWithCopy() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, mimeType);
+    QFETCH(bool, shown);
+    WindowFixture w;
+    QVERIFY(w.load());
+    QTemporaryDir folder;
+
+    QVERIFY(receivedFile(*w.scope.transferProvider(), folder.path(), content, mimeType,
+                         content.size()));
+
+    QTRY_COMPARE(w.scope.transferProvider()->history()->rowCount(), 1);
+    QCOMPARE(w.text("outcomeTitle"), QStringLiteral("Transfer Complete!"));
+    QCOMPARE(w.isShown("receivedTextBox"), shown);
+    QCOMPARE(w.isShown("copyTextButton"), shown);
+    QVERIFY(w.isShown("openFolderButton"));
+    if (!shown)
+        return;
+    QCOMPARE(w.object("receivedText")->property("length").toInt(),
+             QString::fromUtf8(content).size());
+    w.click("copyTextButton");
+    QCOMPARE(w.clipboard.copied, QStringList{QString::fromUtf8(content)});
+}
+
+void TstTransferOverlay::aReceivedTextsLinkOpensAndItsMarkupStaysText() {
+    WindowFixture w;
+    QVERIFY(w.load());
+    QTemporaryDir folder;
+    const QString text =
+        QStringLiteral("<b>Agenda</b>\njavascript:alert(1)\nhttps://example.org/a?b=1&c=2.");
+
+    QVERIFY(receivedFile(*w.scope.transferProvider(), folder.path(), text.toUtf8(),
+                         QStringLiteral("text/plain"), text.toUtf8().size()));
+
+    QTRY_VERIFY(w.isShown("receivedTextBox"));
+    QQuickItem *shown = w.item("receivedText");
+    QString plain;
+    QVERIFY(QMetaObject::invokeMethod(shown, "getText", Q_RETURN_ARG(QString, plain), Q_ARG(int, 0),
+                                      Q_ARG(int, shown->property("length").toInt())));
+    QCOMPARE(plain.replace(QChar::ParagraphSeparator, u'\n'), text);
+    // Clicked in the middle of its characters.
+    const auto clickOn = [&](const QString &part) {
+        QRectF at;
+        QVERIFY(QMetaObject::invokeMethod(shown, "positionToRectangle", Q_RETURN_ARG(QRectF, at),
+                                          Q_ARG(int, int(text.indexOf(part) + part.size() / 2))));
+        w.clickAt(shown->mapToScene(at.center()).toPoint());
+    };
+    clickOn(QStringLiteral("Agenda"));
+    clickOn(QStringLiteral("javascript"));
+    QCOMPARE(w.folderOpener.openedLinks, QList<QUrl>());
+    clickOn(QStringLiteral("example.org"));
+    QTRY_COMPARE(w.folderOpener.openedLinks,
+                 QList<QUrl>{QUrl(QStringLiteral("https://example.org/a?b=1&c=2"))});
 }
 
 QTEST_MAIN(TstTransferOverlay)

@@ -19,6 +19,7 @@ using namespace kestrova;
 using test::contentOf;
 
 Q_DECLARE_METATYPE(kestrova::TransferRecord)
+Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 
@@ -84,6 +85,8 @@ private slots:
     void twoWritersLoseNoLineToACutBack();
     void aLineWaitsWhileAnotherProgramHoldsTheFile();
     void historyThatCantBeWrittenStaysInMemory();
+    void aTextKeepsItsFirstLine_data();
+    void aTextKeepsItsFirstLine();
     void aBrowserIsNamedInTodaysLanguage_data();
     void aBrowserIsNamedInTodaysLanguage();
     void aDeclineIsShownWithItsOwnReasonOnly_data();
@@ -201,6 +204,7 @@ void TstTransferHistory::writtenLinesStayBounded_data() {
         file.name = QString(100000, u'n') + file.name;
     longNames.peerName = QString(100000, u'p');
     longNames.reason = QString(100000, u'r');
+    longNames.firstLine = QString(100000, u't');
     QTest::newRow("long names") << longNames << qsizetype(20);
     TransferRecord longPaths = recordOfFiles(QStringLiteral("a"), 20, 20);
     for (TransferRecord::File &file : longPaths.files)
@@ -222,6 +226,7 @@ void TstTransferHistory::writtenLinesStayBounded() {
     QCOMPARE(read.first().fileCount, record.fileCount);
     QCOMPARE(read.first().files.size(), listed);
     QVERIFY(read.first().peerName.size() <= TransferRecord::kMaxNameLength);
+    QVERIFY(read.first().firstLine.value_or(QString()).size() <= TransferRecord::kMaxNameLength);
     for (const TransferRecord::File &file : read.first().files)
         QVERIFY(file.name.size() <= TransferRecord::kMaxNameLength && file.name.endsWith(".jpg"));
 }
@@ -325,6 +330,37 @@ void TstTransferHistory::historyThatCantBeWrittenStaysInMemory() {
 
 // A browser's name is the language's of the day the transfer was listed; the history keeps
 // that it was a browser and names it anew. Devices keep their own names.
+void TstTransferHistory::aTextKeepsItsFirstLine_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<std::optional<QString>>("firstLine");
+
+    TransferRecord text = recordWith(QStringLiteral("a"));
+    text.firstLine = QStringLiteral("Meeting at 3 pm");
+    QTest::newRow("a text") << line(text) << text.firstLine;
+    QTest::newRow("files") << line(recordWith(QStringLiteral("a"))) << std::optional<QString>();
+    Json older = recordWith(QStringLiteral("a")).toJson();
+    older.erase("firstLine");
+    older.erase("peerKind");
+    older.erase("fileCount");
+    QTest::newRow("a line of an older version") << protocol::encodeJson(older) + '\n'
+                                                << std::optional<QString>();
+}
+
+void TstTransferHistory::aTextKeepsItsFirstLine() {
+    QFETCH(QByteArray, content);
+    QFETCH(std::optional<QString>, firstLine);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("history.jsonl"));
+    writeFile(path, content);
+
+    const TransferHistory history(path);
+    QCOMPARE(history.records().size(), 1);
+    QCOMPARE(history.records().first().firstLine, firstLine);
+    QCOMPARE(history.data(history.index(0), TransferHistory::FirstLineRole),
+             firstLine.value_or(QString()));
+    QCOMPARE(history.records().first().fileCount, 1);
+}
+
 void TstTransferHistory::aBrowserIsNamedInTodaysLanguage_data() {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("shown");

@@ -19,6 +19,9 @@ private slots:
     void viewsReadATransferThroughProperties();
     void eachPropertySaysWhenItChanges_data();
     void eachPropertySaysWhenItChanges();
+    void aReceivedTextIsReadFromItsFile_data();
+    void aReceivedTextIsReadFromItsFile();
+    void theHistoryKeepsTheOrderTransfersEndedIn();
 };
 
 // Each finished transfer is recorded once, as it ended, and outlives the run.
@@ -105,9 +108,6 @@ void TstTransferNotifier::viewsReadATransferThroughProperties() {
              transfer);
 }
 
-QTEST_GUILESS_MAIN(TstTransferNotifier)
-#include "tst_transfer_notifier.moc"
-
 void TstTransferNotifier::eachPropertySaysWhenItChanges_data() {
     QTest::addColumn<bool>("incoming");
     QTest::addColumn<QStringList>("steps");
@@ -171,3 +171,75 @@ void TstTransferNotifier::eachPropertySaysWhenItChanges() {
                  .arg(stored.size()),
              heard);
 }
+
+void TstTransferNotifier::aReceivedTextIsReadFromItsFile_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("mimeType");
+    // The size offered, when it is not the content's.
+    QTest::addColumn<qint64>("offered");
+    // Empty when it is shown as a file.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("firstLine");
+
+    const QString plain = QStringLiteral("text/plain");
+    const QString meeting = QStringLiteral("Meeting at 3 pm \u2615\nRoom 4");
+    QTest::newRow("a short text") << meeting.toUtf8() << plain << qint64(-1) << meeting
+                                  << QStringLiteral("Meeting at 3 pm \u2615");
+    QTest::newRow("its first line that holds anything")
+        << QByteArray("\r\n  \n  Hello  \r\nworld") << QStringLiteral("Text/Plain; charset=utf-8")
+        << qint64(-1) << QStringLiteral("\r\n  \n  Hello  \r\nworld") << QStringLiteral("Hello");
+    QTest::newRow("a byte-order mark") << QByteArray("\xEF\xBB\xBFHi") << plain << qint64(-1)
+                                       << QStringLiteral("Hi") << QStringLiteral("Hi");
+    QTest::newRow("64 KiB") << QByteArray(kMaxShownTextBytes, 'a') << plain << qint64(-1)
+                            << QString(kMaxShownTextBytes, u'a')
+                            << QString(85, u'a') + QChar(0x2026) + QString(42, u'a');
+    QTest::newRow("offered a byte larger")
+        << QByteArray(kMaxShownTextBytes + 1, 'a') << plain << qint64(-1) << QString() << QString();
+    QTest::newRow("larger than offered")
+        << QByteArray(kMaxShownTextBytes + 1, 'a') << plain << qint64(10) << QString() << QString();
+    QTest::newRow("not UTF-8") << QByteArray("caf\xE9") << plain << qint64(-1) << QString()
+                               << QString();
+    QTest::newRow("a NUL") << QByteArray("a\0b", 3) << plain << qint64(-1) << QString()
+                           << QString();
+    QTest::newRow("offered as another type")
+        << QByteArray("hello") << QStringLiteral("application/octet-stream") << qint64(-1)
+        << QString() << QString();
+}
+
+void TstTransferNotifier::aReceivedTextIsReadFromItsFile() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, mimeType);
+    QFETCH(qint64, offered);
+    QFETCH(QString, text);
+    QFETCH(QString, firstLine);
+    QTemporaryDir folder;
+    TransferNotifier notifier;
+
+    Transfer *transfer = receivedFile(notifier, folder.path(), content, mimeType,
+                                      offered < 0 ? content.size() : offered);
+    QVERIFY(transfer);
+
+    QTRY_COMPARE(notifier.history()->rowCount(), 1);
+    QCOMPARE(transfer->receivedText(), text);
+    QCOMPARE(notifier.history()->records().first().firstLine.value_or(QString()), firstLine);
+    QCOMPARE(notifier.history()->data(notifier.history()->index(0), TransferHistory::FirstLineRole),
+             firstLine);
+}
+
+// A text is read before it is recorded; what ended after it is recorded after it.
+void TstTransferNotifier::theHistoryKeepsTheOrderTransfersEndedIn() {
+    QTemporaryDir folder;
+    TransferNotifier notifier;
+    QVERIFY(receivedFile(notifier, folder.path(), "Hello", QStringLiteral("text/plain"), 5));
+    notifier.start(false, peerNamed(QStringLiteral("b")), kFiles)
+        ->setComplete({TransferResult::Success, std::nullopt, std::nullopt});
+
+    QTRY_COMPARE(notifier.history()->rowCount(), 2);
+    const QList<TransferRecord> &records = notifier.history()->records();
+    QCOMPARE(records[0].peerName, QStringLiteral("Phone of b"));
+    QCOMPARE(records[1].peerName, QStringLiteral("Laptop"));
+    QCOMPARE(records[1].firstLine, QStringLiteral("Hello"));
+}
+
+QTEST_GUILESS_MAIN(TstTransferNotifier)
+#include "tst_transfer_notifier.moc"

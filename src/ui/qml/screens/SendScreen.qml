@@ -4,7 +4,9 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Kestrova
 
-// Pick files, then click a nearby device to send them. Files can also be dropped on the page.
+// Pick files, then click a nearby device to send them. Files can also be dropped on the page or
+// pasted from a file manager's copy; text is sent from a text box of its own, which a paste of
+// text opens too.
 Page {
     id: page
 
@@ -35,6 +37,14 @@ Page {
             notices.show(page.picked.leftOutText(leftOut), 4000);
     }
 
+    function paste() {
+        const text = desktop.clipboard.text();
+        if (desktop.clipboard.holdsFiles())
+            addFiles(picked.addUrls(desktop.clipboard.files()));
+        else if (text !== "")
+            textDialog.openWith(text);
+    }
+
     function rescan() {
         services.rescan();
         scanning.restart();
@@ -57,6 +67,19 @@ Page {
     FileSender {
         id: sender
         scope: page.scope
+    }
+
+    TextSender {
+        id: textSender
+        scope: page.scope
+        onFailed: reason => page.notices.show(reason, 4000)
+    }
+
+    // Fields take their own paste first; a dialog over the page takes the keys from it.
+    Shortcut {
+        sequence: "Ctrl+V"
+        enabled: page.visible && !textDialog.visible && !connectDialog.visible
+        onActivated: page.paste()
     }
 
     Timer {
@@ -115,6 +138,13 @@ Page {
             ShareButton {
                 objectName: "sendShareButton"
                 share: page.scope.browserShareProvider
+            }
+            AppButton {
+                objectName: "sendTextButton"
+                kind: AppButton.Tonal
+                text: qsTr("Send Text")
+                icon.source: "qrc:/qt/qml/Kestrova/icons/file-text.svg"
+                onClicked: textDialog.openWith("")
             }
             AppButton {
                 objectName: "addFilesButton"
@@ -217,6 +247,15 @@ Page {
                 }
             }
         }
+    }
+
+    SendTextDialog {
+        id: textDialog
+        objectName: "sendTextDialog"
+        devices: page.devices
+        services: page.services
+        sender: textSender
+        live: page.live
     }
 
     ConnectByIpDialog {

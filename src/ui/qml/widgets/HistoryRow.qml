@@ -6,7 +6,7 @@ import Kestrova
 
 // One finished transfer: which way, with whom, what, how it ended and when; the files (the
 // first ones of a long transfer) and where each was stored on demand, and the folder of
-// received files.
+// received files. A received text shows its first line.
 Rectangle {
     id: row
 
@@ -21,6 +21,7 @@ Rectangle {
     required property string folder
     required property date finishedAt
     required property bool acceptedAsTrusted
+    required property string firstLine
 
     property bool expanded: false
 
@@ -85,6 +86,16 @@ Rectangle {
                     elide: Text.ElideRight
                     color: Theme.text
                     font.weight: Font.Bold
+                }
+                Label {
+                    objectName: "historyFirstLine"
+                    Layout.fillWidth: true
+                    visible: row.firstLine !== ""
+                    text: qsTr("\u201c%1\u201d").arg(row.firstLine)
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    color: Theme.text
                 }
                 Label {
                     objectName: "historySummary"

@@ -24,6 +24,8 @@ Item {
     readonly property bool succeeded: phase === Transfer.Done && transfer.result.result === TransferResult.Success
     readonly property bool cancelled: phase === Transfer.Done && transfer.result.result === TransferResult.Cancelled
     readonly property bool declined: phase === Transfer.Done && transfer.result.result === TransferResult.Declined
+    // A received text, shown as it was written.
+    readonly property string receivedText: transfer ? transfer.receivedText : ""
     // Other transfers still running, which the card can switch to.
     readonly property int othersRunning: transfers.runningCount
                                          - (transfer && transfer.isRunning ? 1 : 0)
@@ -363,6 +365,46 @@ Item {
                     elide: Text.ElideRight
                     color: Theme.text
                 }
+                Rectangle {
+                    objectName: "receivedTextBox"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: Math.min(receivedText.implicitHeight, 200) + 2
+                    visible: overlay.receivedText !== ""
+                    radius: Theme.radius
+                    color: Theme.panelLow
+                    border.color: Theme.border
+
+                    ScrollView {
+                        id: receivedTextView
+                        anchors.fill: parent
+                        anchors.margins: 1
+                        clip: true
+                        ScrollBar.vertical: AppScrollBar {}
+
+                        // Escaped, then only its web links made links: nothing the peer wrote
+                        // is read as markup.
+                        TextEdit {
+                            id: receivedText
+                            objectName: "receivedText"
+                            width: receivedTextView.availableWidth
+                            padding: 12
+                            readOnly: true
+                            selectByMouse: true
+                            textFormat: TextEdit.RichText
+                            text: LinkedText.markup(overlay.receivedText, Theme.accent)
+                            wrapMode: TextEdit.Wrap
+                            color: Theme.text
+                            selectionColor: Theme.tint(Theme.accent, 0.4)
+                            font.pixelSize: 14
+                            Accessible.name: qsTr("Received text")
+                            onLinkActivated: link => overlay.desktop.folderOpener.openLink(link)
+
+                            HoverHandler {
+                                cursorShape: receivedText.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.IBeamCursor
+                            }
+                        }
+                    }
+                }
                 Label {
                     objectName: "outcomeText"
                     Layout.fillWidth: true
@@ -391,6 +433,14 @@ Item {
                     Layout.topMargin: 8
                     spacing: 10
 
+                    AppButton {
+                        objectName: "copyTextButton"
+                        visible: overlay.receivedText !== ""
+                        kind: AppButton.Outlined
+                        text: qsTr("Copy")
+                        icon.source: "qrc:/qt/qml/Kestrova/icons/copy.svg"
+                        onClicked: overlay.desktop.clipboard.copy(overlay.receivedText)
+                    }
                     AppButton {
                         objectName: "openFolderButton"
                         visible: overlay.succeeded && overlay.transfer.result.savedPath !== ""
