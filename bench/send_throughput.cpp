@@ -290,6 +290,8 @@ struct ProcessRun {
     double seconds = 0.0;
     // Both processes, over their whole lives.
     double cpuSeconds = 0.0;
+    // The sender's alone: it ends first, while the receiver still runs.
+    double senderCpuSeconds = 0.0;
     QStringList problems;
 };
 
@@ -326,6 +328,7 @@ ProcessRun sendBetweenProcesses(const QString &home, const SourceFile &file) {
                   QStringLiteral("127.0.0.1"), file.path});
     loop.exec();
     run.seconds = secondsSince(start);
+    run.senderCpuSeconds = rusageCpuSeconds(RUSAGE_CHILDREN) - cpuStart;
     if (sender.state() != QProcess::NotRunning) {
         sender.kill();
         sender.waitForFinished();
@@ -492,9 +495,16 @@ int runBenchmark(const Options &options, const QString &home, const QString &fol
     std::fflush(stdout);
 
     const ProcessRun processRun = sendBetweenProcesses(home, large.front());
-    const double shaLast = shaRate(pattern, largeSize).bytesPerSecond;
+    const ShaRate shaLastRate = shaRate(pattern, largeSize);
+    const double shaLast = shaLastRate.bytesPerSecond;
     // The mean of all three measurements: the machine's speed may have changed since (a).
     const double shaMean = (shaBefore.bytesPerSecond + shaAfter.bytesPerSecond + shaLast) / 3;
+    const auto hashCpuSeconds = [&](const ShaRate &rate) {
+        return static_cast<double>(largeSize) / rate.bytesPerSecond * rate.cpuShare;
+    };
+    const double hashCpu =
+        (hashCpuSeconds(shaBefore) + hashCpuSeconds(shaAfter) + hashCpuSeconds(shaLastRate)) / 3;
+    const double gib = static_cast<double>(largeSize) / (1024.0 * kMiB);
     const double processRate =
         processRun.problems.isEmpty() ? static_cast<double>(largeSize) / processRun.seconds : 0.0;
     const double processRatio = processRate / std::min(shaMean, disk);
@@ -512,14 +522,18 @@ int runBenchmark(const Options &options, const QString &home, const QString &fol
     std::printf("  CPU of both processes %.2f s = %.0f%% of one core over the send\n",
                 processRun.cpuSeconds,
                 processRun.seconds > 0 ? 100.0 * processRun.cpuSeconds / processRun.seconds : 0.0);
+    std::printf("  the sender's CPU alone %.2f s = %.2f s per GiB, %.2f times that of hashing the "
+                "same bytes (%.2f s per GiB, the mean of the three)\n",
+                processRun.senderCpuSeconds, processRun.senderCpuSeconds / gib,
+                processRun.senderCpuSeconds / hashCpu, hashCpu / gib);
     printProblems("d", processRun.problems, kVerified);
 
     std::printf("\nsummary: (a) %.1f MB/s, ratio %.2f, %s; (b) %.0f files/s; (c) %.4f of the "
                 "cap, %s, shown speed %.3f of true; peak RSS +%.1f MiB over (a); (d) two "
-                "processes %.1f MB/s, ratio %.2f, %s\n",
+                "processes %.1f MB/s, ratio %.2f, %s, sender CPU %.2f times hashing\n",
                 largeRate / kMB, largeRatio, verdict(largeRatio >= 0.6), smallRate, cappedRatio,
                 verdict(cappedMet), shownRatio, rssAfter - rssBefore, processRate / kMB,
-                processRatio, verdict(processRatio >= 0.8));
+                processRatio, verdict(processRatio >= 0.8), processRun.senderCpuSeconds / hashCpu);
     printLoad("at the end");
     std::fflush(stdout);
     return largeProblems.isEmpty() && smallProblems.isEmpty() && cappedProblems.isEmpty() &&
