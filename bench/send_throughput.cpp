@@ -290,7 +290,7 @@ struct ProcessRun {
     double seconds = 0.0;
     // Both processes, over their whole lives.
     double cpuSeconds = 0.0;
-    // The sender's alone: it ends first, while the receiver still runs.
+    // The sender's alone, as time(1) counted it.
     double senderCpuSeconds = 0.0;
     QStringList problems;
 };
@@ -323,12 +323,20 @@ ProcessRun sendBetweenProcesses(const QString &home, const SourceFile &file) {
     QObject::connect(&sender, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
     QTimer::singleShot(kSendLimit, &loop, &QEventLoop::quit);
     const Clock::time_point start = Clock::now();
-    sender.start(QStringLiteral(KESTROVA_CLI_PATH),
-                 {QStringLiteral("send"), QStringLiteral("--no-limit"), QStringLiteral("--to"),
-                  QStringLiteral("127.0.0.1"), file.path});
+    // Either process may end and be reaped first, so the children's total can't tell the
+    // sender's share.
+    const QString senderTimes = QDir(home).filePath(QStringLiteral("sender-times"));
+    sender.start(QStringLiteral("/usr/bin/time"),
+                 {QStringLiteral("--format=%U %S"), QStringLiteral("--output=") + senderTimes,
+                  QStringLiteral(KESTROVA_CLI_PATH), QStringLiteral("send"),
+                  QStringLiteral("--no-limit"), QStringLiteral("--to"), QStringLiteral("127.0.0.1"),
+                  file.path});
     loop.exec();
     run.seconds = secondsSince(start);
-    run.senderCpuSeconds = rusageCpuSeconds(RUSAGE_CHILDREN) - cpuStart;
+    if (QFile times(senderTimes); times.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &seconds : times.readAll().simplified().split(' '))
+            run.senderCpuSeconds += seconds.toDouble();
+    }
     if (sender.state() != QProcess::NotRunning) {
         sender.kill();
         sender.waitForFinished();
