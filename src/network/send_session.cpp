@@ -299,8 +299,9 @@ void SendSession::sendChunks() {
     showPendingProgress();
     if (m_fileWriter) {
         writeFromFile();
-        if (!m_ratePause.isActive())
-            showPendingProgress();
+        if (m_ratePause.isActive())
+            return; // the file's end too waits for the pause to end
+        showPendingProgress();
     }
     if (m_step != Step::Body)
         return; // failed, cancelled while reporting, or opened again
