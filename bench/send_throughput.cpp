@@ -291,6 +291,8 @@ struct ProcessRun {
     double seconds = 0.0;
     // Both processes, over their whole lives.
     double cpuSeconds = 0.0;
+    // The sender's alone, as time(1) counted it.
+    double senderCpuSeconds = 0.0;
     QStringList problems;
 };
 
@@ -322,11 +324,20 @@ ProcessRun sendBetweenProcesses(const QString &home, const SourceFile &file) {
     QObject::connect(&sender, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
     QTimer::singleShot(kSendLimit, &loop, &QEventLoop::quit);
     const Clock::time_point start = Clock::now();
-    sender.start(QStringLiteral(KESTROVA_CLI_PATH),
-                 {QStringLiteral("send"), QStringLiteral("--no-limit"), QStringLiteral("--to"),
-                  QStringLiteral("127.0.0.1"), file.path});
+    // Either process may end and be reaped first, so the children's total can't tell the
+    // sender's share.
+    const QString senderTimes = QDir(home).filePath(QStringLiteral("sender-times"));
+    sender.start(QStringLiteral("/usr/bin/time"),
+                 {QStringLiteral("--format=%U %S"), QStringLiteral("--output=") + senderTimes,
+                  QStringLiteral(KESTROVA_CLI_PATH), QStringLiteral("send"),
+                  QStringLiteral("--no-limit"), QStringLiteral("--to"), QStringLiteral("127.0.0.1"),
+                  file.path});
     loop.exec();
     run.seconds = secondsSince(start);
+    if (QFile times(senderTimes); times.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &seconds : times.readAll().simplified().split(' '))
+            run.senderCpuSeconds += seconds.toDouble();
+    }
     if (sender.state() != QProcess::NotRunning) {
         sender.kill();
         sender.waitForFinished();
@@ -493,10 +504,12 @@ QStringList cappedFile(Context &run) {
 
 QStringList betweenProcesses(Context &run) {
     const qint64 largeSize = run.largeSize;
-    const double shaBefore = shaRate(run.pattern, largeSize).bytesPerSecond;
+    const ShaRate shaBefore = shaRate(run.pattern, largeSize);
     const ProcessRun processRun = sendBetweenProcesses(run.home, run.large.front());
-    const double shaAfter = shaRate(run.pattern, largeSize).bytesPerSecond;
-    const double sha = (shaBefore + shaAfter) / 2;
+    const ShaRate shaAfter = shaRate(run.pattern, largeSize);
+    const double sha = (shaBefore.bytesPerSecond + shaAfter.bytesPerSecond) / 2;
+    const double hashCpu = (shaBefore.cpuSecondsPerGiB() + shaAfter.cpuSecondsPerGiB()) / 2;
+    const double senderCpu = perGiB(processRun.senderCpuSeconds, largeSize);
     const double processRate =
         processRun.problems.isEmpty() ? static_cast<double>(largeSize) / processRun.seconds : 0.0;
     const double processRatio = processRate / std::min(sha, run.disk);
@@ -514,11 +527,15 @@ QStringList betweenProcesses(Context &run) {
     std::printf("  CPU of both processes %.2f s = %.0f%% of one core over the send\n",
                 processRun.cpuSeconds,
                 processRun.seconds > 0 ? 100.0 * processRun.cpuSeconds / processRun.seconds : 0.0);
+    std::printf("  the sender's CPU alone %.2f s = %.2f s per GiB, %.2f times that of hashing the "
+                "same bytes (%.2f s per GiB, the mean of before and after)\n",
+                processRun.senderCpuSeconds, senderCpu, senderCpu / hashCpu, hashCpu);
     printProblems("d", processRun.problems, kVerified);
     std::fflush(stdout);
     if (processRun.problems.isEmpty()) {
         run.figures.record("(d) two processes, MB/s", processRate / kMB);
         run.figures.record("(d) / min(SHA-256, durable write)", processRatio);
+        run.figures.record("(d) sender CPU per GiB / hashing's", senderCpu / hashCpu);
     }
     return processRun.problems;
 }

@@ -60,18 +60,30 @@ public:
             return failChanged();
         if (from > 0 && !m_file.seek(from))
             return fail(tr("Cannot read %1: %2").arg(path, m_file.errorString()));
-        emit opened();
+        emit opened(SendableFile::of(m_file));
         finishIfRead();
     }
 
     void read(qint64 chunkBytes, qsizetype chunks) {
-        for (qsizetype i = 0; i < chunks && m_file.isOpen() && m_remaining > 0; ++i)
-            readChunk(chunkBytes);
+        readChunks(chunkBytes, chunks, [this](const QByteArray &chunk) { emit chunkRead(chunk); });
+    }
+
+    void hash(qint64 chunkBytes, qsizetype chunks) {
+        readChunks(chunkBytes, chunks,
+                   [this](const QByteArray &) { emit hashed(m_size - m_remaining); });
+    }
+
+    static QString changedReason(const QString &path, qint64 then, qint64 now) {
+        return TransferError(TransferError::Kind::FileSystem,
+                             tr("%1 changed since it was picked (%2 bytes then, %3 now)")
+                                 .arg(path, QString::number(then), QString::number(now)))
+            .text();
     }
 
 signals:
-    void opened();
+    void opened(const std::shared_ptr<const kestrova::SendableFile> &file);
     void chunkRead(const QByteArray &chunk);
+    void hashed(qint64 end);
     void digested(const QByteArray &hex);
     void failed(const QString &reason);
 
@@ -87,8 +99,9 @@ private:
     }
 
     void failChanged() {
-        fail(tr("%1 changed since it was picked (%2 bytes then, %3 now)")
-                 .arg(m_file.fileName(), QString::number(m_size), QString::number(m_file.size())));
+        const QString reason = changedReason(m_file.fileName(), m_size, m_file.size());
+        m_file.close();
+        emit failed(reason);
     }
 
     void fail(const QString &message) {
@@ -96,19 +109,32 @@ private:
         emit failed(TransferError(TransferError::Kind::FileSystem, message).text());
     }
 
-    void readChunk(qint64 maxBytes) {
+    template<typename Report> void readChunks(qint64 chunkBytes, qsizetype chunks, Report report) {
+        for (qsizetype i = 0; i < chunks && m_file.isOpen() && m_remaining > 0; ++i) {
+            if (const QByteArray *chunk = readChunk(chunkBytes)) {
+                report(*chunk);
+                finishIfRead();
+            }
+        }
+    }
+
+    // The next bytes, read and hashed; null after a failure, which it reported.
+    const QByteArray *readChunk(qint64 maxBytes) {
         const qint64 wanted = std::min(maxBytes, m_remaining);
         QByteArray &chunk = m_buffers.take(wanted);
         const qint64 count = m_file.read(chunk.data(), wanted);
-        if (m_file.error() != QFileDevice::NoError)
-            return fail(tr("Cannot read %1: %2").arg(m_file.fileName(), m_file.errorString()));
+        if (m_file.error() != QFileDevice::NoError) {
+            fail(tr("Cannot read %1: %2").arg(m_file.fileName(), m_file.errorString()));
+            return nullptr;
+        }
         // The file ended early: the receiver would wait for bytes that never come.
-        if (count < wanted)
-            return failChanged();
+        if (count < wanted) {
+            failChanged();
+            return nullptr;
+        }
         m_hasher.update(chunk);
         m_remaining -= count;
-        emit chunkRead(chunk);
-        finishIfRead();
+        return &chunk;
     }
 
     QFile m_file;
@@ -123,6 +149,7 @@ SendDisk::SendDisk(WorkerThreads &threads, QObject *parent)
     , m_worker(new SendDiskWorker) {
     connect(m_worker, &SendDiskWorker::opened, this, &SendDisk::opened);
     connect(m_worker, &SendDiskWorker::chunkRead, this, &SendDisk::chunkRead);
+    connect(m_worker, &SendDiskWorker::hashed, this, &SendDisk::hashed);
     connect(m_worker, &SendDiskWorker::digested, this, &SendDisk::digested);
     connect(m_worker, &SendDiskWorker::failed, this, &SendDisk::failed);
     threads.adopt(m_worker);
@@ -140,8 +167,16 @@ void SendDisk::open(const QString &path, qint64 size, qint64 from) {
     post([path, size, from](SendDiskWorker &worker) { worker.open(path, size, from); });
 }
 
+QString SendDisk::changedReason(const QString &path, qint64 pickedSize, qint64 size) {
+    return SendDiskWorker::changedReason(path, pickedSize, size);
+}
+
 void SendDisk::read(qint64 chunkBytes, qsizetype chunks) {
     post([chunkBytes, chunks](SendDiskWorker &worker) { worker.read(chunkBytes, chunks); });
+}
+
+void SendDisk::hash(qint64 chunkBytes, qsizetype chunks) {
+    post([chunkBytes, chunks](SendDiskWorker &worker) { worker.hash(chunkBytes, chunks); });
 }
 
 } // namespace kestrova

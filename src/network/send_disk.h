@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "file_to_socket.h"
+
 #include <QByteArray>
 #include <QObject>
+#include <memory>
 
 namespace kestrova {
 
@@ -26,10 +29,18 @@ public:
     // The next `chunks` chunks of at most chunkBytes each, one chunkRead() per chunk. After the
     // file's last byte, digested().
     void read(qint64 chunkBytes, qsizetype chunks = 1);
+    // As read(), for a file sent from its own descriptor: one hashed() per chunk instead.
+    void hash(qint64 chunkBytes, qsizetype chunks);
+
+    // What a send fails with when a file is no longer of the size it was picked with.
+    static QString changedReason(const QString &path, qint64 pickedSize, qint64 size);
 
 signals:
-    void opened();
+    // With the file's own descriptor where it can be sent from it, else null.
+    void opened(const std::shared_ptr<const kestrova::SendableFile> &file);
     void chunkRead(const QByteArray &chunk);
+    // The file's bytes up to `end` are read and hashed, so they are in the system's cache.
+    void hashed(qint64 end);
     // SHA-256 of the whole file, 64 lower-case hexadecimal digits.
     void digested(const QByteArray &hex);
     // As the text a session reports.

@@ -3,11 +3,13 @@
 
 #include "format.h"
 #include "json_values.h"
+#include "kestrova_network_log.h"
 #include "protocol.h"
 #include "socket_closing.h"
 #include "transfer_error.h"
 #include "worker_threads.h"
 
+#include <QFileInfo>
 #include <QNetworkProxy>
 #include <QTcpSocket>
 #include <QUuid>
@@ -23,6 +25,11 @@ constexpr qsizetype kChunksReadAhead = 8;
 // What the connection may hold beyond what it has written: enough that it is never empty
 // while this loop is busy elsewhere, and still little memory per send.
 constexpr qint64 kQueuedBytes = 2 * 1024 * 1024;
+// A file sent from its own descriptor is hashed this far ahead of the connection, so what
+// goes out was read already and is in the system's cache, in chunks that stay in the
+// processor's cache between the read and the hash.
+constexpr qint64 kHashedAhead = 8 * 1024 * 1024;
+constexpr qint64 kHashChunkBytes = 262144;
 constexpr qint64 kRateWindowMs = 1000;
 
 QString errorText(TransferError::Kind kind, const QString &message) {
@@ -168,6 +175,7 @@ void SendSession::handleAnswer(const Json &frame) {
     m_disk = std::make_unique<SendDisk>(m_diskThreads);
     connect(m_disk.get(), &SendDisk::opened, this, &SendSession::onOpened);
     connect(m_disk.get(), &SendDisk::chunkRead, this, &SendSession::onChunkRead);
+    connect(m_disk.get(), &SendDisk::hashed, this, &SendSession::onHashed);
     connect(m_disk.get(), &SendDisk::digested, this, &SendSession::onDigested);
     connect(m_disk.get(), &SendDisk::failed, this, &SendSession::fail);
     beginFile();
@@ -183,28 +191,51 @@ void SendSession::beginFile() {
         return fail(QString());
     const FileEntry &entry = m_files.at(m_fileIndex);
     m_step = Step::Opening;
-    m_chunks.clear();
-    m_readsPending = 0;
-    m_fileRequested = 0;
+    m_headerSent = false;
+    m_fileInChunks = false;
     m_fileQueued = 0;
     m_fileSent = 0;
-    m_fileDigest.reset();
     m_disk->open(entry.path, entry.size);
 }
 
 // The file is there, of the size it was picked with: its header goes out and its bytes follow
 // as the disk reads them.
-void SendSession::onOpened() {
+void SendSession::onOpened(const std::shared_ptr<const SendableFile> &file) {
     if (m_step != Step::Opening)
         return;
-    const FileEntry &entry = m_files.at(m_fileIndex);
-    send(protocol::fileHeaderToJson(entry.id, entry.name, entry.size));
-    m_bytesBeforeFile = m_bytesSent;
-    m_rateWindowStartMs = m_pacer.elapsedMs();
-    m_rateWindowBytes = 0;
+    // Whatever the disk reported before this belongs to an earlier opening of the file.
+    m_chunks.clear();
+    m_readsPending = 0;
+    m_fileRequested = 0;
+    m_fileHashed = 0;
+    m_fileDigest.reset();
+    if (file && !m_fileInChunks) {
+        m_fileWriter = std::make_unique<FileToSocket>(m_socket->socketDescriptor(), file);
+        connect(m_fileWriter.get(), &FileToSocket::writable, this, &SendSession::sendChunks);
+    }
+    // Still opening while the header goes out: the socket may tell it has written it at once.
+    const bool first = !std::exchange(m_headerSent, true);
+    if (first) {
+        const FileEntry &entry = m_files.at(m_fileIndex);
+        send(protocol::fileHeaderToJson(entry.id, entry.name, entry.size));
+        m_bytesBeforeFile = m_bytesSent;
+        m_rateWindowStartMs = m_pacer.elapsedMs();
+        m_rateWindowBytes = 0;
+    }
     m_step = Step::Body;
-    report(0, m_bytesSent);
+    if (first)
+        report(0, m_bytesSent);
     sendChunks();
+}
+
+void SendSession::reopenForChunks() {
+    const FileEntry &entry = m_files.at(m_fileIndex);
+    qCInfo(lcNetwork, "%ls can't be sent from its descriptor; it is read in chunks instead",
+           qUtf16Printable(entry.path));
+    m_fileWriter.reset();
+    m_fileInChunks = true;
+    m_step = Step::Opening;
+    m_disk->open(entry.path, entry.size);
 }
 
 // Refills the read-ahead once half of it has gone, in one request, so the disk thread wakes
@@ -231,6 +262,26 @@ void SendSession::onChunkRead(const QByteArray &chunk) {
     sendChunks();
 }
 
+// Keeps the disk hashing up to kHashedAhead in front of the connection, asked again once half
+// of it has gone.
+void SendSession::hashAhead() {
+    const qint64 size = m_files.at(m_fileIndex).size;
+    const qint64 end = std::min(size, m_fileSent + kHashedAhead);
+    const qint64 room = end - m_fileRequested;
+    if (room <= 0 || (room < kHashedAhead / 2 && end < size))
+        return;
+    const qint64 chunks = (room + kHashChunkBytes - 1) / kHashChunkBytes;
+    m_disk->hash(kHashChunkBytes, chunks);
+    m_fileRequested = std::min(size, m_fileRequested + chunks * kHashChunkBytes);
+}
+
+void SendSession::onHashed(qint64 end) {
+    if (m_step != Step::Body)
+        return;
+    m_fileHashed = end;
+    sendChunks();
+}
+
 void SendSession::onDigested(const QByteArray &hex) {
     m_fileDigest = hex;
     if (m_step == Step::Body)
@@ -244,14 +295,30 @@ void SendSession::sendChunks() {
         return fail(QString());
     if (m_ratePause.isActive())
         return;
-    // Under a cap, what was written during a pause is shown once it ends, as the speed then is.
-    if (m_pendingReport > 0)
-        reportChunkProgress(std::exchange(m_pendingReport, 0));
+    // Under a cap, what was written before a pause is shown once it ends, as the speed then is.
+    showPendingProgress();
+    if (m_fileWriter) {
+        writeFromFile();
+        if (m_ratePause.isActive())
+            return; // the file's end too waits for the pause to end
+        showPendingProgress();
+    }
+    if (m_step != Step::Body)
+        return; // failed, cancelled while reporting, or opened again
     if (m_fileSent >= m_files.at(m_fileIndex).size) {
         if (m_fileDigest)
             finishFile();
         return; // the digest follows the last chunk
     }
+    if (m_fileWriter) {
+        hashAhead();
+    } else {
+        queueChunks();
+        readAhead();
+    }
+}
+
+void SendSession::queueChunks() {
     while (!m_chunks.isEmpty() && m_socket->bytesToWrite() < kQueuedBytes) {
         const QByteArray chunk = m_chunks.takeFirst();
         m_socket->write(chunk);
@@ -261,7 +328,52 @@ void SendSession::sendChunks() {
         if (pauseForRate(chunk.size()))
             break;
     }
-    readAhead();
+}
+
+// Hands what the disk has hashed to the connection straight from the file, once the socket
+// holds nothing of its own that must go first (the header). Bytes count as sent once the
+// system has taken them, as the socket's own do once it has written them.
+void SendSession::writeFromFile() {
+    if (m_socket->bytesToWrite() > 0) {
+        if (!m_deadline.isActive())
+            m_deadline.start(m_limits.stall);
+        return; // onBytesWritten() comes back
+    }
+    while (m_fileSent < m_fileHashed) {
+        // Under a cap a chunk at a time, so the pauses fall where the schedule has them.
+        const qint64 count = m_maxBytesPerSecond > 0
+                                 ? std::min(kChunkBytes, m_fileHashed - m_fileSent)
+                                 : m_fileHashed - m_fileSent;
+        const FileToSocket::Result result = m_fileWriter->write(m_fileSent, count);
+        switch (result.outcome) {
+        case FileToSocket::Outcome::Written:
+            // The file ended before what was hashed of it: it shrank since.
+            if (result.count == 0) {
+                const FileEntry &entry = m_files.at(m_fileIndex);
+                return fail(
+                    SendDisk::changedReason(entry.path, entry.size, QFileInfo(entry.path).size()));
+            }
+            m_fileSent += result.count;
+            m_deadline.stop();
+            m_pacer.addBytes(result.count);
+            m_pendingReport += result.count;
+            if (pauseForRate(result.count))
+                return;
+            break;
+        case FileToSocket::Outcome::Full:
+            if (!m_deadline.isActive())
+                m_deadline.start(m_limits.stall);
+            return;
+        case FileToSocket::Outcome::Unsupported:
+            if (m_fileSent == 0)
+                return reopenForChunks();
+            return fail(errorText(TransferError::Kind::Connection, result.error));
+        case FileToSocket::Outcome::PeerClosed:
+            return fail(TransferError::peerClosed(m_target.shownName()));
+        case FileToSocket::Outcome::Failed:
+            return fail(errorText(TransferError::Kind::Connection, result.error));
+        }
+    }
 }
 
 bool SendSession::pauseForRate(qint64 count) {
@@ -286,6 +398,13 @@ bool SendSession::pauseForRate(qint64 count) {
 void SendSession::onBytesWritten() {
     if (m_step != Step::Body)
         return;
+    if (m_fileWriter) {
+        if (m_socket->bytesToWrite() == 0) {
+            m_deadline.stop();
+            sendChunks();
+        }
+        return;
+    }
     const qint64 taken = m_fileQueued - std::min(m_socket->bytesToWrite(), m_fileQueued);
     const qint64 count = taken - m_fileSent;
     if (count <= 0)
@@ -300,6 +419,11 @@ void SendSession::onBytesWritten() {
     sendChunks();
 }
 
+void SendSession::showPendingProgress() {
+    if (m_pendingReport > 0)
+        reportChunkProgress(std::exchange(m_pendingReport, 0));
+}
+
 void SendSession::reportChunkProgress(qint64 count) {
     if (m_pacer.takeReport()) {
         // A file shows as complete only once the receiver has verified it.
@@ -311,6 +435,7 @@ void SendSession::reportChunkProgress(qint64 count) {
 }
 
 void SendSession::finishFile() {
+    m_fileWriter.reset();
     send(protocol::checksumToJson(m_files.at(m_fileIndex).id, QString::fromLatin1(*m_fileDigest)));
     m_step = Step::Verdict;
     awaitFrame();
@@ -360,6 +485,7 @@ void SendSession::complete(const TransferComplete &outcome) {
     m_step = Step::Finished;
     m_deadline.stop();
     m_ratePause.stop();
+    m_fileWriter.reset();
     m_disk.reset();
     if (outcome.result == TransferResult::Success)
         closeWhenFlushed(m_socket); // the closing frame still reaches the receiver

@@ -65,15 +65,23 @@ private:
     void handleAnswer(const Json &frame);
     void handleVerdict(const Json &frame);
     void beginFile();
-    void onOpened();
+    void onOpened(const std::shared_ptr<const SendableFile> &file);
     void readAhead();
+    void hashAhead();
     void onChunkRead(const QByteArray &chunk);
+    void onHashed(qint64 end);
     void onDigested(const QByteArray &hex);
     void sendChunks();
+    void queueChunks();
+    void writeFromFile();
+    // The file can't be sent from its descriptor after all: it is read again from its start,
+    // in chunks.
+    void reopenForChunks();
     // Counts a chunk handed to the connection against the rate cap; true when the send is
     // ahead of it and pauses.
     bool pauseForRate(qint64 count);
     void finishFile();
+    void showPendingProgress();
     void reportChunkProgress(qint64 count);
     void report(qint64 fileBytesDone, qint64 bytesDone);
     void send(const Json &message);
@@ -102,10 +110,17 @@ private:
 
     std::unique_ptr<SendDisk> m_disk;
     qsizetype m_fileIndex = -1;
+    bool m_headerSent = false;
+    // Where the system hands the file's bytes to the connection itself; null while the file
+    // goes out in chunks the disk reads.
+    std::unique_ptr<FileToSocket> m_fileWriter;
+    bool m_fileInChunks = false;
     // Chunks the disk has read and not yet handed to the connection, and reads asked for.
     QList<QByteArray> m_chunks;
     qsizetype m_readsPending = 0;
+    // Of this file's bytes: asked of the disk, and hashed by it.
     qint64 m_fileRequested = 0;
+    qint64 m_fileHashed = 0;
     std::optional<QByteArray> m_fileDigest;
     // Of this file's bytes: handed to the connection, and written by it.
     qint64 m_fileQueued = 0;

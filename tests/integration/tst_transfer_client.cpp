@@ -185,6 +185,13 @@ private:
     bool m_full = false;
 };
 
+void addRateCapRows() {
+    QTest::addColumn<qint64>("maxBytesPerSecond");
+    QTest::newRow("no cap") << qint64(0);
+    // Pauses between chunks, and reports while a file is on its way.
+    QTest::newRow("capped") << qint64(8 * 1024 * 1024);
+}
+
 quint16 closedPort() {
     QTcpServer probe;
     probe.listen(QHostAddress::LocalHost, 0);
@@ -222,6 +229,9 @@ private slots:
     void cancelMidFile();
     void cancelAwaitingVerdict();
     void receiverThatStopsReadingFailsTheSend();
+    void receiverThatReadsInBurstsGetsEveryByte_data();
+    void receiverThatReadsInBurstsGetsEveryByte();
+    void receiverThatClosesMidFileFailsTheSend();
     void connectionFails_data();
     void connectionFails();
     void pickedFileChanged_data();
@@ -233,10 +243,7 @@ private slots:
 };
 
 void TransferClientTest::deliversFilesByteIdentical_data() {
-    QTest::addColumn<qint64>("maxBytesPerSecond");
-    QTest::newRow("no cap") << qint64(0);
-    // Pauses between chunks, and reports while a file is on its way.
-    QTest::newRow("capped") << qint64(8 * 1024 * 1024);
+    addRateCapRows();
 }
 
 void TransferClientTest::deliversFilesByteIdentical() {
@@ -598,6 +605,78 @@ void TransferClientTest::receiverThatStopsReadingFailsTheSend() {
         (TransferComplete{TransferResult::Error,
                           QStringLiteral("Time-out: The receiver took no data for 0.5 seconds"),
                           {}}));
+}
+
+void TransferClientTest::receiverThatReadsInBurstsGetsEveryByte_data() {
+    addRateCapRows();
+}
+
+// The connection fills up and drains again many times over: each file's bytes still arrive
+// whole and in order, after its header and before its checksum.
+void TransferClientTest::receiverThatReadsInBurstsGetsEveryByte() {
+    QFETCH(qint64, maxBytesPerSecond);
+    FakeReceiver receiver;
+    QVERIFY(receiver.isListening());
+    PickedFiles picked;
+    // More than the connection's buffers on both ends hold.
+    const QList<QByteArray> contents{pattern(24 * 1024 * 1024 + 5, 3), "tail"};
+    const QList<FileEntry> files{picked.add(QStringLiteral("a.bin"), contents[0]),
+                                 picked.add(QStringLiteral("b.txt"), contents[1])};
+    Sender sender(maxBytesPerSecond, {10s, 30s, 10s});
+    sender.send(files, QStringLiteral("127.0.0.1"), receiver.port());
+    QVERIFY(receiver.waitForConnection());
+    constexpr qint64 kBurst = 64 * 1024;
+    receiver.limitReadBuffer(kBurst);
+    QVERIFY(receiver.readFrame());
+    receiver.sendFrame(protocol::answerToJson(true));
+
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const std::optional<Json> header = receiver.readFrame();
+        QVERIFY(header);
+        QCOMPARE(header->value("fileId", ""), files[i].id.toStdString());
+        QByteArray body;
+        while (body.size() < contents[i].size()) {
+            const QByteArray burst =
+                receiver.readRaw(std::min<qint64>(kBurst, contents[i].size() - body.size()));
+            QVERIFY2(!burst.isEmpty(), qPrintable(QStringLiteral("stuck at %1").arg(body.size())));
+            body += burst;
+            if (body.size() % (4 * 1024 * 1024) < kBurst)
+                QTest::qWait(20); // long enough for the sender to find the connection full
+        }
+        QVERIFY(body == contents[i]);
+        const std::optional<Json> checksum = receiver.readFrame();
+        QVERIFY(checksum);
+        QCOMPARE(checksum->value("sha256", ""), Sha256::hexOf(contents[i]).toStdString());
+        receiver.sendFrame(protocol::verdictToJson(true));
+    }
+    QVERIFY(receiver.readFrame());
+    QVERIFY(sender.waitForComplete());
+    QCOMPARE(sender.completes.first().result, TransferResult::Success);
+}
+
+// The connection ends while the sender still has most of the file to write.
+void TransferClientTest::receiverThatClosesMidFileFailsTheSend() {
+    FakeReceiver receiver;
+    QVERIFY(receiver.isListening());
+    PickedFiles picked;
+    const QByteArray content = pattern(24 * 1024 * 1024, 4);
+    Sender sender;
+    sender.send({picked.add(QStringLiteral("a.bin"), content)}, QStringLiteral("127.0.0.1"),
+                receiver.port());
+    QVERIFY(receiver.waitForConnection());
+    receiver.limitReadBuffer(64 * 1024);
+    QVERIFY(receiver.readFrame());
+    receiver.sendFrame(protocol::answerToJson(true));
+    QVERIFY(receiver.readFrame());
+    QCOMPARE(receiver.readRaw(1000), content.left(1000));
+    receiver.close();
+
+    QVERIFY(sender.waitForComplete());
+    QCOMPARE(sender.settledCompletes(), 1);
+    QCOMPARE(sender.completes.first(),
+             (TransferComplete{TransferResult::Error,
+                               QStringLiteral("The transfer stopped: Target closed the connection"),
+                               {}}));
 }
 
 void TransferClientTest::connectionFails_data() {
