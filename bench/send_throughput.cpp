@@ -521,7 +521,7 @@ QStringList betweenProcesses(Context &run) {
                 processRun.seconds, processRate / kMB);
     std::printf("  SHA-256 before and after: %.1f and %.1f MB/s; the ratio uses the mean, %.1f "
                 "MB/s\n",
-                shaBefore / kMB, shaAfter / kMB, sha / kMB);
+                shaBefore.bytesPerSecond / kMB, shaAfter.bytesPerSecond / kMB, sha / kMB);
     std::printf("  ratio against min(SHA-256, durable write) = %.2f (goal >= 0.8): %s\n",
                 processRatio, verdict(processRatio >= 0.8));
     std::printf("  CPU of both processes %.2f s = %.0f%% of one core over the send\n",
