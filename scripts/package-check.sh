@@ -6,7 +6,7 @@
 # it depends on, that every QML module the window imports belongs to one too, and that the unpacked
 # programs report the project's version. Every failure is reported; the status is 1 if there was
 # any.
-#   scripts/package-check.sh build-pkg/kestrova_0.1.0_amd64.deb
+#   scripts/package-check.sh build-pkg/kestrova_0.2.0_amd64.deb
 set -euo pipefail
 if [[ $# -ne 1 || ! -f $1 ]]; then
   echo "usage: $0 PACKAGE.deb (as printed by scripts/package.sh)" >&2
