@@ -323,6 +323,14 @@
             <numerusform>und %n weitere Dateien</numerusform>
         </translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>accepted automatically (trusted device)</source>
+        <translation>automatisch angenommen (vertrauenswürdiges Gerät)</translation>
+    </message>
 </context>
 <context>
     <name>HistoryScreen</name>
@@ -378,6 +386,11 @@
         <source>The transfer from %1 was declined.</source>
         <translation>Die Übertragung von %1 wurde abgelehnt.</translation>
     </message>
+    <message>
+        <source>Could not save the device list: </source>
+        <extracomment>The reason follows.</extracomment>
+        <translation>Die Geräteliste konnte nicht gespeichert werden: </translation>
+    </message>
 </context>
 <context>
     <name>IncomingRequestDialog</name>
@@ -410,6 +423,20 @@
         <source>%1 wants to send you files:</source>
         <extracomment>Read out as one sentence; %1 is the sender&apos;s name.</extracomment>
         <translation>%1 möchte Ihnen Dateien senden:</translation>
+    </message>
+    <message>
+        <source>Always accept from %1</source>
+        <extracomment>%1 is the sender&apos;s name.</extracomment>
+        <translation>Von %1 immer annehmen</translation>
+    </message>
+    <message>
+        <source>Anyone on this network could pretend to be this device.</source>
+        <translation>Jeder in diesem Netzwerk könnte sich als dieses Gerät ausgeben.</translation>
+    </message>
+    <message>
+        <source>Block %1</source>
+        <extracomment>%1 is the sender&apos;s name.</extracomment>
+        <translation>%1 blockieren</translation>
     </message>
 </context>
 <context>
@@ -567,6 +594,46 @@
         <source>Connecting to %1...</source>
         <extracomment>A short notice; %1 is the receiver&apos;s address.</extracomment>
         <translation>Verbindung mit %1 wird hergestellt...</translation>
+    </message>
+    <message>
+        <source>Send Text</source>
+        <translation>Text senden</translation>
+    </message>
+</context>
+<context>
+    <name>SendTextDialog</name>
+    <message>
+        <source>Send Text</source>
+        <translation>Text senden</translation>
+    </message>
+    <message>
+        <source>Type or paste a message or a link</source>
+        <translation>Nachricht oder Link eingeben oder einfügen</translation>
+    </message>
+    <message>
+        <source>Text to send</source>
+        <translation>Zu sendender Text</translation>
+    </message>
+    <message>
+        <source>No device found yet. Make sure both devices are on the same Wi-Fi.</source>
+        <translation>Noch kein Gerät gefunden. Achten Sie darauf, dass beide Geräte im selben WLAN sind.</translation>
+    </message>
+    <message>
+        <source>It arrives as a text file. Send it to:</source>
+        <translation>Der Text kommt als Textdatei an. Senden an:</translation>
+    </message>
+    <message>
+        <source>Type the text first, then pick the device to send it to.</source>
+        <translation>Geben Sie zuerst den Text ein und wählen Sie dann das Gerät, an das er gehen soll.</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <extracomment>The button beside a device: send the text to it.</extracomment>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -742,6 +809,63 @@
         <source>Use Default</source>
         <extracomment>Puts the save location back to its default folder.</extracomment>
         <translation>Standard verwenden</translation>
+    </message>
+    <message>
+        <source>Could not save the device list: </source>
+        <translation>Die Geräteliste konnte nicht gespeichert werden: </translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Geräte</translation>
+    </message>
+    <message>
+        <source>Devices whose requests are accepted or declined without asking. You choose them when a device asks to send.</source>
+        <translation>Geräte, deren Anfragen ohne Rückfrage angenommen oder abgelehnt werden. Sie legen das fest, wenn ein Gerät etwas senden möchte.</translation>
+    </message>
+    <message>
+        <source>No trusted or blocked devices yet.</source>
+        <translation>Noch keine vertrauenswürdigen oder blockierten Geräte.</translation>
+    </message>
+    <message>
+        <source>Trusted</source>
+        <translation>Vertrauenswürdig</translation>
+    </message>
+    <message>
+        <source>Anyone on this network could pretend to be one of these devices.</source>
+        <translation>Jeder in diesem Netzwerk könnte sich als eines dieser Geräte ausgeben.</translation>
+    </message>
+    <message>
+        <source>%1  ·  added %2</source>
+        <extracomment>A trusted device&apos;s last address and the day it was trusted.</extracomment>
+        <translation>%1  ·  hinzugefügt am %2</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Blocked</source>
+        <translation>Blockiert</translation>
+    </message>
+    <message>
+        <source>blocked %1</source>
+        <extracomment>When the device was blocked.</extracomment>
+        <translation>blockiert am %1</translation>
+    </message>
+    <message>
+        <source>1 request declined</source>
+        <translation>1 Anfrage abgelehnt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n requests declined</source>
+        <translation>
+            <numerusform>%n Anfrage abgelehnt</numerusform>
+            <numerusform>%n Anfragen abgelehnt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unblock</source>
+        <translation>Blockierung aufheben</translation>
     </message>
 </context>
 <context>
@@ -1069,6 +1193,14 @@
     <message>
         <source>Transfer progress</source>
         <translation>Übertragungsfortschritt</translation>
+    </message>
+    <message>
+        <source>Received text</source>
+        <translation>Empfangener Text</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
     </message>
 </context>
 <context>
@@ -1478,6 +1610,20 @@
     <message>
         <source>Nowhere to store received files: %1</source>
         <translation>Kein Speicherort für empfangene Dateien: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::TextFiles</name>
+    <message>
+        <source>Its folder could not be made.</source>
+        <translation>Der Ordner für die Datei konnte nicht angelegt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::TextSender</name>
+    <message>
+        <source>The text could not be prepared for sending: %1</source>
+        <translation>Der Text konnte nicht zum Senden vorbereitet werden: %1</translation>
     </message>
 </context>
 <context>

@@ -323,6 +323,14 @@
             <numerusform>y %n archivos más</numerusform>
         </translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>accepted automatically (trusted device)</source>
+        <translation>aceptada automáticamente (dispositivo de confianza)</translation>
+    </message>
 </context>
 <context>
     <name>HistoryScreen</name>
@@ -378,6 +386,11 @@
         <source>The transfer from %1 was declined.</source>
         <translation>Se rechazó la transferencia de %1.</translation>
     </message>
+    <message>
+        <source>Could not save the device list: </source>
+        <extracomment>The reason follows.</extracomment>
+        <translation>No se pudo guardar la lista de dispositivos: </translation>
+    </message>
 </context>
 <context>
     <name>IncomingRequestDialog</name>
@@ -410,6 +423,20 @@
         <source>%1 wants to send you files:</source>
         <extracomment>Read out as one sentence; %1 is the sender&apos;s name.</extracomment>
         <translation>%1 quiere enviarte archivos:</translation>
+    </message>
+    <message>
+        <source>Always accept from %1</source>
+        <extracomment>%1 is the sender&apos;s name.</extracomment>
+        <translation>Aceptar siempre de %1</translation>
+    </message>
+    <message>
+        <source>Anyone on this network could pretend to be this device.</source>
+        <translation>Cualquiera en esta red podría hacerse pasar por este dispositivo.</translation>
+    </message>
+    <message>
+        <source>Block %1</source>
+        <extracomment>%1 is the sender&apos;s name.</extracomment>
+        <translation>Bloquear %1</translation>
     </message>
 </context>
 <context>
@@ -567,6 +594,46 @@
         <source>Connecting to %1...</source>
         <extracomment>A short notice; %1 is the receiver&apos;s address.</extracomment>
         <translation>Conectando con %1...</translation>
+    </message>
+    <message>
+        <source>Send Text</source>
+        <translation>Enviar texto</translation>
+    </message>
+</context>
+<context>
+    <name>SendTextDialog</name>
+    <message>
+        <source>Send Text</source>
+        <translation>Enviar texto</translation>
+    </message>
+    <message>
+        <source>Type or paste a message or a link</source>
+        <translation>Escriba o pegue un mensaje o un enlace</translation>
+    </message>
+    <message>
+        <source>Text to send</source>
+        <translation>Texto para enviar</translation>
+    </message>
+    <message>
+        <source>No device found yet. Make sure both devices are on the same Wi-Fi.</source>
+        <translation>Aún no se ha encontrado ningún dispositivo. Asegúrese de que ambos dispositivos estén en la misma red Wi-Fi.</translation>
+    </message>
+    <message>
+        <source>It arrives as a text file. Send it to:</source>
+        <translation>Llega como archivo de texto. Enviarlo a:</translation>
+    </message>
+    <message>
+        <source>Type the text first, then pick the device to send it to.</source>
+        <translation>Escriba primero el texto y luego elija el dispositivo al que enviarlo.</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <extracomment>The button beside a device: send the text to it.</extracomment>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -742,6 +809,63 @@
         <source>Use Default</source>
         <extracomment>Puts the save location back to its default folder.</extracomment>
         <translation>Usar predeterminada</translation>
+    </message>
+    <message>
+        <source>Could not save the device list: </source>
+        <translation>No se pudo guardar la lista de dispositivos: </translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Dispositivos</translation>
+    </message>
+    <message>
+        <source>Devices whose requests are accepted or declined without asking. You choose them when a device asks to send.</source>
+        <translation>Dispositivos cuyas solicitudes se aceptan o rechazan sin preguntar. Los elige cuando un dispositivo pide enviar algo.</translation>
+    </message>
+    <message>
+        <source>No trusted or blocked devices yet.</source>
+        <translation>Aún no hay dispositivos de confianza ni bloqueados.</translation>
+    </message>
+    <message>
+        <source>Trusted</source>
+        <translation>De confianza</translation>
+    </message>
+    <message>
+        <source>Anyone on this network could pretend to be one of these devices.</source>
+        <translation>Cualquiera en esta red podría hacerse pasar por uno de estos dispositivos.</translation>
+    </message>
+    <message>
+        <source>%1  ·  added %2</source>
+        <extracomment>A trusted device&apos;s last address and the day it was trusted.</extracomment>
+        <translation>%1  ·  añadido el %2</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Blocked</source>
+        <translation>Bloqueados</translation>
+    </message>
+    <message>
+        <source>blocked %1</source>
+        <extracomment>When the device was blocked.</extracomment>
+        <translation>bloqueado el %1</translation>
+    </message>
+    <message>
+        <source>1 request declined</source>
+        <translation>1 solicitud rechazada</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n requests declined</source>
+        <translation>
+            <numerusform>%n solicitud rechazada</numerusform>
+            <numerusform>%n solicitudes rechazadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unblock</source>
+        <translation>Desbloquear</translation>
     </message>
 </context>
 <context>
@@ -1069,6 +1193,14 @@
     <message>
         <source>Transfer progress</source>
         <translation>Progreso de la transferencia</translation>
+    </message>
+    <message>
+        <source>Received text</source>
+        <translation>Texto recibido</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
     </message>
 </context>
 <context>
@@ -1478,6 +1610,20 @@
     <message>
         <source>Nowhere to store received files: %1</source>
         <translation>No hay dónde guardar los archivos recibidos: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::TextFiles</name>
+    <message>
+        <source>Its folder could not be made.</source>
+        <translation>No se pudo crear la carpeta del archivo.</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::TextSender</name>
+    <message>
+        <source>The text could not be prepared for sending: %1</source>
+        <translation>No se pudo preparar el texto para enviarlo: %1</translation>
     </message>
 </context>
 <context>

@@ -323,6 +323,14 @@
             <numerusform>et %n autres fichiers</numerusform>
         </translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <translation>«&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>accepted automatically (trusted device)</source>
+        <translation>accepté automatiquement (appareil de confiance)</translation>
+    </message>
 </context>
 <context>
     <name>HistoryScreen</name>
@@ -378,6 +386,11 @@
         <source>The transfer from %1 was declined.</source>
         <translation>Le transfert proposé par %1 a été refusé.</translation>
     </message>
+    <message>
+        <source>Could not save the device list: </source>
+        <extracomment>The reason follows.</extracomment>
+        <translation>Impossible d’enregistrer la liste des appareils&#xa0;: </translation>
+    </message>
 </context>
 <context>
     <name>IncomingRequestDialog</name>
@@ -410,6 +423,20 @@
         <source>%1 wants to send you files:</source>
         <extracomment>Read out as one sentence; %1 is the sender&apos;s name.</extracomment>
         <translation>%1 veut vous envoyer des fichiers&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Always accept from %1</source>
+        <extracomment>%1 is the sender&apos;s name.</extracomment>
+        <translation>Toujours accepter les envois de %1</translation>
+    </message>
+    <message>
+        <source>Anyone on this network could pretend to be this device.</source>
+        <translation>N’importe qui sur ce réseau pourrait se faire passer pour cet appareil.</translation>
+    </message>
+    <message>
+        <source>Block %1</source>
+        <extracomment>%1 is the sender&apos;s name.</extracomment>
+        <translation>Bloquer %1</translation>
     </message>
 </context>
 <context>
@@ -567,6 +594,46 @@
         <source>Connecting to %1...</source>
         <extracomment>A short notice; %1 is the receiver&apos;s address.</extracomment>
         <translation>Connexion à %1...</translation>
+    </message>
+    <message>
+        <source>Send Text</source>
+        <translation>Envoyer du texte</translation>
+    </message>
+</context>
+<context>
+    <name>SendTextDialog</name>
+    <message>
+        <source>Send Text</source>
+        <translation>Envoyer du texte</translation>
+    </message>
+    <message>
+        <source>Type or paste a message or a link</source>
+        <translation>Saisissez ou collez un message ou un lien</translation>
+    </message>
+    <message>
+        <source>Text to send</source>
+        <translation>Texte à envoyer</translation>
+    </message>
+    <message>
+        <source>No device found yet. Make sure both devices are on the same Wi-Fi.</source>
+        <translation>Aucun appareil trouvé pour l’instant. Vérifiez que les deux appareils sont sur le même réseau Wi-Fi.</translation>
+    </message>
+    <message>
+        <source>It arrives as a text file. Send it to:</source>
+        <translation>Il arrive sous forme de fichier texte. L’envoyer à&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Type the text first, then pick the device to send it to.</source>
+        <translation>Saisissez d’abord le texte, puis choisissez l’appareil auquel l’envoyer.</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <extracomment>The button beside a device: send the text to it.</extracomment>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -742,6 +809,63 @@
         <source>Use Default</source>
         <extracomment>Puts the save location back to its default folder.</extracomment>
         <translation>Utiliser le dossier par défaut</translation>
+    </message>
+    <message>
+        <source>Could not save the device list: </source>
+        <translation>Impossible d’enregistrer la liste des appareils&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Appareils</translation>
+    </message>
+    <message>
+        <source>Devices whose requests are accepted or declined without asking. You choose them when a device asks to send.</source>
+        <translation>Appareils dont les demandes sont acceptées ou refusées sans confirmation. Vous les choisissez quand un appareil demande à envoyer quelque chose.</translation>
+    </message>
+    <message>
+        <source>No trusted or blocked devices yet.</source>
+        <translation>Aucun appareil de confiance ou bloqué pour l’instant.</translation>
+    </message>
+    <message>
+        <source>Trusted</source>
+        <translation>De confiance</translation>
+    </message>
+    <message>
+        <source>Anyone on this network could pretend to be one of these devices.</source>
+        <translation>N’importe qui sur ce réseau pourrait se faire passer pour l’un de ces appareils.</translation>
+    </message>
+    <message>
+        <source>%1  ·  added %2</source>
+        <extracomment>A trusted device&apos;s last address and the day it was trusted.</extracomment>
+        <translation>%1  ·  ajouté le %2</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Blocked</source>
+        <translation>Bloqués</translation>
+    </message>
+    <message>
+        <source>blocked %1</source>
+        <extracomment>When the device was blocked.</extracomment>
+        <translation>bloqué le %1</translation>
+    </message>
+    <message>
+        <source>1 request declined</source>
+        <translation>1 demande refusée</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n requests declined</source>
+        <translation>
+            <numerusform>%n demande refusée</numerusform>
+            <numerusform>%n demandes refusées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unblock</source>
+        <translation>Débloquer</translation>
     </message>
 </context>
 <context>
@@ -1069,6 +1193,14 @@
     <message>
         <source>Transfer progress</source>
         <translation>Progression du transfert</translation>
+    </message>
+    <message>
+        <source>Received text</source>
+        <translation>Texte reçu</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
     </message>
 </context>
 <context>
@@ -1478,6 +1610,20 @@
     <message>
         <source>Nowhere to store received files: %1</source>
         <translation>Aucun emplacement où enregistrer les fichiers reçus&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::TextFiles</name>
+    <message>
+        <source>Its folder could not be made.</source>
+        <translation>Le dossier du fichier n’a pas pu être créé.</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::TextSender</name>
+    <message>
+        <source>The text could not be prepared for sending: %1</source>
+        <translation>Le texte n’a pas pu être préparé pour l’envoi&#xa0;: %1</translation>
     </message>
 </context>
 <context>

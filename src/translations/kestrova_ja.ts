@@ -320,6 +320,14 @@
             <numerusform>ほか%n個のファイル</numerusform>
         </translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <translation>「%1」</translation>
+    </message>
+    <message>
+        <source>accepted automatically (trusted device)</source>
+        <translation>自動で承諾（信頼済みデバイス）</translation>
+    </message>
 </context>
 <context>
     <name>HistoryScreen</name>
@@ -375,6 +383,11 @@
         <source>The transfer from %1 was declined.</source>
         <translation>%1からの転送を拒否しました。</translation>
     </message>
+    <message>
+        <source>Could not save the device list: </source>
+        <extracomment>The reason follows.</extracomment>
+        <translation>デバイスリストを保存できませんでした：</translation>
+    </message>
 </context>
 <context>
     <name>IncomingRequestDialog</name>
@@ -407,6 +420,20 @@
         <source>%1 wants to send you files:</source>
         <extracomment>Read out as one sentence; %1 is the sender&apos;s name.</extracomment>
         <translation>%1 がファイルを送ろうとしています:</translation>
+    </message>
+    <message>
+        <source>Always accept from %1</source>
+        <extracomment>%1 is the sender&apos;s name.</extracomment>
+        <translation>%1からは常に承諾</translation>
+    </message>
+    <message>
+        <source>Anyone on this network could pretend to be this device.</source>
+        <translation>このネットワーク上の誰でも、このデバイスになりすますことができます。</translation>
+    </message>
+    <message>
+        <source>Block %1</source>
+        <extracomment>%1 is the sender&apos;s name.</extracomment>
+        <translation>%1をブロック</translation>
     </message>
 </context>
 <context>
@@ -564,6 +591,46 @@
         <source>Connecting to %1...</source>
         <extracomment>A short notice; %1 is the receiver&apos;s address.</extracomment>
         <translation>%1に接続中…</translation>
+    </message>
+    <message>
+        <source>Send Text</source>
+        <translation>テキストを送信</translation>
+    </message>
+</context>
+<context>
+    <name>SendTextDialog</name>
+    <message>
+        <source>Send Text</source>
+        <translation>テキストを送信</translation>
+    </message>
+    <message>
+        <source>Type or paste a message or a link</source>
+        <translation>メッセージやリンクを入力または貼り付け</translation>
+    </message>
+    <message>
+        <source>Text to send</source>
+        <translation>送信するテキスト</translation>
+    </message>
+    <message>
+        <source>No device found yet. Make sure both devices are on the same Wi-Fi.</source>
+        <translation>デバイスはまだ見つかっていません。両方のデバイスが同じWi-Fiに接続されていることを確認してください。</translation>
+    </message>
+    <message>
+        <source>It arrives as a text file. Send it to:</source>
+        <translation>テキストファイルとして届きます。送信先：</translation>
+    </message>
+    <message>
+        <source>Type the text first, then pick the device to send it to.</source>
+        <translation>まずテキストを入力してから、送信先のデバイスを選んでください。</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <extracomment>The button beside a device: send the text to it.</extracomment>
+        <translation>送信</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -739,6 +806,62 @@
         <source>Use Default</source>
         <extracomment>Puts the save location back to its default folder.</extracomment>
         <translation>既定に戻す</translation>
+    </message>
+    <message>
+        <source>Could not save the device list: </source>
+        <translation>デバイスリストを保存できませんでした：</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>デバイス</translation>
+    </message>
+    <message>
+        <source>Devices whose requests are accepted or declined without asking. You choose them when a device asks to send.</source>
+        <translation>リクエストを確認なしで承諾または拒否するデバイスです。デバイスから送信のリクエストが来たときに選べます。</translation>
+    </message>
+    <message>
+        <source>No trusted or blocked devices yet.</source>
+        <translation>信頼済みまたはブロック済みのデバイスはまだありません。</translation>
+    </message>
+    <message>
+        <source>Trusted</source>
+        <translation>信頼済み</translation>
+    </message>
+    <message>
+        <source>Anyone on this network could pretend to be one of these devices.</source>
+        <translation>このネットワーク上の誰でも、これらのデバイスになりすますことができます。</translation>
+    </message>
+    <message>
+        <source>%1  ·  added %2</source>
+        <extracomment>A trusted device&apos;s last address and the day it was trusted.</extracomment>
+        <translation>%1  ·  %2に追加</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Blocked</source>
+        <translation>ブロック済み</translation>
+    </message>
+    <message>
+        <source>blocked %1</source>
+        <extracomment>When the device was blocked.</extracomment>
+        <translation>%1にブロック</translation>
+    </message>
+    <message>
+        <source>1 request declined</source>
+        <translation>拒否したリクエスト：1件</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n requests declined</source>
+        <translation>
+            <numerusform>拒否したリクエスト：%n件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unblock</source>
+        <translation>ブロックを解除</translation>
     </message>
 </context>
 <context>
@@ -1064,6 +1187,14 @@
     <message>
         <source>Transfer progress</source>
         <translation>転送の進行状況</translation>
+    </message>
+    <message>
+        <source>Received text</source>
+        <translation>受信したテキスト</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
     </message>
 </context>
 <context>
@@ -1469,6 +1600,20 @@
     <message>
         <source>Nowhere to store received files: %1</source>
         <translation>受信したファイルの保存先がありません：%1</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::TextFiles</name>
+    <message>
+        <source>Its folder could not be made.</source>
+        <translation>ファイルを置くフォルダーを作成できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::TextSender</name>
+    <message>
+        <source>The text could not be prepared for sending: %1</source>
+        <translation>テキストを送信用に準備できませんでした：%1</translation>
     </message>
 </context>
 <context>

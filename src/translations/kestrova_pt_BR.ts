@@ -323,6 +323,14 @@
             <numerusform>e mais %n arquivos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>accepted automatically (trusted device)</source>
+        <translation>aceita automaticamente (dispositivo confiável)</translation>
+    </message>
 </context>
 <context>
     <name>HistoryScreen</name>
@@ -378,6 +386,11 @@
         <source>The transfer from %1 was declined.</source>
         <translation>A transferência de %1 foi recusada.</translation>
     </message>
+    <message>
+        <source>Could not save the device list: </source>
+        <extracomment>The reason follows.</extracomment>
+        <translation>Não foi possível salvar a lista de dispositivos: </translation>
+    </message>
 </context>
 <context>
     <name>IncomingRequestDialog</name>
@@ -410,6 +423,20 @@
         <source>%1 wants to send you files:</source>
         <extracomment>Read out as one sentence; %1 is the sender&apos;s name.</extracomment>
         <translation>%1 quer enviar arquivos para você:</translation>
+    </message>
+    <message>
+        <source>Always accept from %1</source>
+        <extracomment>%1 is the sender&apos;s name.</extracomment>
+        <translation>Sempre aceitar de %1</translation>
+    </message>
+    <message>
+        <source>Anyone on this network could pretend to be this device.</source>
+        <translation>Qualquer pessoa nesta rede poderia se passar por este dispositivo.</translation>
+    </message>
+    <message>
+        <source>Block %1</source>
+        <extracomment>%1 is the sender&apos;s name.</extracomment>
+        <translation>Bloquear %1</translation>
     </message>
 </context>
 <context>
@@ -567,6 +594,46 @@
         <source>Connecting to %1...</source>
         <extracomment>A short notice; %1 is the receiver&apos;s address.</extracomment>
         <translation>Conectando a %1...</translation>
+    </message>
+    <message>
+        <source>Send Text</source>
+        <translation>Enviar texto</translation>
+    </message>
+</context>
+<context>
+    <name>SendTextDialog</name>
+    <message>
+        <source>Send Text</source>
+        <translation>Enviar texto</translation>
+    </message>
+    <message>
+        <source>Type or paste a message or a link</source>
+        <translation>Digite ou cole uma mensagem ou um link</translation>
+    </message>
+    <message>
+        <source>Text to send</source>
+        <translation>Texto para enviar</translation>
+    </message>
+    <message>
+        <source>No device found yet. Make sure both devices are on the same Wi-Fi.</source>
+        <translation>Nenhum dispositivo encontrado ainda. Verifique se os dois dispositivos estão na mesma rede Wi-Fi.</translation>
+    </message>
+    <message>
+        <source>It arrives as a text file. Send it to:</source>
+        <translation>Ele chega como um arquivo de texto. Enviar para:</translation>
+    </message>
+    <message>
+        <source>Type the text first, then pick the device to send it to.</source>
+        <translation>Digite o texto primeiro e depois escolha o dispositivo para onde enviá-lo.</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <extracomment>The button beside a device: send the text to it.</extracomment>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -742,6 +809,63 @@
         <source>Use Default</source>
         <extracomment>Puts the save location back to its default folder.</extracomment>
         <translation>Usar padrão</translation>
+    </message>
+    <message>
+        <source>Could not save the device list: </source>
+        <translation>Não foi possível salvar a lista de dispositivos: </translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Dispositivos</translation>
+    </message>
+    <message>
+        <source>Devices whose requests are accepted or declined without asking. You choose them when a device asks to send.</source>
+        <translation>Dispositivos cujas solicitações são aceitas ou recusadas sem perguntar. Você os escolhe quando um dispositivo pede para enviar algo.</translation>
+    </message>
+    <message>
+        <source>No trusted or blocked devices yet.</source>
+        <translation>Nenhum dispositivo confiável ou bloqueado ainda.</translation>
+    </message>
+    <message>
+        <source>Trusted</source>
+        <translation>Confiáveis</translation>
+    </message>
+    <message>
+        <source>Anyone on this network could pretend to be one of these devices.</source>
+        <translation>Qualquer pessoa nesta rede poderia se passar por um destes dispositivos.</translation>
+    </message>
+    <message>
+        <source>%1  ·  added %2</source>
+        <extracomment>A trusted device&apos;s last address and the day it was trusted.</extracomment>
+        <translation>%1  ·  adicionado em %2</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Blocked</source>
+        <translation>Bloqueados</translation>
+    </message>
+    <message>
+        <source>blocked %1</source>
+        <extracomment>When the device was blocked.</extracomment>
+        <translation>bloqueado em %1</translation>
+    </message>
+    <message>
+        <source>1 request declined</source>
+        <translation>1 solicitação recusada</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n requests declined</source>
+        <translation>
+            <numerusform>%n solicitação recusada</numerusform>
+            <numerusform>%n solicitações recusadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unblock</source>
+        <translation>Desbloquear</translation>
     </message>
 </context>
 <context>
@@ -1069,6 +1193,14 @@
     <message>
         <source>Transfer progress</source>
         <translation>Progresso da transferência</translation>
+    </message>
+    <message>
+        <source>Received text</source>
+        <translation>Texto recebido</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
     </message>
 </context>
 <context>
@@ -1478,6 +1610,20 @@
     <message>
         <source>Nowhere to store received files: %1</source>
         <translation>Não há onde armazenar os arquivos recebidos: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::TextFiles</name>
+    <message>
+        <source>Its folder could not be made.</source>
+        <translation>Não foi possível criar a pasta do arquivo.</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::TextSender</name>
+    <message>
+        <source>The text could not be prepared for sending: %1</source>
+        <translation>Não foi possível preparar o texto para envio: %1</translation>
     </message>
 </context>
 <context>

@@ -320,6 +320,14 @@
             <numerusform>以及另外 %n 个文件</numerusform>
         </translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>accepted automatically (trusted device)</source>
+        <translation>已自动接受（受信任的设备）</translation>
+    </message>
 </context>
 <context>
     <name>HistoryScreen</name>
@@ -375,6 +383,11 @@
         <source>The transfer from %1 was declined.</source>
         <translation>来自 %1 的传输已被拒绝。</translation>
     </message>
+    <message>
+        <source>Could not save the device list: </source>
+        <extracomment>The reason follows.</extracomment>
+        <translation>无法保存设备列表：</translation>
+    </message>
 </context>
 <context>
     <name>IncomingRequestDialog</name>
@@ -407,6 +420,20 @@
         <source>%1 wants to send you files:</source>
         <extracomment>Read out as one sentence; %1 is the sender&apos;s name.</extracomment>
         <translation>%1 想向你发送文件：</translation>
+    </message>
+    <message>
+        <source>Always accept from %1</source>
+        <extracomment>%1 is the sender&apos;s name.</extracomment>
+        <translation>始终接受来自 %1 的请求</translation>
+    </message>
+    <message>
+        <source>Anyone on this network could pretend to be this device.</source>
+        <translation>此网络中的任何人都可能冒充此设备。</translation>
+    </message>
+    <message>
+        <source>Block %1</source>
+        <extracomment>%1 is the sender&apos;s name.</extracomment>
+        <translation>屏蔽 %1</translation>
     </message>
 </context>
 <context>
@@ -564,6 +591,46 @@
         <source>Connecting to %1...</source>
         <extracomment>A short notice; %1 is the receiver&apos;s address.</extracomment>
         <translation>正在连接 %1…</translation>
+    </message>
+    <message>
+        <source>Send Text</source>
+        <translation>发送文本</translation>
+    </message>
+</context>
+<context>
+    <name>SendTextDialog</name>
+    <message>
+        <source>Send Text</source>
+        <translation>发送文本</translation>
+    </message>
+    <message>
+        <source>Type or paste a message or a link</source>
+        <translation>输入或粘贴消息或链接</translation>
+    </message>
+    <message>
+        <source>Text to send</source>
+        <translation>要发送的文本</translation>
+    </message>
+    <message>
+        <source>No device found yet. Make sure both devices are on the same Wi-Fi.</source>
+        <translation>尚未找到设备。请确保两台设备连接的是同一个 Wi-Fi。</translation>
+    </message>
+    <message>
+        <source>It arrives as a text file. Send it to:</source>
+        <translation>对方会收到一个文本文件。发送到：</translation>
+    </message>
+    <message>
+        <source>Type the text first, then pick the device to send it to.</source>
+        <translation>请先输入文本，然后选择要发送到的设备。</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <extracomment>The button beside a device: send the text to it.</extracomment>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -739,6 +806,62 @@
         <source>Use Default</source>
         <extracomment>Puts the save location back to its default folder.</extracomment>
         <translation>使用默认</translation>
+    </message>
+    <message>
+        <source>Could not save the device list: </source>
+        <translation>无法保存设备列表：</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Devices whose requests are accepted or declined without asking. You choose them when a device asks to send.</source>
+        <translation>这些设备的请求会直接被接受或拒绝，不再询问。您可以在设备请求发送时进行选择。</translation>
+    </message>
+    <message>
+        <source>No trusted or blocked devices yet.</source>
+        <translation>尚无受信任或已屏蔽的设备。</translation>
+    </message>
+    <message>
+        <source>Trusted</source>
+        <translation>受信任</translation>
+    </message>
+    <message>
+        <source>Anyone on this network could pretend to be one of these devices.</source>
+        <translation>此网络中的任何人都可能冒充其中某台设备。</translation>
+    </message>
+    <message>
+        <source>%1  ·  added %2</source>
+        <extracomment>A trusted device&apos;s last address and the day it was trusted.</extracomment>
+        <translation>%1  ·  添加于 %2</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Blocked</source>
+        <translation>已屏蔽</translation>
+    </message>
+    <message>
+        <source>blocked %1</source>
+        <extracomment>When the device was blocked.</extracomment>
+        <translation>屏蔽于 %1</translation>
+    </message>
+    <message>
+        <source>1 request declined</source>
+        <translation>已拒绝 1 个请求</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n requests declined</source>
+        <translation>
+            <numerusform>已拒绝 %n 个请求</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unblock</source>
+        <translation>取消屏蔽</translation>
     </message>
 </context>
 <context>
@@ -1064,6 +1187,14 @@
     <message>
         <source>Transfer progress</source>
         <translation>传输进度</translation>
+    </message>
+    <message>
+        <source>Received text</source>
+        <translation>收到的文本</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
     </message>
 </context>
 <context>
@@ -1469,6 +1600,20 @@
     <message>
         <source>Nowhere to store received files: %1</source>
         <translation>没有可保存接收文件的位置：%1</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::TextFiles</name>
+    <message>
+        <source>Its folder could not be made.</source>
+        <translation>无法创建文件所在的文件夹。</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::TextSender</name>
+    <message>
+        <source>The text could not be prepared for sending: %1</source>
+        <translation>无法准备要发送的文本：%1</translation>
     </message>
 </context>
 <context>
