@@ -263,13 +263,21 @@ Dialog {
                 AppButton {
                     id: blockButton
                     objectName: "blockButton"
-                    Layout.maximumWidth: 160
+                    Layout.maximumWidth: 180
                     kind: AppButton.Plain
                     tone: Theme.failure
                     leftPadding: 10
                     rightPadding: 10
+                    // The name gives way, so the word for blocking always shows.
+                    TextMetrics {
+                        id: blockedName
+                        font: blockButton.font
+                        text: dialog.request.senderDevice.name
+                        elide: Text.ElideRight
+                        elideWidth: 56
+                    }
                     //: %1 is the sender's name.
-                    text: qsTr("Block %1").arg(dialog.request.senderDevice.name)
+                    text: qsTr("Block %1").arg(blockedName.elidedText)
                     contentItem: Label {
                         text: blockButton.text
                         textFormat: Text.PlainText
