@@ -42,8 +42,12 @@ inline Json handshakeFor(const QList<OfferedFile> &files) {
 }
 
 // A peer that speaks the wire protocol byte by byte, driven from a test on the event loop
-// that the server under test shares: every wait spins that loop.
+// that the server under test shares: every wait spins that loop. Its waits for what must come
+// are long, because a verdict follows a file made durable, which a disk kept busy by the rest
+// of the suite can hold up for seconds; a test that expects nothing passes a short wait.
 class TestPeer {
+    static constexpr int kAnswerWaitMs = 30000;
+
 public:
     explicit TestPeer(quint16 port) {
         m_socket.connectToHost(QHostAddress::LocalHost, port);
@@ -88,7 +92,7 @@ public:
     }
 
     // The next frame as its raw payload bytes, so tests can check them exactly.
-    std::optional<QByteArray> readFramePayload(int timeoutMs = 5000) {
+    std::optional<QByteArray> readFramePayload(int timeoutMs = kAnswerWaitMs) {
         const bool complete = QTest::qWaitFor(
             [this] {
                 if (m_socket.bytesAvailable() < 4)
@@ -105,7 +109,7 @@ public:
     }
 
     // True once the server has closed its end.
-    bool waitForClose(int timeoutMs = 5000) {
+    bool waitForClose(int timeoutMs = kAnswerWaitMs) {
         return QTest::qWaitFor(
             [this] {
                 return m_socket.state() == QAbstractSocket::UnconnectedState ||

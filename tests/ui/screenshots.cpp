@@ -137,7 +137,9 @@ bool load(WindowFixture &w) {
 bool capture(WindowFixture &w, const Shot &shot, const QDir &output) {
     const QString mustShow = shot.enter(w);
     QTest::qWait(400); // animations and popup transitions run out
-    if (!w.settle() || !w.isShown(mustShow)) {
+    // A popup that a step closed may still be on its way out under the same name as the one it
+    // opened; on a loaded machine that takes longer than the pause.
+    if (!w.settle() || !QTest::qWaitFor([&] { return w.isShown(mustShow); })) {
         std::fprintf(stderr, "%s: %s is not shown\n", qPrintable(shot.name), qPrintable(mustShow));
         return false;
     }
