@@ -8,9 +8,15 @@ namespace kestrova {
 
 namespace {
 
-// Punctuation that ends a sentence around a link more often than the link itself.
-bool endsASentence(QChar c) {
-    return QStringView(u".,;:!?'\")]").contains(c);
+// Punctuation that ends a sentence around a link more often than the link itself; a closing
+// bracket stays when the link opened it, as in a wiki's ".../Mercury_(planet)".
+bool endsASentence(QStringView link) {
+    const QChar last = link.back();
+    if (last == u')' || last == u']') {
+        const QChar open = last == u')' ? u'(' : u'[';
+        return link.count(last) > link.count(open);
+    }
+    return QStringView(u".,;:!?'\"").contains(last);
 }
 
 } // namespace
@@ -24,7 +30,7 @@ QString LinkedText::markup(const QString &text, const QColor &linkColor) {
     qsizetype shown = 0;
     for (const QRegularExpressionMatch &match : link.globalMatch(text)) {
         QStringView candidate = match.capturedView();
-        while (!candidate.isEmpty() && endsASentence(candidate.back()))
+        while (!candidate.isEmpty() && endsASentence(candidate))
             candidate.chop(1);
         const QUrl url(candidate.toString(), QUrl::StrictMode);
         if (!url.isValid() || url.host().isEmpty())

@@ -483,6 +483,9 @@ void TstTransferOverlay::onlyWebLinksOfATextAreLinks_data() {
     QTest::newRow("a link ending a sentence")
         << "See https://example.org/a?b=1&c=2. Or (http://example.org/b)!"
         << QStringList{"https://example.org/a?b=1&c=2", "http://example.org/b"};
+    QTest::newRow("brackets the link opened")
+        << "(see https://en.wikipedia.org/wiki/Mercury_(planet)) and [https://x.org/a[1]]."
+        << QStringList{"https://en.wikipedia.org/wiki/Mercury_(planet)", "https://x.org/a[1]"};
     QTest::newRow("upper-case scheme")
         << "HTTPS://Example.org/X" << QStringList{"HTTPS://Example.org/X"};
     QTest::newRow("other schemes stay text")
