@@ -6,10 +6,13 @@
 
 #ifdef Q_OS_LINUX
 #include <cerrno>
+#include <csetjmp>
 #include <csignal>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <mutex>
+#include <sys/mman.h>
 #include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,6 +36,101 @@ std::shared_ptr<const SendableFile> SendableFile::of(const QFile &file) {
 
 SendableFile::~SendableFile() {
     ::close(m_descriptor);
+}
+
+namespace {
+
+// A page of a mapping past its file's end raises SIGBUS when touched, as when the file is cut
+// short while it is viewed. The thread viewing a mapping marks it here, and the handler jumps
+// back out of the view instead of the process ending.
+struct ViewedRange {
+    const char *begin = nullptr;
+    const char *end = nullptr;
+    sigjmp_buf escape{};
+};
+thread_local ViewedRange *t_viewed = nullptr;
+struct sigaction g_previousBusAction {};
+
+void onBusError(int signal, siginfo_t *info, void *context) {
+    ViewedRange *viewed = t_viewed;
+    const auto *address = static_cast<const char *>(info->si_addr);
+    if (viewed && address >= viewed->begin && address < viewed->end)
+        siglongjmp(viewed->escape, 1);
+    // Not one of ours: what would have happened without this handler.
+    if ((g_previousBusAction.sa_flags & SA_SIGINFO) != 0)
+        return g_previousBusAction.sa_sigaction(signal, info, context);
+    if (g_previousBusAction.sa_handler != SIG_DFL && g_previousBusAction.sa_handler != SIG_IGN)
+        return g_previousBusAction.sa_handler(signal);
+    // The faulting access runs again on return, under the default action.
+    ::sigaction(SIGBUS, &g_previousBusAction, nullptr);
+}
+
+void catchBusErrors() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        struct sigaction action {};
+        action.sa_sigaction = onBusError;
+        action.sa_flags = SA_SIGINFO;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(SIGBUS, &action, &g_previousBusAction);
+    });
+}
+
+// Unmaps on every way out, the jump out of a cut-short view included.
+class Mapping {
+public:
+    Mapping(int descriptor, qint64 offset, qint64 count) {
+        static const qint64 page = ::sysconf(_SC_PAGESIZE);
+        const qint64 start = offset - offset % page;
+        m_length = static_cast<size_t>(offset + count - start);
+        // Populated at once: one call faults in what one page at a time would take thousands of.
+        void *address = ::mmap(nullptr, m_length, PROT_READ, MAP_SHARED | MAP_POPULATE, descriptor,
+                               static_cast<off_t>(start));
+        if (address != MAP_FAILED)
+            m_address = static_cast<char *>(address);
+        m_bytes = m_address + (offset - start);
+    }
+    ~Mapping() {
+        if (m_address)
+            ::munmap(m_address, m_length);
+    }
+    Mapping(const Mapping &) = delete;
+    Mapping &operator=(const Mapping &) = delete;
+
+    [[nodiscard]] bool isValid() const { return m_address != nullptr; }
+    [[nodiscard]] const char *bytes() const { return m_bytes; }
+
+private:
+    char *m_address = nullptr;
+    const char *m_bytes = nullptr;
+    size_t m_length = 0;
+};
+
+} // namespace
+
+SendableFile::Viewed
+SendableFile::viewMapped(qint64 offset, qint64 count,
+                         const std::function<void(QByteArrayView)> &view) const {
+    struct stat status {};
+    if (::fstat(m_descriptor, &status) != 0)
+        return Viewed::Unmappable;
+    if (status.st_size < offset + count)
+        return Viewed::Shrunk;
+    if (count == 0)
+        return Viewed::Done;
+    const Mapping mapping(m_descriptor, offset, count);
+    if (!mapping.isValid())
+        return Viewed::Unmappable;
+    catchBusErrors();
+    ViewedRange viewed{mapping.bytes(), mapping.bytes() + count, {}};
+    if (sigsetjmp(viewed.escape, 1) != 0) {
+        t_viewed = nullptr;
+        return Viewed::Shrunk;
+    }
+    t_viewed = &viewed;
+    view(QByteArrayView(mapping.bytes(), count));
+    t_viewed = nullptr;
+    return Viewed::Done;
 }
 
 namespace {
@@ -111,6 +209,11 @@ std::shared_ptr<const SendableFile> SendableFile::of(const QFile &) {
 }
 
 SendableFile::~SendableFile() = default;
+
+SendableFile::Viewed SendableFile::viewMapped(qint64, qint64,
+                                              const std::function<void(QByteArrayView)> &) const {
+    return Viewed::Unmappable;
+}
 
 FileToSocket::Result FileToSocket::write(qint64, qint64) {
     return {Outcome::Unsupported, 0, {}};

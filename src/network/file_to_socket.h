@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArrayView>
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QFile;
@@ -24,6 +26,19 @@ public:
     SendableFile &operator=(const SendableFile &) = delete;
 
     [[nodiscard]] int descriptor() const { return m_descriptor; }
+
+    enum class Viewed {
+        Done,
+        // The system can't map this file; nothing was viewed.
+        Unmappable,
+        // The file ended before offset + count, or was cut short while its bytes were viewed.
+        Shrunk,
+    };
+    // Hands `count` bytes from `offset` to `view` in place, through a read-only mapping of the
+    // system's cache, so they are never copied. `view` must not own anything that needs its
+    // destructor: a file cut short under it ends the call from inside it.
+    Viewed viewMapped(qint64 offset, qint64 count,
+                      const std::function<void(QByteArrayView)> &view) const;
 
 private:
     explicit SendableFile(int descriptor)

@@ -15,6 +15,8 @@ namespace kestrova {
 
 namespace {
 
+constexpr qint64 kReadChunkBytes = 262144;
+
 // The buffers chunks are read into, each taken again once nobody else holds it: the session
 // and the connection drop their shares when the chunk has gone out, so a running send reads
 // into the same few buffers instead of a fresh one per chunk. As many exist as chunks are
@@ -47,7 +49,7 @@ class SendDiskWorker : public QObject {
 
 public:
     void open(const QString &path, qint64 size, qint64 from) {
-        m_file.close();
+        closeFile();
         m_file.setFileName(path);
         m_size = size;
         m_remaining = size - from;
@@ -60,7 +62,8 @@ public:
             return failChanged();
         if (from > 0 && !m_file.seek(from))
             return fail(tr("Cannot read %1: %2").arg(path, m_file.errorString()));
-        emit opened(SendableFile::of(m_file));
+        m_sendable = SendableFile::of(m_file);
+        emit opened(m_sendable);
         finishIfRead();
     }
 
@@ -68,9 +71,13 @@ public:
         readChunks(chunkBytes, chunks, [this](const QByteArray &chunk) { emit chunkRead(chunk); });
     }
 
-    void hash(qint64 chunkBytes, qsizetype chunks) {
-        readChunks(chunkBytes, chunks,
-                   [this](const QByteArray &) { emit hashed(m_size - m_remaining); });
+    void hash(qint64 stepBytes, qsizetype steps) {
+        for (qsizetype i = 0; i < steps && m_file.isOpen() && m_remaining > 0; ++i) {
+            if (hashStep(std::min(stepBytes, m_remaining))) {
+                emit hashed(m_size - m_remaining);
+                finishIfRead();
+            }
+        }
     }
 
     static QString changedReason(const QString &path, qint64 then, qint64 now) {
@@ -94,18 +101,23 @@ private:
         // Bytes added since the header went out would never be sent, nor checked.
         if (m_file.size() != m_size)
             return failChanged();
-        m_file.close();
+        closeFile();
         emit digested(m_hasher.finalHex());
+    }
+
+    void closeFile() {
+        m_file.close();
+        m_sendable.reset();
     }
 
     void failChanged() {
         const QString reason = changedReason(m_file.fileName(), m_size, m_file.size());
-        m_file.close();
+        closeFile();
         emit failed(reason);
     }
 
     void fail(const QString &message) {
-        m_file.close();
+        closeFile();
         emit failed(TransferError(TransferError::Kind::FileSystem, message).text());
     }
 
@@ -116,6 +128,40 @@ private:
                 finishIfRead();
             }
         }
+    }
+
+    // The next `count` bytes hashed, in place where the file can be mapped, else read in chunks
+    // small enough to stay in the processor's cache between the read and the hash. False after
+    // a failure, which it reported.
+    bool hashStep(qint64 count) {
+        const qint64 offset = m_size - m_remaining;
+        if (m_sendable) {
+            const auto viewed = m_sendable->viewMapped(
+                offset, count, [this](QByteArrayView bytes) { m_hasher.update(bytes); });
+            switch (viewed) {
+            case SendableFile::Viewed::Done:
+                m_remaining -= count;
+                return true;
+            case SendableFile::Viewed::Shrunk:
+                failChanged();
+                return false;
+            case SendableFile::Viewed::Unmappable:
+                // Read from here on, starting where the mapping left off.
+                m_sendable.reset();
+                if (!m_file.seek(offset)) {
+                    fail(tr("Cannot read %1: %2").arg(m_file.fileName(), m_file.errorString()));
+                    return false;
+                }
+                break;
+            }
+        }
+        for (qint64 done = 0; done < count;) {
+            const QByteArray *chunk = readChunk(std::min(kReadChunkBytes, count - done));
+            if (!chunk)
+                return false;
+            done += chunk->size();
+        }
+        return true;
     }
 
     // The next bytes, read and hashed; null after a failure, which it reported.
@@ -141,6 +187,8 @@ private:
     qint64 m_size = 0;
     qint64 m_remaining = 0;
     Sha256 m_hasher;
+    // The open file's own descriptor, through which it is hashed in place, while that works.
+    std::shared_ptr<const SendableFile> m_sendable;
     ChunkBuffers m_buffers;
 };
 
@@ -175,8 +223,8 @@ void SendDisk::read(qint64 chunkBytes, qsizetype chunks) {
     post([chunkBytes, chunks](SendDiskWorker &worker) { worker.read(chunkBytes, chunks); });
 }
 
-void SendDisk::hash(qint64 chunkBytes, qsizetype chunks) {
-    post([chunkBytes, chunks](SendDiskWorker &worker) { worker.hash(chunkBytes, chunks); });
+void SendDisk::hash(qint64 stepBytes, qsizetype steps) {
+    post([stepBytes, steps](SendDiskWorker &worker) { worker.hash(stepBytes, steps); });
 }
 
 } // namespace kestrova

@@ -29,8 +29,9 @@ public:
     // The next `chunks` chunks of at most chunkBytes each, one chunkRead() per chunk. After the
     // file's last byte, digested().
     void read(qint64 chunkBytes, qsizetype chunks = 1);
-    // As read(), for a file sent from its own descriptor: one hashed() per chunk instead.
-    void hash(qint64 chunkBytes, qsizetype chunks);
+    // For a file sent from its own descriptor: the next `steps` steps of at most stepBytes
+    // hashed, in place through a mapping where the system allows, one hashed() per step.
+    void hash(qint64 stepBytes, qsizetype steps);
 
     // What a send fails with when a file is no longer of the size it was picked with.
     static QString changedReason(const QString &path, qint64 pickedSize, qint64 size);

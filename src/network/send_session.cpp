@@ -26,10 +26,10 @@ constexpr qsizetype kChunksReadAhead = 8;
 // while this loop is busy elsewhere, and still little memory per send.
 constexpr qint64 kQueuedBytes = 2 * 1024 * 1024;
 // A file sent from its own descriptor is hashed this far ahead of the connection, so what
-// goes out was read already and is in the system's cache, in chunks that stay in the
-// processor's cache between the read and the hash.
+// goes out was read already and is in the system's cache, in steps large enough that the disk
+// thread and this loop wake each other a few hundred times per gigabyte.
 constexpr qint64 kHashedAhead = 8 * 1024 * 1024;
-constexpr qint64 kHashChunkBytes = 262144;
+constexpr qint64 kHashStepBytes = 2 * 1024 * 1024;
 constexpr qint64 kRateWindowMs = 1000;
 
 QString errorText(TransferError::Kind kind, const QString &message) {
@@ -270,9 +270,9 @@ void SendSession::hashAhead() {
     const qint64 room = end - m_fileRequested;
     if (room <= 0 || (room < kHashedAhead / 2 && end < size))
         return;
-    const qint64 chunks = (room + kHashChunkBytes - 1) / kHashChunkBytes;
-    m_disk->hash(kHashChunkBytes, chunks);
-    m_fileRequested = std::min(size, m_fileRequested + chunks * kHashChunkBytes);
+    const qint64 steps = (room + kHashStepBytes - 1) / kHashStepBytes;
+    m_disk->hash(kHashStepBytes, steps);
+    m_fileRequested = std::min(size, m_fileRequested + steps * kHashStepBytes);
 }
 
 void SendSession::onHashed(qint64 end) {
