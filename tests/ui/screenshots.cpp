@@ -615,7 +615,7 @@ int main(int argc, char *argv[]) {
                      }},
                     output) &&
             capture(w,
-                    {QStringLiteral("36-send-text"),
+                    {QStringLiteral("38-send-text"),
                      [](WindowFixture &w) {
                          w.scope.devicesProvider()->update(samplePeers());
                          w.clipboard.held.setText(
@@ -626,7 +626,7 @@ int main(int argc, char *argv[]) {
                      }},
                     output) &&
             capture(w,
-                    {QStringLiteral("37-received-text"),
+                    {QStringLiteral("39-received-text"),
                      [](WindowFixture &w) {
                          QTest::keyClick(w.window, Qt::Key_Escape);
                          const QString text = QStringLiteral(
