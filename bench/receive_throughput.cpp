@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Throughput of the receiving side over loopback, against references measured in the same run:
-// one large file against this machine's durable write rate (the faster of a buffered write with
-// one fsync and an O_DIRECT write) and against min(SHA-256 rate, durable write rate); many small
-// files against committing them directly the crash-safe way (temporary file, fsync, rename,
-// folder fsync), bracketing the session and file by file in a second one, and against direct
-// create+write+fsync. Exits non-zero only when a file arrives wrong or a transfer fails.
+// one large file against this machine's durable write rate (the fastest of a buffered write with
+// one fsync, an O_DIRECT write and a buffered write handed to the disk in steps) and against
+// min(SHA-256 rate, durable write rate); many small files against committing them directly the
+// crash-safe way (temporary file, fsync, rename, folder fsync), bracketing the session and file by
+// file in a second one, and against direct create+write+fsync. Exits non-zero only when a file
+// arrives wrong or a transfer fails.
 
 #include "bench_receiver.h"
 #include "bench_run.h"
@@ -91,7 +92,7 @@ QStringList largeFile(const Context &run) {
     std::printf("  references measured again; the ratios use the means:\n");
     std::printf("  SHA-256: %.1f MB/s, mean %.1f MB/s\n", shaAfter.bytesPerSecond / kMB, sha / kMB);
     printDurableWrite(durableAfter);
-    std::printf("  ratio against the durable write rate (the faster mean, %.1f MB/s) = %.2f (goal "
+    std::printf("  ratio against the durable write rate (the fastest mean, %.1f MB/s) = %.2f (goal "
                 ">= 0.9): %s\n",
                 disk / kMB, diskRatio, verdict(diskRatio, 0.9));
     std::printf("  ratio against min(SHA-256, durable write) = %.2f (goal >= 0.9): %s\n",

@@ -23,9 +23,8 @@ PACKAGES=(
   qml6-module-qt-labs-platform
   # the window's SVG icons and its font when "Segoe UI" is not installed
   libqt6svg6 fonts-inter
-  # SHA-256 and wire JSON; the browser share's QR code; large received files written around
-  # the page cache (io_uring)
-  libssl-dev nlohmann-json3-dev libqrencode-dev liburing-dev
+  # SHA-256 and wire JSON; the browser share's QR code
+  libssl-dev nlohmann-json3-dev libqrencode-dev
   # tests: display server, network namespaces, screenshots, fuzzing
   xvfb xauth iproute2 util-linux imagemagick clang libclang-rt-14-dev clang-format
   # tests: the desktop entry, a private session bus for the notification tests

@@ -49,6 +49,11 @@ bool writePatternFile(const Pattern &pattern, const QString &path, qint64 seed, 
         return false;
     if (fd < 0)
         throw std::runtime_error(systemError("create a", what));
+#ifndef Q_OS_LINUX
+    if (mode == WriteMode::Streamed)
+        return false;
+#endif
+    qint64 written = 0;
     pattern.forEachChunk(seed, size, [&](QByteArrayView bytes) {
         const char *data = bytes.data();
         if (aligned) {
@@ -57,6 +62,19 @@ bool writePatternFile(const Pattern &pattern, const QString &path, qint64 seed, 
         }
         if (::write(fd, data, static_cast<size_t>(bytes.size())) != bytes.size())
             throw std::runtime_error(systemError("write a", what));
+        written += bytes.size();
+#ifdef Q_OS_LINUX
+        constexpr qint64 kStep = 16 * 1024 * 1024;
+        if (mode == WriteMode::Streamed && written % kStep == 0) {
+            ::sync_file_range(fd, written - kStep, kStep, SYNC_FILE_RANGE_WRITE);
+            if (written >= 3 * kStep) {
+                ::sync_file_range(fd, written - 3 * kStep, kStep,
+                                  SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE |
+                                      SYNC_FILE_RANGE_WAIT_AFTER);
+                ::posix_fadvise(fd, written - 3 * kStep, kStep, POSIX_FADV_DONTNEED);
+            }
+        }
+#endif
     });
     if (::fsync(fd) != 0)
         throw std::runtime_error(systemError("fsync a", what));

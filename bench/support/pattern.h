@@ -52,11 +52,14 @@ enum class WriteMode {
     // Around the page cache (O_DIRECT), from a buffer aligned for it; sizes are whole 4 KiB
     // blocks.
     Direct,
+    // Through the page cache, handed to the disk in steps of 16 MiB as it is written and
+    // dropped from the cache two steps behind, as our receiver writes a large file.
+    Streamed,
 };
 
 // A durable write of a new file: create, 1 MiB writes of the pattern, fsync, close. what names
 // the file in errors ("reference file"). False, with nothing written, only when the file system
-// (or the system, without O_DIRECT) refuses direct writes.
+// (or the system, without O_DIRECT or without write-back in steps) refuses the mode.
 bool writePatternFile(const Pattern &pattern, const QString &path, qint64 seed, qint64 size,
                       const char *what, WriteMode mode = WriteMode::Buffered);
 

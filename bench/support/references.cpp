@@ -59,7 +59,8 @@ DurableWrite durableWrite(const Pattern &pattern, const QString &folder, qint64 
             QStringLiteral("%1%2-%3.bin").arg(kReferencePrefix, tag, QLatin1StringView(way)));
     };
     return {durableWriteRate(pattern, path("buffered"), size, WriteMode::Buffered),
-            durableWriteRate(pattern, path("direct"), size, WriteMode::Direct)};
+            durableWriteRate(pattern, path("direct"), size, WriteMode::Direct),
+            durableWriteRate(pattern, path("streamed"), size, WriteMode::Streamed)};
 }
 
 void printDurableWrite(const DurableWrite &rates) {
@@ -70,6 +71,10 @@ void printDurableWrite(const DurableWrite &rates) {
                     rates.direct / kMB);
     else
         std::printf("  durable write, O_DIRECT: refused by this file system\n");
+    if (rates.streamed > 0)
+        std::printf("  durable write, 1 MiB writes handed to the disk in 16 MiB steps and dropped "
+                    "from the cache two behind + fsync: %.1f MB/s\n",
+                    rates.streamed / kMB);
 }
 
 void commitDirectly(const Pattern &pattern, const QString &folder, const BenchFile &file,

@@ -35,19 +35,22 @@ inline const QLatin1StringView kReferencePrefix("reference-");
 // file stays. 0 when the file system refuses the mode.
 double durableWriteRate(const Pattern &pattern, const QString &path, qint64 size, WriteMode mode);
 
-// This machine's durable write rate: the faster way of writing a new file and making it
-// durable, through the page cache with one fsync at the end or around it.
+// This machine's durable write rate: the fastest way of writing a new file and making it
+// durable, through the page cache with one fsync at the end, around it, or handed to the disk
+// in steps as it is written.
 struct DurableWrite {
     double buffered = 0.0;
     double direct = 0.0;
+    double streamed = 0.0;
 
-    [[nodiscard]] double best() const { return std::max(buffered, direct); }
+    [[nodiscard]] double best() const { return std::max({buffered, direct, streamed}); }
     [[nodiscard]] DurableWrite meanWith(const DurableWrite &other) const {
-        return {(buffered + other.buffered) / 2, (direct + other.direct) / 2};
+        return {(buffered + other.buffered) / 2, (direct + other.direct) / 2,
+                (streamed + other.streamed) / 2};
     }
 };
 
-// Both ways, each into a new reference file in the folder named with tag. The files stay: a
+// Each way, into a new reference file each, in the folder named with tag. The files stay: a
 // large delete keeps this kind of file system (online discard) busy for a while, which would
 // slow down whatever is measured next.
 DurableWrite durableWrite(const Pattern &pattern, const QString &folder, qint64 size,

@@ -29,6 +29,10 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef Q_OS_LINUX
+#include <linux/magic.h>
+#include <sys/vfs.h>
+#endif
 #endif
 
 namespace kestrova::platform {
@@ -202,7 +206,14 @@ void watchInterrupts(QObject &context, std::function<void()> onInterrupt) {
 
 void raiseOpenFileLimit() {}
 
-void startWriteback(QFile &) {}
+void startWriteback(QFile &, qint64, qint64) {}
+
+bool canDropWrittenPages(QFile &, QString *reason) {
+    *reason = QStringLiteral("the system drops no pages on request");
+    return false;
+}
+
+void dropWrittenPages(QFile &, qint64, qint64) {}
 
 void reserveFileSpace(QFile &, qint64) {}
 
@@ -489,11 +500,42 @@ void raiseOpenFileLimit() {
     }
 }
 
-void startWriteback(QFile &file) {
+void startWriteback(QFile &file, qint64 offset, qint64 length) {
 #ifdef Q_OS_LINUX
-    sync_file_range(file.handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
+    sync_file_range(file.handle(), offset, length, SYNC_FILE_RANGE_WRITE);
 #else
     Q_UNUSED(file);
+    Q_UNUSED(offset);
+    Q_UNUSED(length);
+#endif
+}
+
+bool canDropWrittenPages(QFile &file, QString *reason) {
+#ifdef Q_OS_LINUX
+    struct statfs volume {};
+    if (::fstatfs(file.handle(), &volume) == 0 &&
+        (volume.f_type == TMPFS_MAGIC || volume.f_type == RAMFS_MAGIC)) {
+        *reason = QStringLiteral("the file system keeps its files in memory");
+        return false;
+    }
+    return true;
+#else
+    Q_UNUSED(file);
+    *reason = QStringLiteral("the system drops no pages on request");
+    return false;
+#endif
+}
+
+void dropWrittenPages(QFile &file, qint64 offset, qint64 length) {
+#ifdef Q_OS_LINUX
+    sync_file_range(file.handle(), offset, length,
+                    SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE |
+                        SYNC_FILE_RANGE_WAIT_AFTER);
+    ::posix_fadvise(file.handle(), offset, length, POSIX_FADV_DONTNEED);
+#else
+    Q_UNUSED(file);
+    Q_UNUSED(offset);
+    Q_UNUSED(length);
 #endif
 }
 

@@ -66,9 +66,18 @@ void watchInterrupts(QObject &context, std::function<void()> onInterrupt);
 // the listener of descriptors.
 void raiseOpenFileLimit();
 
-// Starts writing a file's dirty pages to disk without waiting, so the final flush is short
-// and a large file does not pile up in memory.
-void startWriteback(QFile &file);
+// Starts writing the dirty pages of a range of a file to disk without waiting, so the final
+// flush is short and a large file does not pile up in memory.
+void startWriteback(QFile &file, qint64 offset, qint64 length);
+
+// Whether dropWrittenPages() takes the file's pages out of the page cache; where not, why, in
+// plain words.
+bool canDropWrittenPages(QFile &file, QString *reason);
+
+// Waits until the disk has the pages of a range of the file (a length of 0: to its end) and
+// drops them from the page cache, so a large file read by no one does not push out of it what
+// the machine is using. A failure of the disk is left for the sync that follows to report.
+void dropWrittenPages(QFile &file, qint64 offset, qint64 length);
 
 // Sets aside room for the file to grow to `size` bytes without changing its size, where the
 // file system can; nothing where it can't, and the writes then find out whether it fits.

@@ -16,9 +16,9 @@ public:
     virtual ~FileWriter() = default;
 
     // The way suited to a file, open and empty in `file`, that is announced to take `size`
-    // bytes: a large one has its room set aside and goes around the page cache where the
-    // system allows; everything else is written through the cache. `file` must outlive the
-    // writer.
+    // bytes: a large one has its room set aside, is handed to the disk step by step and leaves
+    // the page cache once on the disk, where the system allows; everything else is written
+    // through the cache and stays there. `file` must outlive the writer.
     static std::unique_ptr<FileWriter> open(QFile &file, qint64 size);
 
     // False once a write has failed; errorString() says why.

@@ -31,6 +31,10 @@ constexpr qint64 kRequestSocketBufferBytes = 64 * 1024;
 // Bytes handed to the disk thread and not yet written; beyond this the session reads no more,
 // and the socket's buffer and TCP hold the sender back.
 constexpr qint64 kMaxBytesInFlight = 4 * 1024 * 1024;
+// Once held back, the session reads on only when the disk has room for a chunk this large, so
+// a disk slower than the network is handed few large chunks, each a few wake-ups of the disk
+// threads and of this loop, rather than one as small as each write that made room.
+constexpr qint64 kResumeRoom = 1024 * 1024;
 
 TransferError formatError(const QString &message) {
     return TransferError(TransferError::Kind::Format, message);
@@ -304,6 +308,8 @@ bool ReceiveSession::receiveBody() {
         m_step = Step::Checksum;
         return true;
     }
+    if (m_waitingForDisk)
+        return false;
     const qint64 room = kMaxBytesInFlight - m_disk->bytesInFlight();
     if (room <= 0) {
         // Resumed as the disk catches up; no data is awaited meanwhile.
@@ -360,12 +366,19 @@ void ReceiveSession::onWritten(qint64 bytes) {
     // The last bytes of a file are always reported, so every file reaches its full size.
     if (m_pacer.takeReport(m_fileWritten >= m_fileSize))
         reportProgress();
-    if (std::exchange(m_waitingForDisk, false)) {
+    if (m_waitingForDisk && diskHasRoomToResume()) {
+        m_waitingForDisk = false;
         m_readTimer.start();
         drive();
         if (m_peerGone)
             settleIfPeerGone();
     }
+}
+
+// The rest of the file is room enough however little of it is left.
+bool ReceiveSession::diskHasRoomToResume() const {
+    const qint64 wanted = std::min(kResumeRoom, m_fileSize - m_fileReceived);
+    return kMaxBytesInFlight - m_disk->bytesInFlight() >= wanted;
 }
 
 void ReceiveSession::onDigested(const QByteArray &hex) {

@@ -90,6 +90,7 @@ private:
     void beginNextFile();
 
     void onWritten(qint64 bytes);
+    [[nodiscard]] bool diskHasRoomToResume() const;
     void onDigested(const QByteArray &hex);
     void onCommitted(const QString &path);
 

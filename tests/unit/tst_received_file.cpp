@@ -29,7 +29,7 @@ using namespace kestrova::test;
 namespace {
 
 constexpr qint64 kMiB = 1024 * 1024;
-// Large enough to be written around the page cache where the folder allows it.
+// Large enough to leave the page cache once on the disk, where the folder allows it.
 constexpr qint64 kLarge = 16 * kMiB;
 
 // A folder on the disk the tests run on, or one whose files are kept in memory.
@@ -118,7 +118,7 @@ private slots:
 #ifdef Q_OS_LINUX
     void largeFileGoesAroundThePageCache();
     void largeFileHasItsRoomSetAside();
-    void folderRefusingDirectWritesIsLoggedOnce();
+    void folderKeepingFilesInMemoryIsLoggedOnce();
     void failedWriteIsReportedAndLeavesNothing_data();
     void failedWriteIsReportedAndLeavesNothing();
 #endif
@@ -139,6 +139,7 @@ void ReceivedFileTest::storesExactlyWhatWasWritten_data() {
     rows("large, a byte short of an aligned block", kLarge + 4095, 64 * 1024 + 3);
     rows("large, blocks and a tail", kLarge + 3 * 4096 + 17, kMiB + 1);
     rows("large, in one write", kLarge + kMiB + 5, kLarge + kMiB + 5);
+    rows("large, past the steps the disk still writes", 5 * kLarge + 77, kMiB + 7);
 }
 
 void ReceivedFileTest::storesExactlyWhatWasWritten() {
@@ -193,9 +194,13 @@ void ReceivedFileTest::largeFileGoesAroundThePageCache() {
     QTemporaryDir folder;
     if (QStorageInfo(folder.path()).fileSystemType() == "tmpfs")
         QSKIP("the temporary folder keeps its files in memory");
-    const qint64 size = 2 * kLarge + 100;
+    const qint64 size = 6 * kLarge + 100;
     ReceivedFile file(folder.path(), QStringLiteral("large.bin"), size);
     writeInChunks(file, pattern(size, 'c'), kMiB);
+    // While it arrives, only the last steps, which the disk may still be writing, are there.
+    const qint64 arriving = cachedPages(folder.filePath(partialFiles(folder.path()).first()));
+    QVERIFY2(arriving >= 0 && arriving * ::sysconf(_SC_PAGESIZE) <= 4 * kLarge,
+             qPrintable(QString::number(arriving)));
     file.finish();
     const QString path = file.commit(QStringLiteral("large.bin"));
 
@@ -215,7 +220,7 @@ void ReceivedFileTest::largeFileHasItsRoomSetAside() {
     QVERIFY2(info.st_blocks * 512 >= 2 * kLarge, qPrintable(QString::number(info.st_blocks)));
 }
 
-void ReceivedFileTest::folderRefusingDirectWritesIsLoggedOnce() {
+void ReceivedFileTest::folderKeepingFilesInMemoryIsLoggedOnce() {
     std::optional<QTemporaryDir> folder = folderOn(Where::Memory);
     if (!folder)
         QSKIP("no folder in memory here");
