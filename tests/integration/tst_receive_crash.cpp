@@ -255,6 +255,7 @@ void ReceiveCrashTest::aStartingReceiverLeavesRunningTransfersAlone() {
 
     running.write(" and the rest");
     running.finish();
+    running.sync();
     QFile stored(running.commit(QStringLiteral("upload.bin")));
     QVERIFY(stored.open(QIODevice::ReadOnly));
     QCOMPARE(stored.readAll(), QByteArray("the first half and the rest"));
