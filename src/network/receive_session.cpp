@@ -35,6 +35,9 @@ constexpr qint64 kMaxBytesInFlight = 4 * 1024 * 1024;
 // a disk slower than the network is handed few large chunks, each a few wake-ups of the disk
 // threads and of this loop, rather than one as small as each write that made room.
 constexpr qint64 kResumeRoom = 1024 * 1024;
+// Files confirmed to the sender and still being made durable or named; beyond this the session
+// reads no more, so neither open files nor the disk's queue grow with what a peer sends.
+constexpr qsizetype kMaxFilesBeingSaved = 32;
 
 TransferError formatError(const QString &message) {
     return TransferError(TransferError::Kind::Format, message);
@@ -122,6 +125,7 @@ void ReceiveSession::settleIfPeerGone() {
     switch (m_step) {
     case Step::Finished:
     case Step::Verifying:
+    case Step::Saving:
         return;
     case Step::Handshake:
         if (!m_anyByteArrived)
@@ -177,6 +181,7 @@ bool ReceiveSession::advance() {
         return receiveBody();
     case Step::Answer:
     case Step::Verifying:
+    case Step::Saving:
     case Step::Finished:
         return false;
     }
@@ -256,18 +261,32 @@ void ReceiveSession::onAnswer(bool accepted, const QString &declineReason) {
     m_disk = std::make_unique<ReceiveDisk>(m_shared.diskThreads, m_shared.writeThrottle);
     connect(m_disk.get(), &ReceiveDisk::written, this, &ReceiveSession::onWritten);
     connect(m_disk.get(), &ReceiveDisk::digested, this, &ReceiveSession::onDigested);
+    connect(m_disk.get(), &ReceiveDisk::synced, this, &ReceiveSession::onSynced);
     connect(m_disk.get(), &ReceiveDisk::committed, this, &ReceiveSession::onCommitted);
     connect(m_disk.get(), &ReceiveDisk::failed, this, &ReceiveSession::fail);
     m_pacer.start();
     m_fileIndex = -1;
     beginNextFile();
+    drive();
 }
 
 void ReceiveSession::beginNextFile() {
     ++m_fileIndex;
-    m_step = m_fileIndex < m_request.files.size() ? Step::Header : Step::Closing;
+    m_step = Step::Saving;
+    m_readTimer.stop();
+    continueWhenSaved();
+}
+
+// The next header waits for room among the files being saved, and the closing frame for all of
+// them: a success means every file is durable under its name.
+void ReceiveSession::continueWhenSaved() {
+    if (m_step != Step::Saving)
+        return;
+    const bool lastDone = m_fileIndex >= m_request.files.size();
+    if (m_savingFiles.size() >= (lastDone ? 1 : kMaxFilesBeingSaved))
+        return;
+    m_step = lastDone ? Step::Closing : Step::Header;
     m_readTimer.start();
-    drive();
 }
 
 void ReceiveSession::handleHeader(const Json &frame) {
@@ -335,8 +354,8 @@ void ReceiveSession::handleChecksum(const Json &frame) {
     verifyWhenDigested();
 }
 
-// The verdict waits for both the sender's digest and the disk's: the file takes its name, and
-// is on disk, before the sender hears it arrived.
+// The verdict waits for both the sender's digest and the disk's, and for nothing more: the file
+// keeps its temporary name until the disk has made it durable behind the next ones.
 void ReceiveSession::verifyWhenDigested() {
     if (m_step != Step::Verifying || !m_fileDigest)
         return;
@@ -347,7 +366,10 @@ void ReceiveSession::verifyWhenDigested() {
                                   tr("Integrity check failed for ") + visibleText(m_fileName))
                         .text());
     }
-    m_disk->commit(m_storedNames.at(m_fileIndex));
+    send(protocol::verdictToJson(true));
+    m_disk->sync(m_storedNames.at(m_fileIndex));
+    m_savingFiles.append(m_fileIndex);
+    beginNextFile();
 }
 
 void ReceiveSession::handleClosing(const Json &frame) {
@@ -384,16 +406,23 @@ bool ReceiveSession::diskHasRoomToResume() const {
 void ReceiveSession::onDigested(const QByteArray &hex) {
     m_fileDigest = hex;
     verifyWhenDigested();
+    drive();
+    if (m_peerGone)
+        settleIfPeerGone();
+}
+
+// A session that has ended leaves the name to its discard, which gives it unless cancelled.
+void ReceiveSession::onSynced() {
+    if (m_step != Step::Finished)
+        m_disk->commit();
 }
 
 void ReceiveSession::onCommitted(const QString &path) {
     // A session that ended after asking for the name hears of it before its outcome: the file
     // is stored all the same, and reported so.
-    emit fileStored(m_fileIndex, path);
-    if (m_step != Step::Verifying)
-        return;
-    send(protocol::verdictToJson(true));
-    beginNextFile();
+    emit fileStored(m_savingFiles.takeFirst(), path);
+    continueWhenSaved();
+    drive();
     if (m_peerGone)
         settleIfPeerGone();
 }
@@ -409,8 +438,8 @@ void ReceiveSession::send(const Json &message) {
 }
 
 bool ReceiveSession::isWaitingForData() const {
-    return m_step != Step::Answer && m_step != Step::Verifying && m_step != Step::Finished &&
-           !m_waitingForDisk;
+    return m_step != Step::Answer && m_step != Step::Verifying && m_step != Step::Saving &&
+           m_step != Step::Finished && !m_waitingForDisk;
 }
 
 void ReceiveSession::fail(const QString &reason) {
@@ -424,11 +453,14 @@ void ReceiveSession::fail(const QString &reason) {
 void ReceiveSession::end(const TransferComplete &outcome) {
     if (m_step == Step::Finished)
         return;
-    // Reported once the file being written is gone: an outcome means nothing is left to clean up.
-    finish([this, outcome] { emit completed(outcome); });
+    // Reported once the file being written is gone, and the files confirmed to the sender are
+    // stored unless the user cancelled: an outcome means nothing is left to clean up.
+    finish([this, outcome] { emit completed(outcome); }, outcome.result == TransferResult::Cancelled
+                                                             ? ReceiveDisk::Handed::Remove
+                                                             : ReceiveDisk::Handed::Store);
 }
 
-void ReceiveSession::finish(const std::function<void()> &afterCleanUp) {
+void ReceiveSession::finish(const std::function<void()> &afterCleanUp, ReceiveDisk::Handed handed) {
     // Finished before anything is reported, so a report that reenters the loop finds a closed
     // session.
     m_step = Step::Finished;
@@ -445,7 +477,7 @@ void ReceiveSession::finish(const std::function<void()> &afterCleanUp) {
         return done();
     // Discarded on the disk thread, after the writes queued to it.
     connect(m_disk.get(), &ReceiveDisk::discarded, this, done);
-    m_disk->discard();
+    m_disk->discard(handed);
 }
 
 IncomingReply::IncomingReply(ReceiveSession *session)

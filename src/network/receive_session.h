@@ -34,9 +34,11 @@ struct SessionShared {
 // One incoming connection, from the handshake to the closing frame, as a state machine that
 // advances whenever bytes arrive or its disk answers. The files' bytes go to the session's
 // disk thread as they arrive, with a few MiB in flight at most, so a slow disk holds the
-// sender back instead of memory growing or the event loop waiting. Reports through its own
-// signals only, ends with at most one completed() and deletes itself once its connection is
-// closed.
+// sender back instead of memory growing or the event loop waiting. A file whose digest
+// matched is confirmed to the sender at once and saved behind the next ones, a few dozen at
+// most; the closing frame is taken once every file is durable and named. Reports through its
+// own signals only, ends with at most one completed() and deletes itself once its connection
+// is closed.
 class ReceiveSession : public QObject {
     Q_OBJECT
 
@@ -48,8 +50,9 @@ public:
     // Whether its request has arrived: until then the session is no transfer of anyone's.
     [[nodiscard]] bool hasRequest() const { return m_hasRequest; }
     // Ends the session at once: the connection is closed, the file being written is removed,
-    // the files already stored stay, and the outcome is cancelled. A file already taking its
-    // name is stored and reported before the outcome. Nothing once it has ended.
+    // and so is every file not yet durable; the files already stored stay, and the outcome is
+    // cancelled. A file already taking its name is stored and reported before the outcome.
+    // Nothing once it has ended.
     void cancel();
 
 signals:
@@ -65,13 +68,25 @@ signals:
     // a connection that closes without a byte end without it. A sender that leaves just as its
     // request is accepted ends the session with an error here.
     void completed(const kestrova::TransferComplete &complete);
-    // The file at this position of the request is stored under this path.
+    // The file at this position of the request is durable under this path.
     void fileStored(qint64 index, const QString &path);
 
 private:
     friend class IncomingReply;
 
-    enum class Step { Handshake, Answer, Header, Body, Checksum, Verifying, Closing, Finished };
+    enum class Step {
+        Handshake,
+        Answer,
+        Header,
+        Body,
+        Checksum,
+        Verifying,
+        // After a verdict: the next header waits for room among the files being saved, the
+        // closing frame for all of them.
+        Saving,
+        Closing,
+        Finished
+    };
 
     void onReadyRead();
     void onConnectionEnded();
@@ -88,10 +103,12 @@ private:
     void verifyWhenDigested();
     void handleClosing(const Json &frame);
     void beginNextFile();
+    void continueWhenSaved();
 
     void onWritten(qint64 bytes);
     [[nodiscard]] bool diskHasRoomToResume() const;
     void onDigested(const QByteArray &hex);
+    void onSynced();
     void onCommitted(const QString &path);
 
     void reportProgress();
@@ -99,9 +116,10 @@ private:
     [[nodiscard]] bool isWaitingForData() const;
     void fail(const QString &reason);
     void end(const TransferComplete &outcome);
-    // Ends the session: the connection closes, the disk drops what it has not stored, then
-    // afterCleanUp runs and the session goes.
-    void finish(const std::function<void()> &afterCleanUp = {});
+    // Ends the session: the connection closes, the disk drops what it has not stored, but for
+    // what `handed` keeps, then afterCleanUp runs and the session goes.
+    void finish(const std::function<void()> &afterCleanUp = {},
+                ReceiveDisk::Handed handed = ReceiveDisk::Handed::Remove);
 
     QTcpSocket *m_socket;
     SessionShared m_shared;
@@ -135,6 +153,8 @@ private:
     qint64 m_fileWritten = 0;
     std::optional<QByteArray> m_fileDigest;
     std::optional<QByteArray> m_expectedDigest;
+    // The positions of the files confirmed to the sender and not yet named, oldest first.
+    QList<qsizetype> m_savingFiles;
 };
 
 } // namespace kestrova

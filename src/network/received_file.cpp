@@ -58,6 +58,13 @@ void ReceivedFile::finish() {
     if (!m_writer->flush())
         failWriting();
     m_writer.reset();
+}
+
+void ReceivedFile::startWriteback() {
+    platform::startWriteback(m_file);
+}
+
+void ReceivedFile::sync() {
     if (!platform::syncFile(m_file))
         fail(QCoreApplication::translate("kestrova::ReceivedFile", "Cannot save %1")
                  .arg(m_displayName),

@@ -24,13 +24,20 @@ public:
     ReceivedFile &operator=(const ReceivedFile &) = delete;
 
     void write(QByteArrayView bytes);
-    // Makes the bytes durable.
+    // Once every byte is in the file; none of them need be durable yet.
     void finish();
-    // Gives the finished bytes the first free name of the numbering rule without replacing any
+    // Lets the system start putting the finished bytes on disk, so that the sync() of several
+    // files waits for one journal commit rather than one each.
+    void startWriteback();
+    // Makes the finished bytes durable, and lets go of the file so that it can be renamed.
+    void sync();
+    // Gives the synced bytes the first free name of the numbering rule without replacing any
     // file. Gives the final path, as shown to the user. The name is durable once the folder is
     // synced, which is left to the owner so that one sync covers several names.
     QString commit(const QString &name);
     void discard();
+
+    [[nodiscard]] const QString &folder() const { return m_folder; }
 
 private:
     [[noreturn]] void failWriting() const;

@@ -9,7 +9,7 @@
 namespace kestrova {
 
 int WorkerThreads::defaultThreadCount() {
-    return std::max(2, QThread::idealThreadCount());
+    return std::max(3, QThread::idealThreadCount());
 }
 
 WorkerThreads::WorkerThreads(std::chrono::milliseconds exitWait, int threadCount, QObject *parent)

@@ -21,7 +21,8 @@ class WorkerThreads : public QObject {
 public:
     static constexpr std::chrono::milliseconds kExitWait = std::chrono::seconds(5);
 
-    // As many threads as the machine runs at once, and never fewer than two.
+    // As many threads as the machine runs at once, and never fewer than three: a receive hashes,
+    // writes and syncs on one each.
     static int defaultThreadCount();
 
     explicit WorkerThreads(std::chrono::milliseconds exitWait = kExitWait,

@@ -38,7 +38,11 @@ ShareUpload::ShareUpload(QString peerAddress, QList<FileMeta> files, QStringList
         if (m_ended)
             return;
         m_digest = hex;
-        m_disk->commit(m_storedNames.at(m_index));
+        m_disk->sync(m_storedNames.at(m_index));
+    });
+    connect(m_disk.get(), &ReceiveDisk::synced, this, [this] {
+        if (!m_ended)
+            m_disk->commit();
     });
     connect(m_disk.get(), &ReceiveDisk::committed, this, &ShareUpload::onCommitted);
     connect(m_disk.get(), &ReceiveDisk::failed, this, &ShareUpload::fail);

@@ -420,8 +420,9 @@ void CliReceiveTest::interruptedReceiveIsInTheHistory() {
     peer.sendFrame(handshakeFor(kFiles));
     QCOMPARE(peer.readFramePayload(), kAccepted);
     peer.sendFile(0, kFiles[0]);
-    // The first file's verdict comes once it is stored.
+    // The first file's verdict comes once it is verified, and its name once it is durable.
     QVERIFY(peer.readFramePayload().has_value());
+    QTRY_VERIFY(QDir(receiver.folder()).exists(kFiles[0].name));
     peer.sendFrame(protocol::fileHeaderToJson(QStringLiteral("file-1"), kFiles[1].name,
                                               kFiles[1].content.size()));
     peer.sendRaw(kFiles[1].content.left(1000));

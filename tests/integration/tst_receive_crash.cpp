@@ -44,6 +44,15 @@ bool finalFilesAreVerbatim(const QDir &folder, const QList<OfferedFile> &files,
     return true;
 }
 
+// A verified file takes its name once it is durable, a little after its verdict: true once all
+// of these have theirs.
+bool namedInTime(const QDir &folder, const QStringList &names) {
+    return QTest::qWaitFor([&] {
+        return std::all_of(names.begin(), names.end(),
+                           [&](const QString &name) { return folder.exists(name); });
+    });
+}
+
 // What a receiver started again in the same home finds: no temporary file survives its start.
 QStringList leftoversAfterRestart(const QString &home) {
     CliReceiver restarted(home);
@@ -146,6 +155,8 @@ void ReceiveCrashTest::killedReceiverLeavesOnlyVerifiedFiles() {
         QVERIFY(peer.readFramePayload().has_value());
         peer.sendFile(0, files[0]);
         QCOMPARE(peer.readFramePayload(), QByteArray(R"({"matched":true,"reason":null})"));
+        const QDir folder(receiver.folder());
+        QVERIFY(namedInTime(folder, {files[0].name}));
         peer.sendFrame(
             protocol::fileHeaderToJson(QStringLiteral("file-1"), files[1].name, big.size()));
         peer.sendRaw(big.left(bytesBeforeKill));
@@ -153,7 +164,6 @@ void ReceiveCrashTest::killedReceiverLeavesOnlyVerifiedFiles() {
             peer.sendFrame(protocol::checksumToJson(QStringLiteral("file-1"),
                                                     QString::fromLatin1(Sha256::hexOf(big))));
         // The kill comes once the receiver holds exactly those bytes.
-        const QDir folder(receiver.folder());
         if (checksumBeforeKill)
             QTest::qWait(20);
         else
@@ -202,9 +212,14 @@ void ReceiveCrashTest::killedAtASeededPoint() {
         // A frame cut short is never acted on, so what the receiver has done by now is known.
         if (cut >= stream.handshakeEnd)
             QCOMPARE(peer.readFramePayload(), kAccepted);
-        for (qsizetype i = 0; i < checked; ++i)
+        QStringList verified;
+        for (qsizetype i = 0; i < checked; ++i) {
             QCOMPARE(peer.readFramePayload(), kMatched);
+            verified.append(files[i].name);
+        }
+        verified.sort();
         const QDir folder(receiver.folder());
+        QVERIFY(namedInTime(folder, verified));
         if (checked < files.size() && cut >= stream.headerEnds[checked])
             QTRY_COMPARE(partialSize(folder), std::min(cut - stream.headerEnds[checked],
                                                        qint64(files[checked].content.size())));
@@ -213,10 +228,6 @@ void ReceiveCrashTest::killedAtASeededPoint() {
 
         QStringList names;
         QVERIFY(finalFilesAreVerbatim(folder, files, names));
-        QStringList verified;
-        for (qsizetype i = 0; i < checked; ++i)
-            verified.append(files[i].name);
-        verified.sort();
         QCOMPARE(names, verified);
     }
 
@@ -244,6 +255,7 @@ void ReceiveCrashTest::aStartingReceiverLeavesRunningTransfersAlone() {
 
     running.write(" and the rest");
     running.finish();
+    running.sync();
     QFile stored(running.commit(QStringLiteral("upload.bin")));
     QVERIFY(stored.open(QIODevice::ReadOnly));
     QCOMPARE(stored.readAll(), QByteArray("the first half and the rest"));

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "file_naming.h"
 #include "receive_session.h"
 #include "server_fixture.h"
 #include "test_peer.h"
+#include "transfer_error.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -54,6 +56,8 @@ private slots:
     void theDiskSettlesBeforeTheOutcome();
     void namesAreDurableBeforeTheOutcome_data();
     void namesAreDurableBeforeTheOutcome();
+    void confirmedFilesTakeTheirNamesOnceDurable_data();
+    void confirmedFilesTakeTheirNamesOnceDurable();
 };
 
 void TransferServerTest::receivesFilesByteIdentical() {
@@ -530,6 +534,9 @@ void TransferServerTest::theDiskSettlesBeforeTheOutcome() {
     QCOMPARE(peer.readFramePayload(), kAccepted);
     peer.sendFile(0, files[0]);
     QCOMPARE(peer.readFramePayload(), kMatched);
+    // The verdict comes before the file is durable, and a cancel until it has its name removes
+    // it: ended once it is stored, the session keeps it.
+    QTRY_VERIFY(fixture.folderEntries().contains(files[0].name));
     if (ending == QLatin1String("mismatch")) {
         peer.sendFrame(
             protocol::fileHeaderToJson("file-1", files[1].name, files[1].content.size()));
@@ -561,7 +568,8 @@ void TransferServerTest::theDiskSettlesBeforeTheOutcome() {
 
 // Each file's bytes are durable before it takes its name, and the names are made durable once,
 // after the last one given, before the session reports its outcome: held there, it reports
-// nothing.
+// nothing. A file's sync may come before or after the name of the one before it; a file
+// whose digest is wrong is never made durable.
 void TransferServerTest::namesAreDurableBeforeTheOutcome_data() {
     QTest::addColumn<bool>("lastMatches");
     QTest::addColumn<TransferResult>("result");
@@ -572,8 +580,8 @@ void TransferServerTest::namesAreDurableBeforeTheOutcome_data() {
                            DiskStep::Sync, DiskStep::Name, DiskStep::SyncNames};
     QTest::newRow("the last file's digest is wrong")
         << false << TransferResult::Error
-        << QList<DiskStep>{DiskStep::Sync, DiskStep::Name, DiskStep::Sync,
-                           DiskStep::Name, DiskStep::Sync, DiskStep::SyncNames};
+        << QList<DiskStep>{DiskStep::Sync, DiskStep::Name, DiskStep::Sync, DiskStep::Name,
+                           DiskStep::SyncNames};
 }
 
 void TransferServerTest::namesAreDurableBeforeTheOutcome() {
@@ -620,7 +628,72 @@ void TransferServerTest::namesAreDurableBeforeTheOutcome() {
     QTRY_COMPARE(fixture.completes.size(), 1);
     QCOMPARE(fixture.completes.first().result, result);
     const QMutexLocker lock(&stepsTaken);
-    QCOMPARE(taken, steps);
+    QCOMPARE(taken.size(), steps.size());
+    QCOMPARE(taken.last(), DiskStep::SyncNames);
+    qsizetype durable = 0;
+    for (const DiskStep step : std::as_const(taken)) {
+        durable += step == DiskStep::Sync ? 1 : step == DiskStep::Name ? -1 : 0;
+        QVERIFY2(durable >= 0, "a file took its name before it was durable");
+    }
+    QCOMPARE(taken.count(DiskStep::Sync), steps.count(DiskStep::Sync));
+    QCOMPARE(taken.count(DiskStep::Name), steps.count(DiskStep::Name));
+}
+
+// A file whose digest matched is confirmed at once, and the next one arrives, while it is made
+// durable; until then it keeps its temporary name, and the session its outcome. A sync that
+// fails then fails the session and leaves nothing of the files not yet named.
+void TransferServerTest::confirmedFilesTakeTheirNamesOnceDurable_data() {
+    QTest::addColumn<bool>("syncFails");
+    QTest::newRow("the sync succeeds") << false;
+    QTest::newRow("the sync fails") << true;
+}
+
+void TransferServerTest::confirmedFilesTakeTheirNamesOnceDurable() {
+    QFETCH(bool, syncFails);
+    const QString syncError = QStringLiteral("Cannot save first.txt: Input/output error");
+    // The first sync waits until the test lets it go.
+    QSemaphore syncMayGo;
+    std::atomic<bool> syncHeld = false;
+    ServerFixture fixture;
+    const auto releaseTheDisk = qScopeGuard([&] { syncMayGo.release(); });
+    fixture.server().setWriteThrottle([&](DiskStep step, qint64) {
+        if (step != DiskStep::Sync || syncHeld.exchange(true))
+            return;
+        syncMayGo.acquire();
+        if (syncFails)
+            throw TransferError(TransferError::Kind::FileSystem, syncError);
+    });
+    QVERIFY(fixture.start());
+    const QList<OfferedFile> files{{QStringLiteral("first.txt"), "first"},
+                                   {QStringLiteral("second.txt"), "second"}};
+    TestPeer peer(fixture.port());
+    peer.sendFrame(handshakeFor(files));
+    QCOMPARE(peer.readFramePayload(), kAccepted);
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        peer.sendFile(i, files[i]);
+        QCOMPARE(peer.readFramePayload(), kMatched);
+    }
+    peer.sendFrame(protocol::closingToJson(QStringLiteral("closing")));
+
+    QTRY_VERIFY(syncHeld);
+    QVERIFY(!QTest::qWaitFor([&] { return !fixture.completes.isEmpty(); }, 200));
+    const QStringList entries = fixture.folderEntries();
+    QCOMPARE(entries.size(), 2);
+    for (const QString &entry : entries)
+        QVERIFY2(entry.startsWith(kPartialFilePrefix), qPrintable(entry));
+    syncMayGo.release();
+
+    QTRY_COMPARE(fixture.completes.size(), 1);
+    const TransferComplete outcome = fixture.completes.first();
+    if (syncFails) {
+        QCOMPARE(outcome.result, TransferResult::Error);
+        QCOMPARE(outcome.reason, TransferError(TransferError::Kind::FileSystem, syncError).text());
+        QCOMPARE(fixture.folderEntries(), QStringList());
+    } else {
+        QCOMPARE(outcome.result, TransferResult::Success);
+        QCOMPARE(fixture.folderEntries(), (QStringList{"first.txt", "second.txt"}));
+        QCOMPARE(fixture.fileContent(QStringLiteral("second.txt")), files[1].content);
+    }
 }
 
 QTEST_GUILESS_MAIN(TransferServerTest)
