@@ -66,8 +66,8 @@ void watchInterrupts(QObject &context, std::function<void()> onInterrupt);
 // the listener of descriptors.
 void raiseOpenFileLimit();
 
-// Starts writing the dirty pages of a range of a file to disk without waiting, so the final
-// flush is short and a large file does not pile up in memory.
+// Starts writing the dirty pages of a range of a file (a length of 0: to its end) to disk
+// without waiting, so the final flush is short and a large file does not pile up in memory.
 void startWriteback(QFile &file, qint64 offset, qint64 length);
 
 // Whether dropWrittenPages() takes the file's pages out of the page cache; where not, why, in

@@ -61,7 +61,7 @@ void ReceivedFile::finish() {
 }
 
 void ReceivedFile::startWriteback() {
-    platform::startWriteback(m_file);
+    platform::startWriteback(m_file, 0, 0);
 }
 
 void ReceivedFile::sync() {
