@@ -74,6 +74,7 @@ QString committed(const QString &folder, const QString &name) {
         ReceivedFile file(folder, name, 1);
         file.write("x");
         file.finish();
+        file.sync();
         return QFileInfo(file.commit(name)).fileName();
     } catch (const TransferError &error) {
         require(false, error.what());

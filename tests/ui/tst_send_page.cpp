@@ -511,8 +511,9 @@ void TstSendPage::sendOutcomeDecidesTheList() {
     QTRY_VERIFY(w.card().shown() && !w.card().shown()->isRunning());
     QCOMPARE(w.text("outcomeTitle"),
              accepted ? QStringLiteral("Transfer Complete!") : QStringLiteral("Transfer Declined"));
+    // The receiver names the last file once it is on disk, which may be after the sender is done.
     const QStringList arrived = accepted ? QStringList{"a.txt", "b.txt"} : QStringList();
-    QCOMPARE(receiver.folderEntries(), arrived);
+    QTRY_COMPARE(receiver.folderEntries(), arrived);
     if (accepted) { // the receiving end agrees
         QTRY_COMPARE(receiver.completes.size(), 1);
         QTest::qWait(300); // and reports once
@@ -737,7 +738,7 @@ void TstSendPage::sentTextArrivesAsOneTextFile() {
 
     QTRY_VERIFY(w.card().shown() && !w.card().shown()->isRunning());
     QCOMPARE(w.text("outcomeTitle"), QStringLiteral("Transfer Complete!"));
-    QCOMPARE(receiver.folderEntries(), QStringList{textFileName(text)});
+    QTRY_COMPARE(receiver.folderEntries(), QStringList{textFileName(text)});
     QCOMPARE(receiver.fileContent(textFileName(text)), text.toUtf8());
     QCOMPARE(receiver.requests.first().files.first().mimeType, QStringLiteral("text/plain"));
     QTRY_VERIFY(!w.isShown("sendTextDialog"));

@@ -260,6 +260,7 @@ void DownloadLocationTest::onlyUnclaimedLeftoversAreRemoved() {
     QVERIFY(entries.contains(QStringLiteral(".kestrova-notes.txt")));
     running.write(", second half");
     running.finish();
+    running.sync();
     QCOMPARE(running.commit(QStringLiteral("big.bin")),
              QDir::toNativeSeparators(QDir(folder).filePath("big.bin")));
 }

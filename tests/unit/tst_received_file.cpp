@@ -156,6 +156,7 @@ void ReceivedFileTest::storesExactlyWhatWasWritten() {
         ReceivedFile file(folder->path(), QStringLiteral("stored.bin"), size);
         writeInChunks(file, content, chunk);
         file.finish();
+        file.sync();
         path = file.commit(QStringLiteral("stored.bin"));
     }
     QCOMPARE(QFileInfo(path).size(), size);
@@ -202,6 +203,7 @@ void ReceivedFileTest::largeFileGoesAroundThePageCache() {
     QVERIFY2(arriving >= 0 && arriving * ::sysconf(_SC_PAGESIZE) <= 4 * kLarge,
              qPrintable(QString::number(arriving)));
     file.finish();
+    file.sync();
     const QString path = file.commit(QStringLiteral("large.bin"));
 
     // Only the last page, which the tail went through, may be there.
@@ -236,6 +238,7 @@ void ReceivedFileTest::folderKeepingFilesInMemoryIsLoggedOnce() {
         ReceivedFile file(folder->path(), name, kLarge);
         writeInChunks(file, pattern(kLarge, 'l'), kMiB);
         file.finish();
+        file.sync();
         file.commit(name);
     }
     qInstallMessageHandler(previous);
@@ -266,6 +269,7 @@ void ReceivedFileTest::failedWriteIsReportedAndLeavesNothing() {
         try {
             writeInChunks(file, pattern(2 * kLarge, 't'), kMiB);
             file.finish();
+            file.sync();
             file.commit(QStringLiteral("too-big.bin"));
         } catch (const TransferError &failure) {
             error = failure.text();
