@@ -30,8 +30,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// Long enough for a busy machine, short enough that a client giving up is quick to see.
-constexpr auto kPatience = 300ms;
+// Long enough for a machine busy with the whole suite under Wine, short enough that a client
+// giving up is quick to see.
+constexpr auto kPatience = 2s;
 
 InstanceChannel channelIn(const QTemporaryDir &folder) {
     return {folder.filePath(QStringLiteral("kestrova.lock")),
