@@ -172,6 +172,8 @@ void HttpServerTest::onlyConnectionsVouchedForStayOpen() {
 
 void HttpServerTest::aDeviceHoldsOnlySoManyConnections() {
     EchoServer echo;
+    // The held connections wait through the whole test: no idle limit may close them first.
+    echo.server.setIdleLimit(30s);
     QVERIFY(echo.start());
     std::vector<std::unique_ptr<HttpClient>> clients;
     for (int i = 0; i <= HttpServer::kMaxConnectionsPerAddress; ++i)
